@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs a command inside a private Wine environment on its own Xvfb display:
+#   scripts/with_wine.sh PREFIX_DIR COMMAND...
+# The 32-bit prefix is made once in PREFIX_DIR and reused; one wineserver stays up for the
+# whole command, and the server and the display are stopped on the way out.
+set -euo pipefail
+prefix=$(realpath -m "$1")
+shift
+
+display=""
+for n in $(seq 91 140); do
+  if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "with_wine: no free X display" >&2; exit 1; }
+
+# -noreset keeps the server, and its keyboard layout, when the last client leaves.
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display" WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  kill "$xvfb_pid" >/dev/null 2>&1 || true
+  wait "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+for _ in $(seq 1 100); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+if [ ! -f "$prefix/.strokewright-ready" ]; then
+  rm -rf "$prefix"
+  mkdir -p "$(dirname "$prefix")"
+  wineboot -i >/dev/null 2>&1
+  # Without a window manager every dialog takes about two seconds to close unless the
+  # X11 driver leaves the windows unmanaged.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  wineserver -w
+  touch "$prefix/.strokewright-ready"
+fi
+setxkbmap -display "$DISPLAY" us >/dev/null 2>&1 || true
+wineserver -p
+"$@"

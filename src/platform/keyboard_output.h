@@ -1,0 +1,25 @@
+// The operating-system side of keystroke synthesis: the injection of single keyboard events,
+// the layout's key for a character, the clipboard and the pause between steps.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class KeyboardOutput {
+ public:
+  virtual ~KeyboardOutput() = default;
+
+  // Injects exactly one keyboard event for vk with the given KEYEVENTF_* flags; the scan code
+  // is the low byte of the layout's mapping of vk.
+  virtual void Inject(uint8_t vk, uint8_t flags) = 0;
+
+  // The current layout's answer for a character: virtual-key code in the low byte, shift
+  // state in the high byte (bit 0: Shift), -1 when no key types it.
+  virtual int16_t VkKeyScan(char ch) = 0;
+
+  // Replaces the clipboard's content with text as CF_TEXT; throws std::runtime_error
+  // "Cannot open clipboard" when the clipboard cannot be opened.
+  virtual void SetClipboardText(const std::string& text) = 0;
+
+  virtual void Sleep(uint32_t milliseconds) = 0;
+};

@@ -1,0 +1,22 @@
+// Turns the step table into keyboard input through a KeyboardOutput.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/keyboard_output.h"
+#include "playback/run_state.h"
+
+// True for the keys that sit outside the keypad block on a real keyboard and must be
+// injected with KEYEVENTF_EXTENDEDKEY, or Windows reads them as their keypad twins.
+bool IsExtendedKey(uint8_t vk);
+
+// One press (flags 0) or release (KEYEVENTF_KEYUP) of vk; extended keys get their flag.
+void SendKey(KeyboardOutput& out, uint8_t vk, uint8_t flags);
+
+// Types the decimal text of value, each character as a press and a release of its key,
+// with Shift around the characters that need it on the current layout.
+void TypeNumber(KeyboardOutput& out, int64_t value);
+
+// Plays elements 1 to the last of keyInfos once and advances its variable steps in place.
+// Throws the clipboard's error, which ends the group at once.
+void PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos);

@@ -1,0 +1,46 @@
+// A KeyboardOutput that records what playback asks of the system, for exact-sequence tests.
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/keyboard_output.h"
+
+class FakeKeyboardOutput : public KeyboardOutput {
+ public:
+  struct Event {
+    std::string what;  // "key", "clip" or "sleep"
+    int vk = 0;
+    int flags = 0;
+    std::string text;
+    uint32_t ms = 0;
+    bool operator==(const Event&) const = default;
+  };
+
+  static Event Key(int vk, int flags) { return {"key", vk, flags, "", 0}; }
+  static Event Clip(const std::string& text) { return {"clip", 0, 0, text, 0}; }
+  static Event Pause(uint32_t ms) { return {"sleep", 0, 0, "", ms}; }
+
+  void Inject(uint8_t vk, uint8_t flags) override { events.push_back(Key(vk, flags)); }
+
+  // US layout by default: digits and '-' unshifted; layout overrides one character's answer.
+  int16_t VkKeyScan(char ch) override {
+    if (auto it = layout.find(ch); it != layout.end()) return it->second;
+    if (ch >= '0' && ch <= '9') return static_cast<int16_t>(ch);
+    if (ch == '-') return 0xBD;
+    return -1;
+  }
+
+  void SetClipboardText(const std::string& text) override {
+    if (clipboardLocked) throw std::runtime_error("Cannot open clipboard");
+    events.push_back(Clip(text));
+  }
+
+  void Sleep(uint32_t ms) override { events.push_back(Pause(ms)); }
+
+  std::vector<Event> events;
+  std::map<char, int16_t> layout;
+  bool clipboardLocked = false;
+};

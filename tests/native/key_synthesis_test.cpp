@@ -1,0 +1,198 @@
+#include "playback/key_synthesis.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "fake_keyboard_output.h"
+#include "platform/win_constants.h"
+
+namespace {
+
+using Ev = FakeKeyboardOutput::Event;
+using F = FakeKeyboardOutput;
+constexpr int kUp = win::KEYEVENTF_KEYUP;
+constexpr int kExt = win::KEYEVENTF_EXTENDEDKEY;
+
+TKeyInfo KeyStep(uint8_t vk, int time, bool shift = false, bool ctrl = false, bool alt = false) {
+  TKeyInfo s;
+  s.KeyName = "K";
+  s.KeyValue = vk;
+  s.ShiftKey = shift;
+  s.CtrlKey = ctrl;
+  s.AltKey = alt;
+  s.Time = time;
+  return s;
+}
+
+TKeyInfo TextStep(const std::string& text, int time) {
+  TKeyInfo s;
+  s.KeyName = "[TEXT]";
+  s.Text = text;
+  s.Time = time;
+  return s;
+}
+
+TKeyInfo VarStep(int64_t value, int32_t step) {
+  TKeyInfo s;
+  s.KeyName = "[VARIABLE]";
+  s.VarValue = value;
+  s.VarStep = step;
+  return s;
+}
+
+// A table as compiling makes it: the title column's element first, the insertion column last.
+TKeyInfos Table(std::vector<TKeyInfo> steps) {
+  TKeyInfos t{KeyStep('Q', 99, true, true, true)};  // element 0 would play if not skipped
+  t.insert(t.end(), steps.begin(), steps.end());
+  t.push_back(TKeyInfo{});
+  return t;
+}
+
+std::vector<Ev> Play(TKeyInfos& table, F& out) {
+  PlayGroup(out, table);
+  return out.events;
+}
+
+TEST(PlayGroup, KeyWithAllModifiersGivesEightEventsInOrder) {
+  F out;
+  TKeyInfos t = Table({KeyStep('A', 15, true, true, true)});
+  EXPECT_EQ(Play(t, out), (std::vector<Ev>{F::Key(0x11, 0), F::Key(0x10, 0), F::Key(0x12, 0),
+                                           F::Key('A', 0), F::Key('A', kUp), F::Key(0x12, kUp),
+                                           F::Key(0x10, kUp), F::Key(0x11, kUp), F::Pause(15),
+                                           F::Pause(0)}));
+}
+
+TEST(PlayGroup, TextStepPastesWithFourEventsWhateverItsKeyAndFlags) {
+  for (const std::string text : {"Hello\r\nWorld", ""}) {
+    F out;
+    TKeyInfo step = TextStep(text, 7);
+    step.KeyValue = 'Z';
+    step.ShiftKey = step.CtrlKey = step.AltKey = true;
+    TKeyInfos t = Table({step});
+    EXPECT_EQ(Play(t, out),
+              (std::vector<Ev>{F::Clip(text), F::Key(0x11, 0), F::Key(86, 0), F::Key(86, kUp),
+                               F::Key(0x11, kUp), F::Pause(7), F::Pause(0)}));
+  }
+}
+
+TEST(PlayGroup, KeyValueZeroOnlyPauses) {
+  F out;
+  TKeyInfos t = Table({KeyStep(0, 250, true, true, true)});
+  EXPECT_EQ(Play(t, out), (std::vector<Ev>{F::Pause(250), F::Pause(0)}));
+}
+
+TEST(PlayGroup, EmptyTableAndLoneTitleElementSendNothing) {
+  F out;
+  TKeyInfos empty;
+  PlayGroup(out, empty);
+  TKeyInfos onlyTitle{KeyStep('Q', 5)};
+  PlayGroup(out, onlyTitle);
+  EXPECT_TRUE(out.events.empty());
+}
+
+TEST(PlayGroup, StepNamesAreComparedExactly) {
+  F out;
+  TKeyInfo lower = TextStep("x", 0);
+  lower.KeyName = "[Text]";  // not the compiled marker: a key step without a key
+  TKeyInfos t = Table({lower});
+  EXPECT_EQ(Play(t, out), (std::vector<Ev>{F::Pause(0), F::Pause(0)}));
+}
+
+TEST(PlayGroup, VariableCountsDownAcrossGroups) {
+  F out;
+  TKeyInfos t = Table({VarStep(7, -3)});
+  std::vector<std::vector<Ev>> typed;
+  for (int group = 0; group < 4; ++group) {
+    out.events.clear();
+    PlayGroup(out, t);
+    typed.push_back(out.events);
+  }
+  EXPECT_EQ(typed[0], (std::vector<Ev>{F::Key('7', 0), F::Key('7', kUp), F::Pause(0), F::Pause(0)}));
+  EXPECT_EQ(typed[1][0], F::Key('4', 0));
+  EXPECT_EQ(typed[2][0], F::Key('1', 0));
+  EXPECT_EQ(typed[3], (std::vector<Ev>{F::Key(0xBD, 0), F::Key(0xBD, kUp), F::Key('2', 0),
+                                       F::Key('2', kUp), F::Pause(0), F::Pause(0)}));
+  EXPECT_EQ(t[1].VarValue, -5);
+}
+
+TEST(PlayGroup, VariableAtLargestValueWraps) {
+  F out;
+  TKeyInfos t = Table({VarStep(std::numeric_limits<int64_t>::max(), 2)});
+  PlayGroup(out, t);
+  EXPECT_EQ(t[1].VarValue, std::numeric_limits<int64_t>::min() + 1);
+  EXPECT_EQ(out.events.size(), 19u * 2 + 2);  // 9223372036854775807: 19 digits
+  out.events.clear();
+  PlayGroup(out, t);
+  EXPECT_EQ(out.events.front(), F::Key(0xBD, 0));  // the wrapped value types with its sign
+}
+
+TEST(PlayGroup, ClipboardFailureEndsTheGroupAtOnce) {
+  F out;
+  out.clipboardLocked = true;
+  TKeyInfos t = Table({VarStep(1, 1), TextStep("x", 10), KeyStep('B', 10)});
+  EXPECT_THROW(
+      {
+        try {
+          PlayGroup(out, t);
+        } catch (const std::runtime_error& e) {
+          EXPECT_STREQ(e.what(), "Cannot open clipboard");
+          throw;
+        }
+      },
+      std::runtime_error);
+  EXPECT_EQ(out.events, (std::vector<Ev>{F::Key('1', 0), F::Key('1', kUp), F::Pause(0)}));
+  EXPECT_EQ(t[1].VarValue, 2);  // the variable already played keeps its advanced value
+}
+
+TEST(PlayGroup, NegativePauseSleepsNothing) {
+  F out;
+  TKeyInfos t = Table({KeyStep(0, -5)});
+  EXPECT_EQ(Play(t, out), (std::vector<Ev>{F::Pause(0), F::Pause(0)}));
+}
+
+TEST(SendKey, ExtendedFlagOnExactlyTheExtendedKeys) {
+  const std::vector<int> extended = {0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28,
+                                     0x2C, 0x2D, 0x2E, 0x5B, 0x5C, 0x5D, 0x6F, 0x90};
+  for (int vk = 1; vk < 256; ++vk) {
+    F out;
+    SendKey(out, static_cast<uint8_t>(vk), 0);
+    SendKey(out, static_cast<uint8_t>(vk), kUp);
+    const bool isExt = std::find(extended.begin(), extended.end(), vk) != extended.end();
+    const int ext = isExt ? kExt : 0;
+    EXPECT_EQ(out.events, (std::vector<Ev>{F::Key(vk, ext), F::Key(vk, kUp | ext)})) << vk;
+  }
+}
+
+TEST(PlayGroup, ShiftedArrowKeepsExtendedFlagOnPressAndRelease) {
+  F out;
+  TKeyInfos t = Table({KeyStep(0x25, 0, true)});
+  EXPECT_EQ(Play(t, out), (std::vector<Ev>{F::Key(0x10, 0), F::Key(0x25, kExt),
+                                           F::Key(0x25, kUp | kExt), F::Key(0x10, kUp),
+                                           F::Pause(0), F::Pause(0)}));
+}
+
+TEST(TypeNumber, HonoursTheLayoutsShiftAndSkipsUntypableCharacters) {
+  F out;
+  // A layout where the digits need Shift (as on French keyboards) and '-' has no key.
+  out.layout = {{'1', 0x0131}, {'2', 0x0132}, {'-', -1}};
+  TypeNumber(out, -12);
+  EXPECT_EQ(out.events, (std::vector<Ev>{F::Key(0x10, 0), F::Key('1', 0), F::Key('1', kUp),
+                                         F::Key(0x10, kUp), F::Key(0x10, 0), F::Key('2', 0),
+                                         F::Key('2', kUp), F::Key(0x10, kUp)}));
+}
+
+TEST(TypeNumber, ZeroAndNegativeExtremes) {
+  F out;
+  TypeNumber(out, 0);
+  EXPECT_EQ(out.events, (std::vector<Ev>{F::Key('0', 0), F::Key('0', kUp)}));
+  out.events.clear();
+  TypeNumber(out, std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(out.events.size(), 20u * 2);  // "-9223372036854775808"
+}
+
+}  // namespace
