@@ -1,0 +1,146 @@
+#include "wine_support.h"
+
+#include <fstream>
+
+namespace wt {
+
+void PumpMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    PumpMessages();
+    if (cond()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return cond();
+    Sleep(10);
+  }
+}
+
+std::string WinPath(const std::string& unixPath) {
+  if (unixPath.empty() || unixPath[0] != '/') return unixPath;
+  std::string path = "Z:" + unixPath;
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  return path;
+}
+
+namespace {
+
+struct EnumState {
+  DWORD pid;
+  std::string className;
+  bool all;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM param) {
+  auto* state = reinterpret_cast<EnumState*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(hwnd, &owner);
+  if (owner != state->pid) return TRUE;
+  if (!state->all && !IsWindowVisible(hwnd)) return TRUE;
+  if (!state->className.empty() && ClassName(hwnd) != state->className) return TRUE;
+  state->found.push_back(hwnd);
+  return TRUE;
+}
+
+BOOL CALLBACK FindStaticText(HWND child, LPARAM param) {
+  auto* text = reinterpret_cast<std::string*>(param);
+  // The message text is the static control without SS_ICON.
+  if (ClassName(child) == "Static" && (GetWindowLongA(child, GWL_STYLE) & SS_ICON) != SS_ICON) {
+    std::string t = WindowText(child);
+    if (!t.empty()) {
+      *text = t;
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> TopWindows(DWORD pid, const std::string& className, bool allWindows) {
+  EnumState state{pid == 0 ? GetCurrentProcessId() : pid, className, allWindows, {}};
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&state));
+  return state.found;
+}
+
+std::string WindowText(HWND hwnd) {
+  const int length = static_cast<int>(SendMessageA(hwnd, WM_GETTEXTLENGTH, 0, 0));
+  std::string text(length + 1, '\0');
+  const int got = static_cast<int>(
+      SendMessageA(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+  text.resize(got > 0 ? got : 0);
+  return text;
+}
+
+std::string ClassName(HWND hwnd) {
+  char name[256] = {};
+  GetClassNameA(hwnd, name, sizeof name);
+  return name;
+}
+
+MessageBoxInfo WaitForMessageBox(DWORD pid, std::chrono::milliseconds timeout) {
+  MessageBoxInfo info;
+  WaitFor(
+      [&] {
+        auto boxes = TopWindows(pid, "#32770");
+        if (boxes.empty()) return false;
+        info.hwnd = boxes.front();
+        return true;
+      },
+      timeout);
+  if (info.hwnd) {
+    info.caption = WindowText(info.hwnd);
+    EnumChildWindows(info.hwnd, FindStaticText, reinterpret_cast<LPARAM>(&info.text));
+  }
+  return info;
+}
+
+void CloseMessageBox(HWND box, int buttonId) {
+  PostMessageA(box, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(box, buttonId)));
+}
+
+bool SaveScreenshot(const std::string& path) {
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  GdiFlush();
+  const DWORD stride = ((width * 3 + 3) / 4) * 4;
+  const DWORD imageSize = stride * height;
+  BITMAPFILEHEADER file = {};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+  file.bfSize = file.bfOffBits + imageSize;
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&file), sizeof file);
+  out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+  out.write(static_cast<const char*>(bits), imageSize);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return out.good();
+}
+
+}  // namespace wt
