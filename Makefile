@@ -1,15 +1,16 @@
 # The two commands of the README: `make run` and `make test`. Both install what they need.
 JOBS ?= $(shell nproc)
 NATIVE := build/native
+WIN32 := build/win32
 WIN := build/win
 FUZZ := build/fuzz
 WINE_PREFIX := build/wineprefix
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test setup native native-test win win-test exe-check fuzz format clean
+.PHONY: run test setup native native-test win32 win win-test exe-check fuzz format clean
 
-run: setup win
-	scripts/run.sh $(WIN)/Strokewright.exe
+run: setup win32 win
+	scripts/run.sh $(WIN32)/Strokewright.exe $(WIN)/Strokewright.exe
 
 test: setup native-test win-test fuzz
 	@echo "make test: all tests passed"
@@ -24,12 +25,18 @@ native:
 native-test: native
 	ctest --test-dir $(NATIVE) --output-on-failure -j $(JOBS)
 
-win:
-	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build $(WIN) -j $(JOBS)
+# The product: Strokewright.exe for 32-bit Windows.
+win32:
+	cmake -S . -B $(WIN32) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release -DSTROKEWRIGHT_WINE_TESTS=OFF >/dev/null
+	cmake --build $(WIN32) -j $(JOBS)
 
-exe-check: win
-	scripts/check_exe.sh $(WIN)/Strokewright.exe
+exe-check: win32
+	scripts/check_exe.sh $(WIN32)/Strokewright.exe
+
+# The Wine test tree: the same sources built for x86-64, with the Windows tests.
+win:
+	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(WIN) -j $(JOBS)
 
 # The Wine tests share one display and the injected keyboard, so they run one at a time.
 win-test: win exe-check

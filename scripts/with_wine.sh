@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command inside a private Wine environment on its own Xvfb display:
 #   scripts/with_wine.sh PREFIX_DIR COMMAND...
-# The 32-bit prefix is made once in PREFIX_DIR and reused; one wineserver stays up for the
+# The tests run the x86-64 build under 64-bit Wine (these machines cannot execute 32-bit
+# Linux code, which 32-bit Wine needs); `wine` inside COMMAND is the 64-bit loader.
+# The prefix is made once in PREFIX_DIR and reused; one wineserver stays up for the
 # whole command, and the server and the display are stopped on the way out.
 set -euo pipefail
 prefix=$(realpath -m "$1")
@@ -16,13 +18,19 @@ done
 # -noreset keeps the server, and its keyboard layout, when the last client leaves.
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=":$display" WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all
+shim=$(mktemp -d)
+# A symbolic link would make the loader look for its files beside the link.
+printf '#!/bin/sh\nexec /usr/lib/wine/wine64 "$@"\n' >"$shim/wine"
+chmod +x "$shim/wine"
+export PATH="$shim:$PATH"
+export DISPLAY=":$display" WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
   kill "$xvfb_pid" >/dev/null 2>&1 || true
   wait "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$shim"
 }
 trap cleanup EXIT
 
@@ -34,7 +42,7 @@ done
 if [ ! -f "$prefix/.strokewright-ready" ]; then
   rm -rf "$prefix"
   mkdir -p "$(dirname "$prefix")"
-  wineboot -i >/dev/null 2>&1
+  wine wineboot -i >/dev/null 2>&1
   # Without a window manager every dialog takes about two seconds to close unless the
   # X11 driver leaves the windows unmanaged.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1

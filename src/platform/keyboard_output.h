@@ -14,8 +14,9 @@ class KeyboardOutput {
   virtual void Inject(uint8_t vk, uint8_t flags) = 0;
 
   // The current layout's answer for a character: virtual-key code in the low byte, shift
-  // state in the high byte (bit 0: Shift), -1 when no key types it.
-  virtual int16_t VkKeyScan(char ch) = 0;
+  // state in the high byte (bit 0: Shift), -1 when no key types it. Not called VkKeyScan:
+  // <windows.h> makes that name a macro.
+  virtual int16_t KeyScan(char ch) = 0;
 
   // Replaces the clipboard's content with text as CF_TEXT; throws std::runtime_error
   // "Cannot open clipboard" when the clipboard cannot be opened.

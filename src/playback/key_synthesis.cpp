@@ -46,7 +46,7 @@ void Tap(KeyboardOutput& out, uint8_t vk) {
 }
 
 void TypeChar(KeyboardOutput& out, char ch) {
-  const int16_t scan = out.VkKeyScan(ch);
+  const int16_t scan = out.KeyScan(ch);
   if (scan == -1) return;  // no key types this character on the current layout
   const bool shift = (scan & kShiftBit) != 0;
   if (shift) SendKey(out, VK_SHIFT, 0);

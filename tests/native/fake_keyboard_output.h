@@ -26,7 +26,7 @@ class FakeKeyboardOutput : public KeyboardOutput {
   void Inject(uint8_t vk, uint8_t flags) override { events.push_back(Key(vk, flags)); }
 
   // US layout by default: digits and '-' unshifted; layout overrides one character's answer.
-  int16_t VkKeyScan(char ch) override {
+  int16_t KeyScan(char ch) override {
     if (auto it = layout.find(ch); it != layout.end()) return it->second;
     if (ch >= '0' && ch <= '9') return static_cast<int16_t>(ch);
     if (ch == '-') return 0xBD;

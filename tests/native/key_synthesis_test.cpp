@@ -61,10 +61,10 @@ std::vector<Ev> Play(TKeyInfos& table, F& out) {
 TEST(PlayGroup, KeyWithAllModifiersGivesEightEventsInOrder) {
   F out;
   TKeyInfos t = Table({KeyStep('A', 15, true, true, true)});
-  EXPECT_EQ(Play(t, out), (std::vector<Ev>{F::Key(0x11, 0), F::Key(0x10, 0), F::Key(0x12, 0),
-                                           F::Key('A', 0), F::Key('A', kUp), F::Key(0x12, kUp),
-                                           F::Key(0x10, kUp), F::Key(0x11, kUp), F::Pause(15),
-                                           F::Pause(0)}));
+  EXPECT_EQ(Play(t, out),
+            (std::vector<Ev>{F::Key(0x11, 0), F::Key(0x10, 0), F::Key(0x12, 0), F::Key('A', 0),
+                             F::Key('A', kUp), F::Key(0x12, kUp), F::Key(0x10, kUp),
+                             F::Key(0x11, kUp), F::Pause(15), F::Pause(0)}));
 }
 
 TEST(PlayGroup, TextStepPastesWithFourEventsWhateverItsKeyAndFlags) {
@@ -112,7 +112,8 @@ TEST(PlayGroup, VariableCountsDownAcrossGroups) {
     PlayGroup(out, t);
     typed.push_back(out.events);
   }
-  EXPECT_EQ(typed[0], (std::vector<Ev>{F::Key('7', 0), F::Key('7', kUp), F::Pause(0), F::Pause(0)}));
+  EXPECT_EQ(typed[0],
+            (std::vector<Ev>{F::Key('7', 0), F::Key('7', kUp), F::Pause(0), F::Pause(0)}));
   EXPECT_EQ(typed[1][0], F::Key('4', 0));
   EXPECT_EQ(typed[2][0], F::Key('1', 0));
   EXPECT_EQ(typed[3], (std::vector<Ev>{F::Key(0xBD, 0), F::Key(0xBD, kUp), F::Key('2', 0),
@@ -171,9 +172,9 @@ TEST(SendKey, ExtendedFlagOnExactlyTheExtendedKeys) {
 TEST(PlayGroup, ShiftedArrowKeepsExtendedFlagOnPressAndRelease) {
   F out;
   TKeyInfos t = Table({KeyStep(0x25, 0, true)});
-  EXPECT_EQ(Play(t, out), (std::vector<Ev>{F::Key(0x10, 0), F::Key(0x25, kExt),
-                                           F::Key(0x25, kUp | kExt), F::Key(0x10, kUp),
-                                           F::Pause(0), F::Pause(0)}));
+  EXPECT_EQ(Play(t, out),
+            (std::vector<Ev>{F::Key(0x10, 0), F::Key(0x25, kExt), F::Key(0x25, kUp | kExt),
+                             F::Key(0x10, kUp), F::Pause(0), F::Pause(0)}));
 }
 
 TEST(TypeNumber, HonoursTheLayoutsShiftAndSkipsUntypableCharacters) {

@@ -35,8 +35,8 @@ struct MessageBoxInfo {
   std::string text;
 };
 // Waits for a visible message box of the process; hwnd stays null when none came.
-MessageBoxInfo WaitForMessageBox(DWORD pid, std::chrono::milliseconds timeout =
-                                                std::chrono::milliseconds(5000));
+MessageBoxInfo WaitForMessageBox(
+    DWORD pid, std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
 // Presses the box's button with the given id (IDOK...).
 void CloseMessageBox(HWND box, int buttonId = IDOK);
 

@@ -1,0 +1,125 @@
+// Real injection through Win32KeyboardOutput into a focused edit window of this process.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/win32_keyboard_output.h"
+#include "playback/key_synthesis.h"
+#include "wine_support.h"
+
+namespace {
+
+TKeyInfo KeyStep(uint8_t vk, bool shift = false) {
+  TKeyInfo s;
+  s.KeyName = "K";
+  s.KeyValue = vk;
+  s.ShiftKey = shift;
+  return s;
+}
+
+TKeyInfo TextStep(const std::string& text) {
+  TKeyInfo s;
+  s.KeyName = "[TEXT]";
+  s.Text = text;
+  return s;
+}
+
+TKeyInfo VarStep(int64_t value, int32_t step) {
+  TKeyInfo s;
+  s.KeyName = "[VARIABLE]";
+  s.VarValue = value;
+  s.VarStep = step;
+  return s;
+}
+
+TKeyInfos Table(std::initializer_list<TKeyInfo> steps) {
+  TKeyInfos t{TKeyInfo{}};
+  t.insert(t.end(), steps);
+  t.push_back(TKeyInfo{});
+  return t;
+}
+
+std::string ClipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return "<closed>";
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (auto* p = static_cast<const char*>(GlobalLock(data))) {
+      text = p;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+class KeyboardOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    target_ = CreateWindowExA(0, "EDIT", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE | ES_MULTILINE, 100,
+                              100, 400, 200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(target_, nullptr);
+    SetForegroundWindow(target_);
+    SetFocus(target_);
+    ASSERT_TRUE(wt::WaitFor([&] { return GetForegroundWindow() == target_; }));
+  }
+  void TearDown() override { DestroyWindow(target_); }
+
+  bool TextBecomes(const std::string& expected) {
+    return wt::WaitFor([&] { return wt::WindowText(target_) == expected; });
+  }
+
+  HWND target_ = nullptr;
+  Win32KeyboardOutput out_{nullptr};
+};
+
+TEST_F(KeyboardOutputTest, KeysTextAndCounterReachTheFocusedWindow) {
+  TKeyInfos table = Table({KeyStep('A'), KeyStep('B', true), TextStep("Hello,\r\nWorld"),
+                           VarStep(-2, 3), KeyStep(VK_SPACE)});
+  PlayGroup(out_, table);
+  EXPECT_TRUE(TextBecomes("aBHello,\r\nWorld-2 ")) << wt::WindowText(target_);
+  PlayGroup(out_, table);
+  EXPECT_TRUE(TextBecomes("aBHello,\r\nWorld-2 aBHello,\r\nWorld1 ")) << wt::WindowText(target_);
+  EXPECT_EQ(ClipboardText(), "Hello,\r\nWorld");
+}
+
+TEST_F(KeyboardOutputTest, ExtendedArrowSelectsWithShift) {
+  TKeyInfos table =
+      Table({KeyStep('A'), KeyStep('B'), KeyStep('C'), KeyStep(VK_LEFT, true), KeyStep('X', true)});
+  PlayGroup(out_, table);
+  EXPECT_TRUE(TextBecomes("abX")) << wt::WindowText(target_);
+}
+
+TEST_F(KeyboardOutputTest, ClipboardHeldByAnotherProcessEndsTheGroup) {
+  HANDLE held = CreateEventA(nullptr, TRUE, FALSE, "StrokewrightClipboardHeld");
+  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, "StrokewrightReleaseClipboard");
+  std::string command = wt::WinPath(TOOLS_DIR "/clipboard_holder.exe");
+  STARTUPINFOA startup = {sizeof startup};
+  PROCESS_INFORMATION process = {};
+  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &process));
+  ASSERT_EQ(WaitForSingleObject(held, 10000), WAIT_OBJECT_0);
+
+  TKeyInfos table = Table({KeyStep('X'), TextStep("never"), KeyStep('Z')});
+  try {
+    PlayGroup(out_, table);
+    ADD_FAILURE() << "the group went on although the clipboard was held";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Cannot open clipboard");
+  }
+  // A key injected after the failure lands right behind whatever the group sent.
+  SendKey(out_, '1', 0);
+  SendKey(out_, '1', KEYEVENTF_KEYUP);
+  EXPECT_TRUE(TextBecomes("x1")) << wt::WindowText(target_);
+
+  SetEvent(release);
+  WaitForSingleObject(process.hProcess, 10000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  CloseHandle(release);
+  CloseHandle(held);
+}
+
+}  // namespace
