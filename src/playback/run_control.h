@@ -1,0 +1,36 @@
+// Run control: the main window's handlers of WM_HOTKEY and WM_PLAYGROUP. A hotkey press
+// never plays anything itself; it posts a group request. Each request counts in
+// CurrentTimes and plays at most one group, and while PlayAll is set it posts the next, so
+// the message loop runs between groups and hotkey presses take effect there. The request
+// that finds CurrentTimes above TotalTimes ends the run and releases both hotkeys.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/hotkey_port.h"
+#include "platform/keyboard_output.h"
+#include "playback/run_host.h"
+#include "playback/run_state.h"
+
+class RunControl {
+ public:
+  RunControl(RunState& state, KeyboardOutput& output, HotkeyPort& hotkeys, RunHost& host)
+      : state_(state), output_(output), hotkeys_(hotkeys), host_(host) {}
+
+  // vk is the high word of WM_HOTKEY's lParam. Hotkey 1 toggles continuous playback,
+  // hotkey 2 stops it and requests one group; the main window is repainted in any case.
+  void WMHotKey(int32_t vk);
+
+  // Handles one group request. Throws the clipboard's error out of PlayGroup as it is: the
+  // count text is then not updated and no next request is posted, while CurrentTimes keeps
+  // its increment and PlayAll its value. The window's dispatch boundary shows the error.
+  void WMPlayGroup();
+
+ private:
+  void EndRun();
+
+  RunState& state_;
+  KeyboardOutput& output_;
+  HotkeyPort& hotkeys_;
+  RunHost& host_;
+};

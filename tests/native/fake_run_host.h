@@ -1,0 +1,58 @@
+// A RunHost standing in for the main window: label and count changes, repaints and posted
+// group requests go into a log shared with the other fakes of a test, and posted requests
+// join the thread's message queue, which the test delivers like a message loop.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "playback/run_host.h"
+
+class FakeRunHost : public RunHost {
+ public:
+  explicit FakeRunHost(std::vector<std::string>& log) : log_(log) {}
+
+  void SetHotKeyAllCaption(const std::string& caption) override {
+    allCaption = caption;
+    log_.push_back("all caption " + caption);
+  }
+  void SetHotKeyOneCaption(const std::string& caption) override {
+    oneCaption = caption;
+    log_.push_back("one caption " + caption);
+  }
+  void SetHotKeyAllEnabled(bool enabled) override {
+    allEnabled = enabled;
+    log_.push_back(enabled ? "enable all" : "disable all");
+  }
+  void SetHotKeyOneEnabled(bool enabled) override {
+    oneEnabled = enabled;
+    log_.push_back(enabled ? "enable one" : "disable one");
+  }
+  void PostPlayGroup() override {
+    queue.push_back({Message::PlayGroup, 0});
+    log_.push_back("post");
+  }
+  void SetCurrentText(const std::string& text) override {
+    currentText = text;
+    log_.push_back("current " + text);
+  }
+  void RepaintNow() override { log_.push_back("repaint"); }
+  std::string ComboBoxAllText() override { return comboBoxAllText; }
+
+  std::string allCaption, oneCaption, currentText = "0";
+  bool allEnabled = false, oneEnabled = false;
+
+  // A posted message waiting for the loop: a group request, or a hotkey press and its key.
+  enum class Message { HotKey, PlayGroup };
+  struct Queued {
+    Message message;
+    int32_t vk;
+  };
+  std::deque<Queued> queue;
+  std::string comboBoxAllText = "F11";
+
+ private:
+  std::vector<std::string>& log_;
+};

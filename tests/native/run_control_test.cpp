@@ -1,0 +1,331 @@
+#include "playback/run_control.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fake_hotkey_port.h"
+#include "fake_keyboard_output.h"
+#include "fake_run_host.h"
+#include "platform/win_constants.h"
+
+namespace {
+
+using Message = FakeRunHost::Message;
+using Log = std::vector<std::string>;
+
+constexpr int32_t kF11 = win::VK_F11;
+constexpr int32_t kF12 = win::VK_F12;
+constexpr uint8_t kStepKey = 'A';
+
+// Records playback like FakeKeyboardOutput and marks each group in the shared log when its
+// key step presses kStepKey; duringGroup runs at that moment, as a user pressing a hotkey
+// while the group plays.
+class GroupOutput : public FakeKeyboardOutput {
+ public:
+  explicit GroupOutput(Log& log) : log_(log) {}
+
+  void Inject(uint8_t vk, uint8_t flags) override {
+    FakeKeyboardOutput::Inject(vk, flags);
+    if (vk != kStepKey || flags != 0) return;
+    ++groups;
+    log_.push_back("group " + std::to_string(groups));
+    if (duringGroup) duringGroup(groups);
+  }
+
+  int groups = 0;
+  std::function<void(int group)> duringGroup;
+
+ private:
+  Log& log_;
+};
+
+// A group as compiling makes it: the title element, a text step, a key step, the empty
+// insertion column. The text step comes first so that a clipboard failure plays nothing.
+TKeyInfos Group() {
+  TKeyInfos table(4);
+  table[1].KeyName = "[TEXT]";
+  table[1].Text = "hi";
+  table[2].KeyName = "A";
+  table[2].KeyValue = kStepKey;
+  table[2].Time = 5;
+  return table;
+}
+
+std::string Start(const std::string& key) {
+  return "all caption " + StartCaption(key);
+}
+std::string Pause(const std::string& key) {
+  return "all caption " + PauseCaption(key);
+}
+
+const Log kEndSteps = {"unregister 1", "unregister 2", Start("F11"), "disable all", "disable one"};
+
+// The main window armed by the Set Hotkey dialog with F11 and F12 after compiling a group
+// of total times: both hotkeys registered, both labels enabled, nothing played yet.
+class RunControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Arm(3);
+    port.registered = {{1, kF11}, {2, kF12}};
+    host.SetHotKeyAllCaption(StartCaption("F11"));
+    host.SetHotKeyAllEnabled(true);
+    host.SetHotKeyOneEnabled(true);
+    log.clear();
+  }
+
+  void Arm(int32_t total) {
+    state.KeyInfos = Group();
+    state.TotalTimes = total;
+    state.HotKeyIdAll = 1;
+    state.HotKeyIdOne = 2;
+    state.HotKeyVkAll = kF11;
+    state.HotKeyVkOne = kF12;
+  }
+
+  void Press(int32_t vk) { host.queue.push_back({Message::HotKey, vk}); }
+
+  // Takes the oldest posted message and hands it to its handler, as the message loop does.
+  void DeliverOne() {
+    const FakeRunHost::Queued next = host.queue.front();
+    host.queue.pop_front();
+    if (next.message == Message::HotKey) {
+      control.WMHotKey(next.vk);
+    } else {
+      control.WMPlayGroup();
+    }
+  }
+
+  void RunLoop() {
+    for (int delivered = 0; !host.queue.empty(); ++delivered) {
+      ASSERT_LT(delivered, 100) << "the requests never stop";
+      DeliverOne();
+    }
+  }
+
+  long Count(const std::string& entry) const { return std::count(log.begin(), log.end(), entry); }
+
+  void ExpectEnded() const {
+    EXPECT_FALSE(state.PlayAll);
+    EXPECT_TRUE(port.registered.empty());
+    EXPECT_FALSE(host.allEnabled);
+    EXPECT_FALSE(host.oneEnabled);
+    EXPECT_EQ(host.allCaption, StartCaption("F11"));
+    EXPECT_TRUE(host.queue.empty());
+  }
+
+  Log log;
+  RunState state;
+  GroupOutput out{log};
+  FakeHotkeyPort port{log};
+  FakeRunHost host{log};
+  RunControl control{state, out, port, host};
+};
+
+TEST_F(RunControlTest, HotkeyOnePlaysTheTotalAndTheNextRequestEndsTheRun) {
+  Press(kF11);
+  RunLoop();
+
+  Log expected = {Pause("F11"), "post",      "repaint", "group 1", "current 1", "post",
+                  "group 2",    "current 2", "post",    "group 3", "current 3", "post"};
+  expected.insert(expected.end(), kEndSteps.begin(), kEndSteps.end());
+  EXPECT_EQ(log, expected);
+  ExpectEnded();
+  EXPECT_EQ(state.CurrentTimes, 4);
+  EXPECT_EQ(host.currentText, "3");
+  // Each group is the whole table: the text step's paste and the key step, every time.
+  EXPECT_EQ(std::count(out.events.begin(), out.events.end(), FakeKeyboardOutput::Clip("hi")), 3);
+}
+
+struct HotKeyCase {
+  int32_t vk;
+  bool playAllBefore;
+  Log expected;
+  bool playAllAfter;
+};
+
+// One press from the armed state, handled alone. The captions name what ComboBoxAll shows,
+// here another key than the registered one, as after a cancelled Set Hotkey dialog.
+TEST_F(RunControlTest, HotKeyHandlerTogglesPostsAndAlwaysRepaints) {
+  const HotKeyCase cases[] = {
+      {kF11, false, {Pause("F3"), "post", "repaint"}, true},
+      {kF11, true, {Start("F3"), "repaint"}, false},
+      {kF12, false, {"post", "repaint"}, false},
+      {kF12, true, {"post", "repaint"}, false},
+      {win::VK_ESCAPE, true, {"repaint"}, true},
+  };
+  host.comboBoxAllText = "F3";
+  for (const HotKeyCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.vk) + (c.playAllBefore ? " while playing" : " while armed"));
+    log.clear();
+    host.queue.clear();
+    state.PlayAll = c.playAllBefore;
+    control.WMHotKey(c.vk);
+    EXPECT_EQ(log, c.expected);
+    EXPECT_EQ(state.PlayAll, c.playAllAfter);
+    EXPECT_EQ(state.CurrentTimes, 0);
+  }
+}
+
+// The press waits in the queue ahead of the request that the playing group posts, so that
+// request still plays; then the chain stops. Resuming goes on from the count.
+TEST_F(RunControlTest, PauseLetsExactlyOneMoreGroupPlayAndResumeGoesOn) {
+  Arm(10);
+  out.duringGroup = [&](int group) {
+    if (group == 1) Press(kF11);
+  };
+  Press(kF11);
+  RunLoop();
+
+  const Log expected = {Pause("F11"), "post",       "repaint", "group 1", "current 1",
+                        "post",       Start("F11"), "repaint", "group 2", "current 2"};
+  EXPECT_EQ(log, expected);
+  EXPECT_FALSE(state.PlayAll);
+  EXPECT_EQ(host.allCaption, StartCaption("F11"));
+  EXPECT_EQ(port.registered.size(), 2u);
+  EXPECT_TRUE(host.allEnabled && host.oneEnabled);
+
+  out.duringGroup = nullptr;
+  Press(kF11);
+  RunLoop();
+  EXPECT_EQ(out.groups, 10);
+  EXPECT_EQ(host.currentText, "10");
+  ExpectEnded();
+}
+
+// Hotkey 2 stops the chain and adds a request: the queued one and the new one play.
+TEST_F(RunControlTest, HotkeyTwoDuringContinuousPlaybackPlaysTwoMoreAndKeepsPauseCaption) {
+  Arm(10);
+  out.duringGroup = [&](int group) {
+    if (group == 1) Press(kF12);
+  };
+  Press(kF11);
+  RunLoop();
+
+  EXPECT_EQ(out.groups, 3);
+  EXPECT_EQ(host.currentText, "3");
+  EXPECT_FALSE(state.PlayAll);
+  EXPECT_EQ(host.allCaption, PauseCaption("F11"));
+  EXPECT_EQ(port.registered.size(), 2u);
+}
+
+// Off and on again during one group: the press that turns playback on posts a request of
+// its own beside the queued one, and both circulate until the run ends at the total.
+TEST_F(RunControlTest, TwoCirculatingRequestsStillEndTheRunAtTheTotal) {
+  Arm(5);
+  out.duringGroup = [&](int group) {
+    if (group != 1) return;
+    Press(kF11);
+    Press(kF11);
+  };
+  Press(kF11);
+  RunLoop();
+
+  EXPECT_EQ(out.groups, 5);
+  EXPECT_EQ(host.currentText, "5");
+  EXPECT_EQ(state.CurrentTimes, 7);
+  EXPECT_EQ(Count("unregister 1"), 2) << "the second request finds the run ended";
+  ExpectEnded();
+}
+
+// Requests queued before the end still count, find the count above the total and repeat
+// the end steps without playing.
+TEST_F(RunControlTest, RequestsAfterTheEndRepeatTheEndStepsWithoutPlaying) {
+  Arm(2);
+  out.duringGroup = [&](int group) {
+    if (group != 1) return;
+    for (int i = 0; i < 3; ++i) Press(kF12);
+  };
+  Press(kF12);
+  RunLoop();
+
+  EXPECT_EQ(out.groups, 2);
+  const Log tail(log.end() - 2 * static_cast<long>(kEndSteps.size()), log.end());
+  Log twice = kEndSteps;
+  twice.insert(twice.end(), kEndSteps.begin(), kEndSteps.end());
+  EXPECT_EQ(tail, twice);
+  EXPECT_EQ(state.CurrentTimes, 4);
+  EXPECT_EQ(host.currentText, "2");
+  ExpectEnded();
+}
+
+// A key and a total of zero or less.
+class RunControlEmptyTotalTest : public RunControlTest,
+                                 public ::testing::WithParamInterface<std::pair<int32_t, int32_t>> {
+};
+
+TEST_P(RunControlEmptyTotalTest, FirstRequestEndsTheRunWithoutPlaying) {
+  const auto [vk, total] = GetParam();
+  Arm(total);
+  Press(vk);
+  RunLoop();
+  EXPECT_EQ(out.groups, 0);
+  EXPECT_EQ(state.CurrentTimes, 1);
+  EXPECT_EQ(host.currentText, "0");
+  ExpectEnded();
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherHotkey, RunControlEmptyTotalTest,
+                         ::testing::Values(std::pair{kF11, 0}, std::pair{kF12, 0},
+                                           std::pair{kF11, -5}));
+
+// The error leaves the handler before the count text and the next request; the chain stops
+// with playback still on, so the next press of hotkey 1 only turns it off.
+TEST_F(RunControlTest, ClipboardFailureStopsTheChainWithPlaybackStillOn) {
+  Press(kF11);
+  DeliverOne();
+  out.clipboardLocked = true;
+  log.clear();
+  try {
+    DeliverOne();
+    ADD_FAILURE() << "the clipboard's error did not leave the handler";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Cannot open clipboard");
+  }
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(host.queue.empty());
+  EXPECT_TRUE(state.PlayAll);
+  EXPECT_EQ(state.CurrentTimes, 1);
+  EXPECT_EQ(host.allCaption, PauseCaption("F11"));
+
+  out.clipboardLocked = false;
+  Press(kF11);
+  RunLoop();
+  EXPECT_EQ(log, (Log{Start("F11"), "repaint"}));
+  EXPECT_FALSE(state.PlayAll);
+
+  Press(kF11);
+  DeliverOne();
+  DeliverOne();
+  EXPECT_EQ(out.groups, 1);
+  EXPECT_EQ(host.currentText, "2");
+}
+
+// A run of the largest total still ends, and the count never overflows.
+TEST_F(RunControlTest, LargestTotalStillEndsWithoutOverflow) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  Arm(kMax);
+  state.CurrentTimes = kMax - 1;
+  Press(kF12);
+  RunLoop();
+  EXPECT_EQ(out.groups, 1);
+  EXPECT_EQ(host.currentText, "2147483647");
+
+  Press(kF12);
+  RunLoop();
+  Press(kF12);
+  RunLoop();
+  EXPECT_EQ(out.groups, 1);
+  EXPECT_EQ(state.CurrentTimes, kMax);
+  EXPECT_EQ(Count("unregister 1"), 2);
+  ExpectEnded();
+}
+
+}  // namespace
