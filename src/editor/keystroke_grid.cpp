@@ -1,7 +1,6 @@
 #include "editor/keystroke_grid.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "platform/win_constants.h"
