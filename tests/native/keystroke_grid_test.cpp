@@ -1,0 +1,254 @@
+#include "editor/keystroke_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fake_keyboard_state.h"
+#include "fake_text_measure.h"
+#include "platform/win_constants.h"
+
+namespace {
+
+using Cells = std::vector<std::string>;
+const Cells kEmpty(6);
+
+// Fonts of the fake measurer: height -2 is 1 pixel a character, -11 is 5, -60 is 30.
+FontSpec FontOfCharWidth(int pixels) {
+  FontSpec font;
+  font.height = -2 * pixels;
+  return font;
+}
+
+class KeystrokeGridTest : public ::testing::Test {
+ protected:
+  Cells ColumnCells(int col) const {
+    Cells cells;
+    for (int row = 0; row < KeystrokeGrid::kRowCount; ++row) cells.push_back(grid.Cell(col, row));
+    return cells;
+  }
+
+  // Row 0 of every column after the title column, the insertion column included.
+  Cells Names() const {
+    Cells names;
+    for (int col = 1; col < grid.ColCount(); ++col) names.push_back(grid.Cell(col, 0));
+    return names;
+  }
+
+  void AddSteps(const Cells& names) {
+    for (const std::string& name : names) grid.AddKeystroke(name, "1");
+  }
+
+  FakeTextMeasure measure;
+  FakeKeyboardState keyboard;
+  KeystrokeGrid grid{measure, keyboard};
+};
+
+TEST_F(KeystrokeGridTest, NewGridHasTitleColumnAndEmptyInsertionColumn) {
+  EXPECT_EQ(grid.ColCount(), 2);
+  EXPECT_EQ(ColumnCells(0), (Cells{"Key Name", "Key Value", "Shift Key", "Ctrl Key", "Alt Key",
+                                   "Time(millisecond)"}));
+  EXPECT_EQ(ColumnCells(1), kEmpty);
+  EXPECT_EQ(grid.ColWidths(), (std::vector<int>{86, 26}));
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Row(), 0);
+}
+
+TEST_F(KeystrokeGridTest, KeyStateTextReadsBitSevenOfGetKeyState) {
+  const struct {
+    int16_t state;
+    const char* text;
+  } cases[] = {{FakeKeyboardState::kDown, "1"},
+               {FakeKeyboardState::kDownToggled, "1"},
+               {FakeKeyboardState::kToggled, "0"},
+               {0, "0"}};
+  for (const auto& c : cases) {
+    keyboard.keys[win::VK_SHIFT] = c.state;
+    EXPECT_EQ(KeyStateText(keyboard, win::VK_SHIFT), c.text) << c.state;
+  }
+}
+
+TEST_F(KeystrokeGridTest, AddToEmptyGridAppendsAndMovesOntoNewInsertionColumn) {
+  grid.SetCurrentCell(1, 3);
+  keyboard.keys[win::VK_CONTROL] = FakeKeyboardState::kDown;
+  keyboard.keys[win::VK_MENU] = FakeKeyboardState::kToggled;
+  grid.AddKeystroke("a", "65");
+
+  EXPECT_EQ(grid.ColCount(), 3);
+  EXPECT_EQ(ColumnCells(1), (Cells{"a", "65", "0", "1", "0", "0"}));
+  EXPECT_EQ(ColumnCells(2), kEmpty);
+  EXPECT_EQ(grid.ColWidths(), (std::vector<int>{86, 28, 26}));
+  EXPECT_EQ(grid.Col(), 2);
+  EXPECT_EQ(grid.Row(), 3);
+}
+
+TEST_F(KeystrokeGridTest, AddInMiddleMovesLaterStepsWithTheirWidths) {
+  AddSteps({"a", "bbbbbbbbbb", "cccccccc"});  // 5 pixels a character: 28, 52 and 42 wide
+  grid.SetCell(4, 1, "typed");                // by hand into the insertion column
+  grid.SetCurrentCell(2, 4);
+  grid.AddKeystroke("x", "1");
+
+  EXPECT_EQ(Names(), (Cells{"a", "x", "bbbbbbbbbb", "cccccccc", ""}));
+  EXPECT_EQ(grid.ColWidths(), (std::vector<int>{86, 28, 28, 52, 42, 26}));
+  EXPECT_EQ(grid.Cell(5, 1), "typed");
+  EXPECT_EQ(grid.Col(), 2);
+  EXPECT_EQ(grid.Row(), 4);
+}
+
+TEST_F(KeystrokeGridTest, AddOverwritesTextTypedIntoTheInsertionColumn) {
+  grid.SetCell(1, 5, "250");
+  grid.AddKeystroke("a", "65");
+  EXPECT_EQ(grid.Cell(1, 5), "0");
+  EXPECT_EQ(ColumnCells(2), kEmpty);
+}
+
+TEST_F(KeystrokeGridTest, AddSizesColumnToWidestTextPlusTwoCappedAt200) {
+  grid.SetFont(FontOfCharWidth(1));
+  const struct {
+    std::string value;
+    int width;
+  } cases[] = {{"", 28},
+               {std::string(26, 'v'), 28},
+               {std::string(27, 'v'), 29},
+               {std::string(198, 'v'), 200},
+               {std::string(199, 'v'), 200},
+               {std::string(500, 'v'), 200},
+               {"ab\r\n" + std::string(100, 'v') + "\nxyz", 102}};
+  for (const auto& c : cases) {
+    grid.DeleteAll();
+    grid.AddKeystroke("n", c.value);
+    EXPECT_EQ(grid.ColWidth(1), c.width) << c.value.size();
+  }
+}
+
+TEST_F(KeystrokeGridTest, RemeasureCapsBeforeAddingTwo) {
+  AddSteps({"a", std::string(199, 'v'), std::string(500, 'v')});
+  grid.SetFont(FontOfCharWidth(1));
+  EXPECT_EQ(grid.ColWidths(), (std::vector<int>{86, 28, 200, 200, 26}));
+
+  grid.RemeasureColumns();
+  EXPECT_EQ(grid.ColWidths(), (std::vector<int>{86, 28, 201, 202, 28}));
+}
+
+TEST_F(KeystrokeGridTest, RemeasureInLargeFontWidensTheEmptyInsertionColumnByOneBlank) {
+  grid.SetFont(FontOfCharWidth(30));
+  grid.RemeasureColumns();
+  EXPECT_EQ(grid.ColWidths(), (std::vector<int>{86, 32}));
+}
+
+TEST_F(KeystrokeGridTest, TextWidthIsWidestLineAndBlankForEmptyText) {
+  grid.SetFont(FontOfCharWidth(1));
+  const struct {
+    std::string text;
+    int width;
+  } cases[] = {{"", 1},         {"abc", 3},      {"ab\r\nabcd", 4}, {"abcd\rab", 4},
+               {"a\nabc\n", 3}, {"\r\n\r\n", 0}, {"a\n\rabcde", 5}, {"abcdef\r\n", 6}};
+  for (const auto& c : cases) EXPECT_EQ(grid.TextWidth(c.text), c.width) << c.text;
+  for (const std::string& line : measure.lines) {
+    EXPECT_FALSE(line.empty());
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+  }
+}
+
+TEST_F(KeystrokeGridTest, DeleteStep) {
+  const struct {
+    int col;
+    Cells names;
+    int width2;
+  } cases[] = {
+      {4, {"a", "bbbbbbbbbb", "cccccccc", ""}, 52},  // insertion column: nothing happens
+      {3, {"a", "bbbbbbbbbb", ""}, 52},              // last step: insertion column follows
+      {2, {"a", "cccccccc", ""}, 42},                // middle step: the next one follows
+  };
+  for (const auto& c : cases) {
+    grid.DeleteAll();
+    AddSteps({"a", "bbbbbbbbbb", "cccccccc"});
+    grid.SetCurrentCell(c.col, 5);
+    grid.DeleteStep();
+    EXPECT_EQ(Names(), c.names) << c.col;
+    EXPECT_EQ(grid.ColWidth(2), c.width2) << c.col;
+    EXPECT_EQ(grid.Col(), c.col);
+    EXPECT_EQ(grid.Row(), 5);
+  }
+}
+
+TEST_F(KeystrokeGridTest, DroppedColumnsNeverComeBack) {
+  AddSteps({"a", "b", "c"});
+  grid.SetCurrentCell(3, 0);
+  grid.DeleteStep();
+  grid.AddKeystroke("d", "1");
+  EXPECT_EQ(Names(), (Cells{"a", "b", "d", ""}));
+  EXPECT_EQ(ColumnCells(4), kEmpty);
+
+  grid.SetColCount(2);
+  grid.SetColCount(5);
+  for (int col = 2; col < 5; ++col) {
+    EXPECT_EQ(ColumnCells(col), kEmpty) << col;
+    EXPECT_EQ(grid.ColWidth(col), 26) << col;
+  }
+}
+
+TEST_F(KeystrokeGridTest, DeleteAllLeavesOneEmptyInsertionColumnAndKeepsFont) {
+  AddSteps({"a", std::string(50, 'b')});
+  grid.SetFont(FontOfCharWidth(30));
+  grid.RemeasureColumns();
+  grid.SetCurrentCell(2, 3);
+  grid.DeleteAll();
+
+  EXPECT_EQ(grid.ColCount(), 2);
+  EXPECT_EQ(ColumnCells(0)[0], "Key Name");
+  EXPECT_EQ(ColumnCells(1), kEmpty);
+  EXPECT_EQ(grid.ColWidths(), (std::vector<int>{86, 26}));
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Row(), 0);
+  EXPECT_EQ(grid.Font(), FontOfCharWidth(30));
+}
+
+TEST_F(KeystrokeGridTest, ShrinkingMovesCurrentCellOntoNewLastColumn) {
+  AddSteps({"a", "b", "c"});
+  grid.SetCurrentCell(4, 2);
+  grid.SetColCount(3);
+  EXPECT_EQ(grid.Col(), 2);
+  EXPECT_EQ(grid.Row(), 2);
+  EXPECT_EQ(Names(), (Cells{"a", "b"}));
+
+  grid.SetColCount(6);
+  EXPECT_EQ(grid.Col(), 2);
+}
+
+TEST_F(KeystrokeGridTest, CountBelowTwoGivesTheEmptyGrid) {
+  for (int count : {1, 0, -7}) {
+    grid.DeleteAll();
+    AddSteps({"a", "b"});
+    grid.SetColWidth(1, 99);
+    grid.SetCurrentCell(2, 4);
+    grid.SetColCount(count);
+    EXPECT_EQ(grid.ColCount(), 2) << count;
+    EXPECT_EQ(ColumnCells(1), kEmpty) << count;
+    EXPECT_EQ(grid.ColWidths(), (std::vector<int>{86, 26})) << count;
+    EXPECT_EQ(grid.Col(), 1) << count;
+    EXPECT_EQ(grid.Row(), 4) << count;
+  }
+}
+
+TEST_F(KeystrokeGridTest, CurrentCellNeverLeavesTheStepColumnsAndRows) {
+  AddSteps({"a"});
+  const struct {
+    int col, row, wantCol, wantRow;
+  } cases[] = {{0, 0, 1, 0}, {-3, -1, 1, 0}, {9, 6, 2, 5}, {2, 3, 2, 3}};
+  for (const auto& c : cases) {
+    grid.SetCurrentCell(c.col, c.row);
+    EXPECT_EQ(grid.Col(), c.wantCol) << c.col;
+    EXPECT_EQ(grid.Row(), c.wantRow) << c.row;
+  }
+}
+
+TEST_F(KeystrokeGridTest, CellsOutOfRangeThrow) {
+  EXPECT_THROW(grid.Cell(2, 0), std::out_of_range);
+  EXPECT_THROW(grid.SetCell(1, 6, "x"), std::out_of_range);
+  EXPECT_THROW(grid.SetColWidth(-1, 5), std::out_of_range);
+}
+
+}  // namespace
