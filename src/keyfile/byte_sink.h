@@ -1,0 +1,12 @@
+// Where the keystroke file writer puts its bytes: a file in the program, memory in tests.
+#pragma once
+
+#include <string_view>
+
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+
+  // Writes all of bytes or throws std::runtime_error "Stream write error".
+  virtual void Write(std::string_view bytes) = 0;
+};

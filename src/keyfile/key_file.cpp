@@ -1,0 +1,163 @@
+#include "keyfile/key_file.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+// A length byte and the 20 characters of the version text, which ends with three blanks.
+constexpr std::string_view kSignature{"\024Strokewright V2.0   ", 21};
+
+// The font block: the font's fields as a plain record lays them out, numbers on 4-byte
+// boundaries counted from the block's start, the face name as a length byte and 255 bytes.
+constexpr size_t kFontBlockSize = 280;
+constexpr size_t kCharsetAt = 0;
+constexpr size_t kColorAt = 4;
+constexpr size_t kHeightAt = 8;
+constexpr size_t kNameAt = 12;
+constexpr size_t kMaxNameLength = 255;
+constexpr size_t kPitchAt = 268;
+constexpr size_t kSizeAt = 272;
+constexpr size_t kStyleAt = 276;
+constexpr uint8_t kStyleBits = 0x0F;  // bold, italic, underline, strike-out
+
+// The repeat field: a length byte and 8 characters.
+constexpr size_t kRepeatFieldSize = 9;
+constexpr size_t kMaxRepeatLength = 8;
+
+// A column record is at least a width and six empty cells' lengths.
+constexpr uint64_t kMinRecordSize = 4 + kKeyFileRows * 4;
+
+// The width of a column that the grid opens when it grows.
+constexpr int32_t kDefaultColWidth = 26;
+
+void PutInt32(std::string& bytes, size_t at, int32_t value) {
+  const auto bits = static_cast<uint32_t>(value);
+  for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(bits >> (8 * i));
+}
+
+void AppendInt32(std::string& bytes, int32_t value) {
+  bytes.resize(bytes.size() + 4);
+  PutInt32(bytes, bytes.size() - 4, value);
+}
+
+int32_t Int32At(std::string_view bytes, size_t at) {
+  uint32_t bits = 0;
+  for (size_t i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(uint8_t(bytes[at + i])) << (8 * i);
+  return static_cast<int32_t>(bits);
+}
+
+// A length byte followed by the text, cut to maxLength; the bytes after the text stay zero.
+void PutShortString(std::string& bytes, size_t at, std::string_view text, size_t maxLength) {
+  text = text.substr(0, maxLength);
+  bytes[at] = static_cast<char>(text.size());
+  std::copy(text.begin(), text.end(), bytes.begin() + at + 1);
+}
+
+std::string ShortStringAt(std::string_view bytes, size_t at, size_t maxLength) {
+  const size_t length = std::min<size_t>(uint8_t(bytes[at]), maxLength);
+  return std::string(bytes.substr(at + 1, length));
+}
+
+std::string FontBlock(const FontSpec& font, int pixelsPerInch) {
+  std::string block(kFontBlockSize, '\0');
+  block[kCharsetAt] = static_cast<char>(font.charset);
+  PutInt32(block, kColorAt, font.color);
+  PutInt32(block, kHeightAt, font.height);
+  PutShortString(block, kNameAt, font.name, kMaxNameLength);
+  block[kPitchAt] = static_cast<char>(font.pitch);
+  PutInt32(block, kSizeAt, PointSizeOf(font.height, pixelsPerInch));
+  block[kStyleAt] = static_cast<char>(font.style);
+  return block;
+}
+
+FontSpec FontOfBlock(std::string_view block, int pixelsPerInch) {
+  FontSpec font;
+  font.charset = uint8_t(block[kCharsetAt]);
+  font.color = Int32At(block, kColorAt);
+  font.name = ShortStringAt(block, kNameAt, kMaxNameLength);
+  font.pitch = uint8_t(block[kPitchAt]);
+  // The stored pixel height is the writer's screen's; the point size decides the height on
+  // this screen, so the text keeps its size in points.
+  font.height = HeightOfPointSize(Int32At(block, kSizeAt), pixelsPerInch);
+  font.style = uint8_t(block[kStyleAt]) & kStyleBits;
+  return font;
+}
+
+std::string Header(const KeyFileSource& source, int pixelsPerInch) {
+  std::string header(kSignature);
+  header += FontBlock(source.Font(), pixelsPerInch);
+  std::string repeat(kRepeatFieldSize, '\0');
+  PutShortString(repeat, 0, source.RepeatText(), kMaxRepeatLength);
+  header += repeat;
+  AppendInt32(header, source.ColCount());
+  return header;
+}
+
+std::string ColumnRecord(const KeyFileSource& source, int32_t col) {
+  std::string record;
+  AppendInt32(record, source.ColWidth(col));
+  for (int32_t row = 0; row < kKeyFileRows; ++row) {
+    const std::string cell = source.Cell(col, row);
+    AppendInt32(record, static_cast<int32_t>(cell.size()));
+    record += cell;
+  }
+  return record;
+}
+
+[[noreturn]] void ThrowReadError() {
+  throw std::runtime_error("Stream read error");
+}
+
+std::string ReadBytes(ByteSource& in, size_t count) {
+  std::string bytes(count, '\0');
+  if (in.Read(bytes.data(), count) != count) ThrowReadError();
+  return bytes;
+}
+
+int32_t ReadInt32(ByteSource& in) {
+  return Int32At(ReadBytes(in, 4), 0);
+}
+
+// A length is checked against the rest of the file before anything is allocated for it.
+std::string ReadCell(ByteSource& in) {
+  const int32_t length = ReadInt32(in);
+  if (length < 0 || static_cast<uint64_t>(length) > in.Remaining()) ThrowReadError();
+  return ReadBytes(in, static_cast<size_t>(length));
+}
+
+void ReadColumn(ByteSource& in, KeyFileTarget& target, int32_t col) {
+  target.SetColWidth(col, ReadInt32(in));
+  for (int32_t row = 0; row < kKeyFileRows; ++row) target.SetCell(col, row, ReadCell(in));
+}
+
+// The grid needs the title column and an insertion column; a count that leaves no room for
+// the insertion column gives an empty grid.
+void ApplyEmptyGrid(KeyFileTarget& target) {
+  target.SetColCount(2);
+  target.SetColWidth(1, kDefaultColWidth);
+  for (int32_t row = 0; row < kKeyFileRows; ++row) target.SetCell(1, row, "");
+}
+
+}  // namespace
+
+void WriteKeyFile(ByteSink& out, const KeyFileSource& source, int pixelsPerInch) {
+  out.Write(Header(source, pixelsPerInch));
+  const int32_t count = source.ColCount();
+  for (int32_t col = 1; col < count; ++col) out.Write(ColumnRecord(source, col));
+}
+
+void ReadKeyFile(ByteSource& in, KeyFileTarget& target, int pixelsPerInch, bool& keyFileLoaded) {
+  if (ReadBytes(in, kSignature.size()) != kSignature) return;
+  keyFileLoaded = true;
+  target.SetFont(FontOfBlock(ReadBytes(in, kFontBlockSize), pixelsPerInch));
+  target.SetRepeatText(ShortStringAt(ReadBytes(in, kRepeatFieldSize), 0, kMaxRepeatLength));
+
+  const int32_t count = ReadInt32(in);
+  if (count < 2) return ApplyEmptyGrid(target);
+  // Checked before the grid grows, so a damaged count cannot make it take all memory.
+  if (static_cast<uint64_t>(count - 1) * kMinRecordSize > in.Remaining()) ThrowReadError();
+  target.SetColCount(count);
+  for (int32_t col = 1; col < count; ++col) ReadColumn(in, target, col);
+}

@@ -1,0 +1,48 @@
+// The keystroke file: a group's grid font, repeat text and every grid column after the
+// title column, in a fixed little-endian layout behind a 21-byte signature. The writer
+// reads the editor through KeyFileSource; the reader applies what it reads to a
+// KeyFileTarget piece by piece, so a file that ends early leaves what came before it applied.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "keyfile/byte_sink.h"
+#include "keyfile/byte_source.h"
+#include "platform/font_spec.h"
+
+// Every column has this many cells, rows 0 to 5.
+inline constexpr int32_t kKeyFileRows = 6;
+
+// What the writer stores: the grid font, the repeat text, and columns 1 to ColCount() - 1.
+class KeyFileSource {
+ public:
+  virtual ~KeyFileSource() = default;
+  virtual FontSpec Font() const = 0;
+  virtual std::string RepeatText() const = 0;
+  virtual int32_t ColCount() const = 0;
+  virtual int32_t ColWidth(int32_t col) const = 0;
+  virtual std::string Cell(int32_t col, int32_t row) const = 0;
+};
+
+// What the reader sets, in the order of the calls: the font, the repeat text, the column
+// count (at least 2), then for each column from 1 its width and its cells in row order.
+class KeyFileTarget {
+ public:
+  virtual ~KeyFileTarget() = default;
+  virtual void SetFont(const FontSpec& font) = 0;
+  virtual void SetRepeatText(const std::string& text) = 0;
+  virtual void SetColCount(int32_t count) = 0;
+  virtual void SetColWidth(int32_t col, int32_t width) = 0;
+  virtual void SetCell(int32_t col, int32_t row, const std::string& text) = 0;
+};
+
+// Writes the whole file. The font's point size is taken at the screen's pixels per inch.
+void WriteKeyFile(ByteSink& out, const KeyFileSource& source, int pixelsPerInch);
+
+// Reads a file into target. A signature that differs changes nothing, keyFileLoaded
+// included. Once it matched, keyFileLoaded becomes true before anything else is read; a file
+// that ends early or holds a length or count its remaining bytes cannot hold throws
+// std::runtime_error "Stream read error", with what was applied until then left applied.
+// The font's height comes from its stored point size at the screen's pixels per inch.
+void ReadKeyFile(ByteSource& in, KeyFileTarget& target, int pixelsPerInch, bool& keyFileLoaded);

@@ -1,0 +1,156 @@
+#include "keyfile/win32_key_file_store.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr DWORD kChunk = 1 << 20;
+
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  ~FileHandle() {
+    if (Valid()) CloseHandle(handle_);
+  }
+
+  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+class FileSink : public ByteSink {
+ public:
+  explicit FileSink(HANDLE file) : file_(file) {}
+
+  void Write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const auto chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), kChunk));
+      DWORD written = 0;
+      if (!WriteFile(file_, bytes.data(), chunk, &written, nullptr) || written == 0) {
+        throw std::runtime_error("Stream write error");
+      }
+      bytes.remove_prefix(written);
+    }
+  }
+
+ private:
+  HANDLE file_;
+};
+
+class FileSource : public ByteSource {
+ public:
+  explicit FileSource(HANDLE file) : file_(file) {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file_, &size)) throw std::runtime_error("Stream read error");
+    remaining_ = static_cast<uint64_t>(size.QuadPart);
+  }
+
+  size_t Read(char* buffer, size_t count) override {
+    size_t total = 0;
+    while (total < count) {
+      const auto chunk = static_cast<DWORD>(std::min<size_t>(count - total, kChunk));
+      DWORD got = 0;
+      if (!ReadFile(file_, buffer + total, chunk, &got, nullptr)) {
+        throw std::runtime_error("Stream read error");
+      }
+      if (got == 0) break;
+      total += got;
+    }
+    remaining_ -= std::min<uint64_t>(remaining_, total);
+    return total;
+  }
+
+  uint64_t Remaining() const override { return remaining_; }
+
+ private:
+  HANDLE file_;
+  uint64_t remaining_ = 0;
+};
+
+// The system's text for an error code, without the line break it ends with.
+std::string SystemReason(DWORD error) {
+  char text[512] = {};
+  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                      nullptr, error, 0, text, sizeof text, nullptr);
+  std::string reason(text, length);
+  while (!reason.empty() &&
+         (reason.back() == '\r' || reason.back() == '\n' || reason.back() == ' '))
+    reason.pop_back();
+  return reason.empty() ? "System error " + std::to_string(error) + "." : reason;
+}
+
+std::runtime_error FileError(const char* what, const std::string& fullPath, DWORD error) {
+  return std::runtime_error(std::string(what) + " \"" + fullPath + "\". " + SystemReason(error));
+}
+
+std::string FullPath(const std::string& path) {
+  const DWORD needed = GetFullPathNameA(path.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return path;
+  std::string full(needed, '\0');
+  const DWORD length = GetFullPathNameA(path.c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed) return path;
+  full.resize(length);
+  return full;
+}
+
+// Makes an empty file of a unique name in the target's folder, so that the final move stays
+// on one volume.
+std::string CreateTempFileBeside(const std::string& target) {
+  const std::string folder = target.substr(0, target.find_last_of('\\') + 1);
+  char temp[MAX_PATH] = {};
+  if (GetTempFileNameA(folder.c_str(), "swq", 0, temp) == 0) {
+    const DWORD error = GetLastError();
+    throw FileError("Cannot create file", target, error);
+  }
+  return temp;
+}
+
+void WriteTempFile(const std::string& temp, const std::string& target,
+                   const std::function<void(ByteSink&)>& write) {
+  FileHandle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) {
+    const DWORD error = GetLastError();
+    throw FileError("Cannot create file", target, error);
+  }
+  FileSink sink(file.Get());
+  write(sink);
+  if (!FlushFileBuffers(file.Get())) throw std::runtime_error("Stream write error");
+}
+
+}  // namespace
+
+void Win32KeyFileStore::Save(const std::string& path, const std::function<void(ByteSink&)>& write) {
+  const std::string target = FullPath(path);
+  const std::string temp = CreateTempFileBeside(target);
+  try {
+    WriteTempFile(temp, target, write);
+    if (!MoveFileExA(temp.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      const DWORD error = GetLastError();
+      throw FileError("Cannot create file", target, error);
+    }
+  } catch (...) {
+    DeleteFileA(temp.c_str());
+    throw;
+  }
+}
+
+void Win32KeyFileStore::Load(const std::string& path,
+                             const std::function<void(ByteSource&)>& read) {
+  FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) {
+    const DWORD error = GetLastError();
+    throw FileError("Cannot open file", FullPath(path), error);
+  }
+  FileSource source(file.Get());
+  read(source);
+}

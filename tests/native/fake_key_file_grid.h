@@ -1,0 +1,63 @@
+// A grid as the keystroke file sees it: the font, the repeat text, column widths and cells,
+// with a log of every change the reader makes, in order. Column 0 is the title column.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "keyfile/key_file.h"
+
+class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
+ public:
+  using Column = std::array<std::string, kKeyFileRows>;
+
+  struct State {
+    FontSpec font;
+    std::string repeatText = "1";
+    std::vector<int32_t> widths{86, 26};
+    std::vector<Column> cells{
+        Column{"Key Name", "Key Value", "Shift Key", "Ctrl Key", "Alt Key", "Time(millisecond)"},
+        Column{}};
+    bool operator==(const State&) const = default;
+  };
+
+  State state;
+  std::vector<std::string> log;
+
+  // Puts a step in front of the insertion column.
+  void AddStep(int32_t width, const Column& cells) {
+    state.widths.insert(state.widths.end() - 1, width);
+    state.cells.insert(state.cells.end() - 1, cells);
+  }
+
+  FontSpec Font() const override { return state.font; }
+  std::string RepeatText() const override { return state.repeatText; }
+  int32_t ColCount() const override { return static_cast<int32_t>(state.widths.size()); }
+  int32_t ColWidth(int32_t col) const override { return state.widths.at(col); }
+  std::string Cell(int32_t col, int32_t row) const override { return state.cells.at(col).at(row); }
+
+  void SetFont(const FontSpec& font) override {
+    state.font = font;
+    log.push_back("font");
+  }
+  void SetRepeatText(const std::string& text) override {
+    state.repeatText = text;
+    log.push_back("repeat " + text);
+  }
+  // Like the grid: at least one column; new columns are empty and of the default width.
+  void SetColCount(int32_t count) override {
+    const size_t n = count < 1 ? 1 : static_cast<size_t>(count);
+    state.widths.resize(n, 26);
+    state.cells.resize(n);
+    log.push_back("count " + std::to_string(count));
+  }
+  void SetColWidth(int32_t col, int32_t width) override {
+    state.widths.at(col) = width;
+    log.push_back("width " + std::to_string(col));
+  }
+  void SetCell(int32_t col, int32_t row, const std::string& text) override {
+    state.cells.at(col).at(row) = text;
+    log.push_back("cell " + std::to_string(col) + "," + std::to_string(row));
+  }
+};
