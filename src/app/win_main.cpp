@@ -1,5 +1,34 @@
+// The program's entry point: the application object, its title, the program folder, every
+// window created once and hidden, the message loop, and the windows destroyed at the end.
 #include <windows.h>
 
+#include <exception>
+#include <string>
+
+#include "app/main_window.h"
+#include "playback/run_state.h"
+#include "ui/application.h"
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  return 0;
+  // The run state outlives the windows that hold it.
+  RunState runState;
+  try {
+    ui::Application application;
+    application.SetTitle("Strokewright");
+    const std::string ExeDir = ui::Application::ExeFolder();
+
+    // Created in this order, each hidden; each one's creation handler runs as it is made.
+    // The first is the main window: the loop shows it and closing it ends the program.
+    [[maybe_unused]] TFmMain& FmMain = application.CreateForm<TFmMain>(runState, ExeDir);
+    // Next come the keystroke editor FmKey, the Set Text and Set Variable dialogs FmText and
+    // FmVar, and the About box FmAbout; the Set Hotkey dialog FmHotKey comes last, after
+    // FmMain, since its creation writes the main window's two hotkey labels.
+
+    const int exitCode = application.Run();
+    application.DestroyForms();
+    return exitCode;
+  } catch (const std::exception& error) {
+    ui::Application::ShowException(error.what());
+  }
+  return 1;
 }

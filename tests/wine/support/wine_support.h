@@ -40,7 +40,8 @@ MessageBoxInfo WaitForMessageBox(
 // Presses the box's button with the given id (IDOK...).
 void CloseMessageBox(HWND box, int buttonId = IDOK);
 
-// Saves a screenshot of the whole screen as a 24-bit BMP.
+// Saves a screenshot of the whole screen, or of an area of it, as a 24-bit BMP.
 bool SaveScreenshot(const std::string& path);
+bool SaveScreenshot(const std::string& path, const RECT& area);
 
 }  // namespace wt

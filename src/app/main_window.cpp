@@ -1,0 +1,161 @@
+#include "app/main_window.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <utility>
+
+#include "ui/application.h"
+
+namespace {
+
+// WM_SYSCOMMAND's move command with HTCAPTION: the system moves the window with the mouse as
+// if its title bar were dragged.
+constexpr WPARAM kDragMove = SC_MOVE | HTCAPTION;
+
+constexpr ui::Color kButtonPanelColor = 0x00C8D0D4;
+
+void PlaceButton(ui::Panel& panel, ui::SpeedButton& button, int left, int top,
+                 const char* caption) {
+  panel.SetBounds(left, top, 100, 25);
+  panel.SetBevelOuter(ui::BevelCut::kNone);
+  panel.SetBackColor(kButtonPanelColor);
+  button.SetBounds(0, 0, 100, 25);
+  button.SetFontColor(ui::kRed);
+  button.SetCaption(caption);
+}
+
+void PlaceCounter(ui::Label& label, ui::StaticText& counter, int top, const char* caption) {
+  label.SetTransparent(true);
+  label.SetFontColor(ui::kNavy);
+  label.SetCaption(caption);
+  label.SetPosition(118, top + 2);
+  counter.SetBounds(184, top, 64, 17);
+  counter.SetBevelKind(ui::StaticText::BevelKind::kTile);
+  counter.SetFontColor(ui::kNavy);
+  counter.SetCaption("0");
+}
+
+void PlaceHotSpot(ui::Label& label, int left, const char* hint) {
+  label.SetAutoSize(false);
+  label.SetBounds(left, 7, 12, 13);
+  label.SetTransparent(true);
+  label.SetCaption("    ");
+  label.SetCursor(ui::Cursor::kHandPoint);
+  label.SetHint(hint);
+}
+
+}  // namespace
+
+TFmMain::TFmMain(RunState& runState, std::string exeDir)
+    : ui::Form("TFmMain"),
+      Panel1(*this),
+      ImgBack(Panel1),
+      LblMin(Panel1),
+      LblExit(Panel1),
+      PnlNew(Panel1),
+      SBtnNew(PnlNew),
+      PnlOpen(Panel1),
+      SBtnOpen(PnlOpen),
+      Label7(Panel1),
+      StcTextTotal(Panel1),
+      Label8(Panel1),
+      StcTextCurnt(Panel1),
+      LblHotKeyAll(Panel1),
+      LblHotKeyOne(Panel1),
+      Bevel1(Panel1),
+      LblAbout(Panel1),
+      LblHelp(Panel1),
+      runState_(runState),
+      exeDir_(std::move(exeDir)) {
+  SetCaption("Strokewright V2.0");
+  SetBorderStyle(ui::BorderStyle::kNone);
+  SetStayOnTop(true);
+  SetCenterOnFirstShow(true);
+  Layout();
+
+  OnShow = [this] { FormShow(); };
+  OnDestroy = [this] { FormDestroy(); };
+  ImgBack.OnMouseDown = [this](ui::MouseButton button, int, int) { ImgBackMouseDown(button); };
+  LblMin.OnClick = [this] { LblMinClick(); };
+  LblExit.OnClick = [this] { LblExitClick(); };
+  LblHelp.OnClick = [this] { LblHelpClick(); };
+  LblAbout.OnMouseEnter = [this] { LblAboutMouseEnter(LblAbout); };
+  LblAbout.OnMouseLeave = [this] { LblAboutMouseLeave(LblAbout); };
+  LblHelp.OnMouseEnter = [this] { LblAboutMouseEnter(LblHelp); };
+  LblHelp.OnMouseLeave = [this] { LblAboutMouseLeave(LblHelp); };
+}
+
+void TFmMain::Layout() {
+  // Panel1 takes the picture's size and the window takes Panel1's.
+  Panel1.SetBevelOuter(ui::BevelCut::kNone);
+  Panel1.SetBounds(0, 0, kClientWidth, kClientHeight);
+  SetClientSize(kClientWidth, kClientHeight);
+  ImgBack.SetBounds(0, 0, kClientWidth, kClientHeight);
+  ImgBack.SetPicture(ui::Image::LoadBitmapResource("BACKGROUND"));
+
+  PlaceHotSpot(LblMin, 216, "Minimize");
+  PlaceHotSpot(LblExit, 238, "Close");
+  PlaceButton(PnlNew, SBtnNew, 10, 46, "New Keystroke");
+  PlaceButton(PnlOpen, SBtnOpen, 10, 83, "Open Keystroke");
+  PlaceCounter(Label7, StcTextTotal, 52, "Total times:");
+  PlaceCounter(Label8, StcTextCurnt, 87, "Current times:");
+
+  // The Set Hotkey dialog names the keys when it is created; greyed until they are armed.
+  for (ui::Label* label : {&LblHotKeyAll, &LblHotKeyOne}) {
+    label->SetTransparent(true);
+    label->SetFontColor(ui::kGreen);
+    label->SetEnabled(false);
+  }
+  LblHotKeyAll.SetPosition(10, 124);
+  LblHotKeyOne.SetPosition(10, 140);
+
+  Bevel1.SetBounds(6, 154, 249, 8);
+  SetLink(LblAbout, 137, 166, "About");
+  SetLink(LblHelp, 224, 166, "Help");
+}
+
+void TFmMain::SetLink(ui::Label& label, int left, int top, const char* caption) {
+  label.SetTransparent(true);
+  label.SetFontColor(ui::kBlue);
+  label.SetCursor(ui::Cursor::kHandPoint);
+  label.SetCaption(caption);
+  label.SetPosition(left, top);
+}
+
+void TFmMain::FormShow() {
+  SetStayOnTop(true);
+}
+
+void TFmMain::FormDestroy() {
+  runState_.KeyInfos.clear();
+  UnregisterHotKey(Handle(), runState_.HotKeyIdAll);
+  UnregisterHotKey(Handle(), runState_.HotKeyIdOne);
+}
+
+void TFmMain::ImgBackMouseDown(ui::MouseButton button) {
+  if (button != ui::MouseButton::kLeft) return;
+  ReleaseCapture();
+  SendMessageA(Handle(), WM_SYSCOMMAND, kDragMove, 0);
+}
+
+void TFmMain::LblMinClick() {
+  ui::Application::Instance().Minimize();
+}
+
+void TFmMain::LblExitClick() {
+  Close();
+}
+
+void TFmMain::LblAboutMouseEnter(ui::Label& sender) {
+  sender.SetFontColor(ui::kYellow);
+}
+
+void TFmMain::LblAboutMouseLeave(ui::Label& sender) {
+  sender.SetFontColor(ui::kBlue);
+}
+
+void TFmMain::LblHelpClick() {
+  const std::string path = exeDir_ + "Help.chm";
+  ShellExecuteA(nullptr, nullptr, path.c_str(), nullptr, nullptr, SW_SHOW);
+}

@@ -1,0 +1,255 @@
+#include "ui/application.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ui {
+
+namespace {
+
+constexpr char kWindowClass[] = "StrokewrightApplication";
+constexpr char kFallbackTitle[] = "Strokewright";
+
+}  // namespace
+
+Application* Application::current_ = nullptr;
+
+Application::Application() {
+  if (current_) throw std::runtime_error("The application object exists already");
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  WNDCLASSEXA windowClass = {};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = kWindowClass;
+  RegisterClassExA(&windowClass);
+  const std::string name = ExeName();
+  const size_t start = name.find_last_of('\\') + 1;
+  title_ = name.substr(start, name.find_last_of('.') - start);
+  // No size: nothing of it shows but its taskbar button.
+  handle_ = CreateWindowExA(0, kWindowClass, title_.c_str(),
+                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                            GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
+                            0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (!handle_) throw std::runtime_error("Cannot create the application window");
+  current_ = this;
+}
+
+Application::~Application() {
+  DestroyForms();
+  DestroyWindow(handle_);
+  current_ = nullptr;
+}
+
+Application& Application::Instance() {
+  if (!current_) throw std::runtime_error("There is no application object");
+  return *current_;
+}
+
+void Application::SetTitle(const std::string& title) {
+  title_ = title;
+  SetWindowTextA(handle_, title_.c_str());
+}
+
+std::string Application::ExeName() {
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+std::string Application::ExeFolder() {
+  const std::string path = ExeName();
+  return path.substr(0, path.find_last_of('\\') + 1);
+}
+
+void Application::DestroyForms() {
+  while (!ownedForms_.empty()) {
+    std::unique_ptr<Form> form = std::move(ownedForms_.back());
+    ownedForms_.pop_back();
+    if (form.get() == mainForm_) mainForm_ = nullptr;
+    try {
+      form->Destroy();
+    } catch (const std::exception& error) {
+      ShowException(error.what());
+    }
+  }
+}
+
+int Application::Run() {
+  ShowWindow(handle_, SW_SHOWNA);
+  if (mainForm_) mainForm_->Show();
+  while (HandleMessage()) {
+  }
+  return exitCode_;
+}
+
+void Application::Terminate() {
+  PostQuitMessage(0);
+}
+
+bool Application::HandleMessage() {
+  MSG message;
+  const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+  if (got == 0 || got == -1) {
+    exitCode_ = got == 0 ? static_cast<int>(message.wParam) : 0;
+    return false;
+  }
+  Dispatch(message);
+  return true;
+}
+
+void Application::Dispatch(MSG& message) {
+  bool handled = false;
+  try {
+    if (hook_) hook_(message, handled);
+    if (!handled) {
+      Form* form = FormOf(message.hwnd);
+      handled = form && form->PreTranslateMessage(message);
+    }
+  } catch (const std::exception& error) {
+    ShowException(error.what());
+    handled = true;
+  }
+  if (handled) return;
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+}
+
+void Application::RunUntil(const std::function<bool()>& done) {
+  while (!done()) {
+    if (!HandleMessage()) {
+      PostQuitMessage(exitCode_);
+      return;
+    }
+  }
+}
+
+void Application::Minimize() {
+  if (minimized_) return;
+  minimized_ = true;
+  hiddenByMinimize_.clear();
+  for (Form* form : forms_) {
+    if (form->Handle() && IsWindowVisible(form->Handle())) {
+      hiddenByMinimize_.push_back(form->Handle());
+      ShowWindow(form->Handle(), SW_HIDE);
+    }
+  }
+  ShowWindow(handle_, SW_MINIMIZE);
+}
+
+void Application::Restore() {
+  if (!minimized_) return;
+  minimized_ = false;
+  ShowWindow(handle_, SW_RESTORE);
+  for (HWND hwnd : hiddenByMinimize_) {
+    if (IsWindow(hwnd)) ShowWindow(hwnd, SW_SHOW);
+  }
+  hiddenByMinimize_.clear();
+}
+
+int Application::ShowMessageBox(const std::string& text, const std::string& caption, UINT flags) {
+  HWND owner = GetActiveWindow();
+  if (!owner)
+    owner = mainForm_ && IsWindowVisible(mainForm_->Handle()) ? mainForm_->Handle() : handle_;
+  const std::vector<HWND> lowered = LowerTopMosts();
+  const int result = MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
+  RaiseTopMosts(lowered);
+  return result;
+}
+
+void Application::ShowException(const std::string& text) {
+  const std::string message = ErrorBoxText(text);
+  if (current_) {
+    current_->ShowMessageBox(message, current_->Title(), MB_OK | MB_ICONERROR);
+  } else {
+    MessageBoxA(nullptr, message.c_str(), kFallbackTitle, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  }
+}
+
+std::string Application::ErrorBoxText(const std::string& text) {
+  if (!text.empty() && text.back() == '.') return text;
+  return text + ".";
+}
+
+std::vector<HWND> Application::LowerTopMosts() {
+  std::vector<HWND> lowered;
+  for (Form* form : forms_) {
+    const HWND hwnd = form->Handle();
+    if (hwnd && IsWindowVisible(hwnd) && (GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
+      SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      lowered.push_back(hwnd);
+    }
+  }
+  return lowered;
+}
+
+void Application::RaiseTopMosts(const std::vector<HWND>& forms) {
+  for (HWND hwnd : forms) {
+    if (IsWindow(hwnd))
+      SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
+void Application::AddForm(Form& form) {
+  forms_.push_back(&form);
+}
+
+void Application::RemoveForm(Form& form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
+  if (mainForm_ == &form) mainForm_ = nullptr;
+}
+
+Form* Application::FormOf(HWND hwnd) const {
+  if (!hwnd) return nullptr;
+  const HWND root = GetAncestor(hwnd, GA_ROOT);
+  for (Form* form : forms_) {
+    if (form->Handle() == root) return form;
+  }
+  return nullptr;
+}
+
+LRESULT CALLBACK Application::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!current_ || current_->handle_ != hwnd) return DefWindowProcA(hwnd, message, wParam, lParam);
+  try {
+    return current_->OnMessage(message, wParam, lParam);
+  } catch (const std::exception& error) {
+    ShowException(error.what());
+  }
+  return 0;
+}
+
+LRESULT Application::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SYSCOMMAND:
+      switch (wParam & 0xFFF0) {
+        case SC_MINIMIZE:
+          Minimize();
+          return 0;
+        case SC_RESTORE:
+          Restore();
+          return 0;
+        case SC_CLOSE:
+          if (mainForm_) mainForm_->Close();
+          return 0;
+      }
+      break;
+    case WM_SIZE:
+      if (wParam == SIZE_RESTORED && minimized_) Restore();
+      break;
+    case WM_CLOSE:
+      if (mainForm_) mainForm_->Close();
+      return 0;
+  }
+  return DefWindowProcA(handle_, message, wParam, lParam);
+}
+
+}  // namespace ui

@@ -1,0 +1,116 @@
+#include "ui/control.h"
+
+#include "ui/drawing.h"
+#include "ui/win_control.h"
+
+namespace ui {
+
+namespace {
+
+const FontSpec& DefaultFont() {
+  static const FontSpec font;
+  return font;
+}
+
+}  // namespace
+
+Control::Control(WinControl* parent) : parent_(parent) {
+  if (parent_) parent_->AddControl(*this);
+}
+
+Control::~Control() {
+  if (parent_) parent_->RemoveControl(*this);
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  Invalidate();
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  Changed(Change::kBounds);
+  Invalidate();
+}
+
+void Control::StoreBounds(const RECT& bounds) {
+  left_ = bounds.left;
+  top_ = bounds.top;
+  width_ = bounds.right - bounds.left;
+  height_ = bounds.bottom - bounds.top;
+}
+
+void Control::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  if (!visible) Invalidate();
+  visible_ = visible;
+  Changed(Change::kVisible);
+  if (visible) Invalidate();
+}
+
+void Control::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  Changed(Change::kEnabled);
+  Invalidate();
+}
+
+const FontSpec& Control::Font() const {
+  if (font_) return *font_;
+  return parent_ ? parent_->Font() : DefaultFont();
+}
+
+HFONT Control::FontHandle() const {
+  if (!font_) {
+    if (parent_) return parent_->FontHandle();
+    if (!fontHandle_) fontHandle_ = CreateFontHandle(DefaultFont());
+    return fontHandle_.Get();
+  }
+  if (!fontHandle_) fontHandle_ = CreateFontHandle(*font_);
+  return fontHandle_.Get();
+}
+
+void Control::SetFont(const FontSpec& font) {
+  font_ = font;
+  fontHandle_.Reset();
+  Changed(Change::kFont);
+  Invalidate();
+}
+
+void Control::SetFontColor(Color color) {
+  FontSpec font = Font();
+  if (font_ && font.color == color) return;
+  font.color = color;
+  font_ = font;
+  // The colour is not part of the logical font: the handle stays valid unless there is none.
+  if (!fontHandle_) fontHandle_ = CreateFontHandle(*font_);
+  Changed(Change::kFont);
+  Invalidate();
+}
+
+Color Control::BackColor() const {
+  if (backColor_) return *backColor_;
+  return parent_ ? parent_->BackColor() : kBtnFace;
+}
+
+void Control::SetBackColor(Color color) {
+  backColor_ = color;
+  Changed(Change::kColor);
+  Invalidate();
+}
+
+void Control::SetHint(const std::string& hint) {
+  if (hint == hint_) return;
+  hint_ = hint;
+  Changed(Change::kHint);
+}
+
+void Control::ParentChanged(Change change) {
+  if ((change == Change::kFont && font_) || (change == Change::kColor && backColor_)) return;
+  Changed(change);
+  Invalidate();
+}
+
+void Control::Changed(Change) {}
+
+}  // namespace ui

@@ -1,0 +1,102 @@
+// What every control of the toolkit has, with or without a window of its own: its place in
+// its parent, visibility, enabled state, font, colour, cursor, hint and the mouse events.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/font_spec.h"
+#include "ui/color.h"
+#include "ui/gdi_object.h"
+
+namespace ui {
+
+class WinControl;
+
+enum class MouseButton { kLeft, kRight, kMiddle };
+enum class Cursor { kDefault, kHandPoint };
+
+class Control {
+ public:
+  // What changed, for the derived classes to bring their window or picture up to date.
+  enum class Change { kBounds, kVisible, kEnabled, kFont, kColor, kHint };
+
+  // parent is null for a form; a control lists itself with its parent until it goes.
+  explicit Control(WinControl* parent);
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  WinControl* Parent() const { return parent_; }
+
+  // Position in the parent's client area (a form: on the screen) and outer size.
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  RECT BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
+  void SetBounds(int left, int top, int width, int height);
+  void SetPosition(int left, int top) { SetBounds(left, top, width_, height_); }
+  void SetSize(int width, int height) { SetBounds(left_, top_, width, height); }
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  // The control's own font, or its parent's while it has none of its own.
+  const FontSpec& Font() const;
+  HFONT FontHandle() const;
+  void SetFont(const FontSpec& font);
+  void SetFontColor(Color color);
+
+  // Background colour: the control's own, or its parent's while it has none of its own.
+  Color BackColor() const;
+  void SetBackColor(Color color);
+
+  ui::Cursor Cursor() const { return cursor_; }
+  void SetCursor(ui::Cursor cursor) { cursor_ = cursor; }
+
+  // Shown as a tooltip while the mouse rests on the control; empty: none.
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& hint);
+
+  // The parent's font or colour changed: a control that uses it follows.
+  void ParentChanged(Change change);
+
+  std::function<void()> OnClick;
+  std::function<void()> OnMouseEnter;
+  std::function<void()> OnMouseLeave;
+  // Coordinates are relative to the control's top-left corner.
+  std::function<void(MouseButton, int x, int y)> OnMouseDown;
+  std::function<void(MouseButton, int x, int y)> OnMouseUp;
+
+ protected:
+  // Called after each change; the default does nothing.
+  virtual void Changed(Change change);
+  // Repaints the control's area.
+  virtual void Invalidate() {}
+  // Take a new position and size, or visibility, without calling Changed: the window
+  // changed by itself.
+  void StoreBounds(const RECT& bounds);
+  void StoreVisible(bool visible) { visible_ = visible; }
+
+ private:
+  WinControl* parent_;
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::optional<FontSpec> font_;
+  mutable GdiFont fontHandle_;
+  std::optional<Color> backColor_;
+  ui::Cursor cursor_ = ui::Cursor::kDefault;
+  std::string hint_;
+};
+
+}  // namespace ui

@@ -1,0 +1,228 @@
+#include "ui/custom_control.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "ui/gdi_object.h"
+#include "ui/graphic_control.h"
+#include "ui/memory_dc.h"
+#include "ui/paint_dc.h"
+#include "ui/selected_object.h"
+#include "ui/drawing.h"
+
+namespace ui {
+
+namespace {
+
+POINT PointOf(LPARAM lParam) {
+  return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+
+bool Contains(const Control& control, POINT point) {
+  const RECT bounds = control.BoundsRect();
+  return PtInRect(&bounds, point) != FALSE;
+}
+
+}  // namespace
+
+CustomControl::CustomControl(WinControl* parent) : WinControl(parent) {}
+
+CustomControl::~CustomControl() {
+  if (tooltip_) DestroyWindow(tooltip_);
+}
+
+GraphicControl* CustomControl::GraphicControlAt(POINT point) const {
+  const auto& controls = Controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    auto* graphic = dynamic_cast<GraphicControl*>(*it);
+    if (graphic && graphic->Visible() && Contains(*graphic, point)) return graphic;
+  }
+  return nullptr;
+}
+
+void CustomControl::GraphicControlChanged(GraphicControl& control, Change change) {
+  if (change == Change::kBounds || change == Change::kVisible || change == Change::kHint)
+    UpdateTool(control);
+}
+
+LRESULT CustomControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_MOUSEMOVE:
+      MouseMove(PointOf(lParam));
+      return 0;
+    case WM_MOUSELEAVE:
+      MouseLeft();
+      return 0;
+    case WM_LBUTTONDOWN:
+      ButtonDown(MouseButton::kLeft, PointOf(lParam));
+      return 0;
+    case WM_RBUTTONDOWN:
+      ButtonDown(MouseButton::kRight, PointOf(lParam));
+      return 0;
+    case WM_MBUTTONDOWN:
+      ButtonDown(MouseButton::kMiddle, PointOf(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      ButtonUp(MouseButton::kLeft, PointOf(lParam));
+      return 0;
+    case WM_RBUTTONUP:
+      ButtonUp(MouseButton::kRight, PointOf(lParam));
+      return 0;
+    case WM_MBUTTONUP:
+      ButtonUp(MouseButton::kMiddle, PointOf(lParam));
+      return 0;
+    case WM_CAPTURECHANGED:
+      CaptureLost();
+      break;
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == Handle()) {
+        POINT point;
+        GetCursorPos(&point);
+        ScreenToClient(Handle(), &point);
+        if (SetCursorFor(point)) return TRUE;
+      }
+      break;
+    case WM_DESTROY:
+      if (tooltip_) DestroyWindow(tooltip_);
+      tooltip_ = nullptr;
+      break;
+  }
+  return WinControl::OnMessage(message, wParam, lParam);
+}
+
+void CustomControl::PaintBackground(HDC dc, const RECT& client) {
+  FillSolid(dc, client, ToColorRef(BackColor()));
+}
+
+void CustomControl::ControlRemoved(Control& control) {
+  if (hover_ == &control) hover_ = nullptr;
+  if (pressed_ == &control) pressed_ = nullptr;
+  if (tooltip_) {
+    TTTOOLINFOA tool = {};
+    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    tool.hwnd = Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(&control);
+    SendMessageA(tooltip_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+void CustomControl::Paint() {
+  PaintDc paint(Handle());
+  RECT client;
+  GetClientRect(Handle(), &client);
+  if (client.right <= 0 || client.bottom <= 0) return;
+  // Everything is drawn into a bitmap first, so that a repainted label never flickers.
+  MemoryDc memory(paint.Get());
+  GdiBitmap bitmap(CreateCompatibleBitmap(paint.Get(), client.right, client.bottom));
+  SelectedObject selected(memory.Get(), bitmap.Get());
+  PaintBackground(memory.Get(), client);
+  const RECT& area = paint.Area();
+  for (Control* control : Controls()) {
+    auto* graphic = dynamic_cast<GraphicControl*>(control);
+    if (!graphic || !graphic->Visible()) continue;
+    const RECT bounds = graphic->BoundsRect();
+    RECT overlap;
+    if (!IntersectRect(&overlap, &bounds, &area)) continue;
+    const int saved = SaveDC(memory.Get());
+    IntersectClipRect(memory.Get(), bounds.left, bounds.top, bounds.right, bounds.bottom);
+    SetViewportOrgEx(memory.Get(), bounds.left, bounds.top, nullptr);
+    graphic->Paint(memory.Get());
+    RestoreDC(memory.Get(), saved);
+  }
+  BitBlt(paint.Get(), area.left, area.top, area.right - area.left, area.bottom - area.top,
+         memory.Get(), area.left, area.top, SRCCOPY);
+}
+
+void CustomControl::MouseMove(POINT point) {
+  if (!trackingLeave_) {
+    TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, Handle(), 0};
+    trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+  }
+  if (pressed_) pressed_->PressMoved(Contains(*pressed_, point));
+  GraphicControl* target = GraphicControlAt(point);
+  if (target == hover_) return;
+  GraphicControl* left = hover_;
+  hover_ = target;
+  if (left && left->Enabled()) left->MouseLeave();
+  if (target && target->Enabled()) target->MouseEnter();
+}
+
+void CustomControl::MouseLeft() {
+  trackingLeave_ = false;
+  GraphicControl* left = hover_;
+  hover_ = nullptr;
+  if (left && left->Enabled()) left->MouseLeave();
+}
+
+void CustomControl::ButtonDown(MouseButton button, POINT point) {
+  GraphicControl* target = GraphicControlAt(point);
+  if (!target) {
+    if (OnMouseDown) OnMouseDown(button, point.x, point.y);
+    return;
+  }
+  if (!target->Enabled()) return;
+  if (button == MouseButton::kLeft) {
+    SetCapture(Handle());
+    pressed_ = target;
+  }
+  target->MouseDown(button, point.x - target->Left(), point.y - target->Top());
+}
+
+void CustomControl::ButtonUp(MouseButton button, POINT point) {
+  if (button == MouseButton::kLeft && pressed_) {
+    GraphicControl* target = pressed_;
+    pressed_ = nullptr;
+    ReleaseCapture();
+    const bool inside = Contains(*target, point) && target->Visible() && target->Enabled();
+    target->MouseUp(button, point.x - target->Left(), point.y - target->Top());
+    if (inside) target->Click();
+    return;
+  }
+  GraphicControl* target = GraphicControlAt(point);
+  if (!target) {
+    if (OnMouseUp) OnMouseUp(button, point.x, point.y);
+  } else if (target->Enabled()) {
+    target->MouseUp(button, point.x - target->Left(), point.y - target->Top());
+  }
+}
+
+void CustomControl::CaptureLost() {
+  GraphicControl* target = pressed_;
+  pressed_ = nullptr;
+  if (target) target->PressCancelled();
+}
+
+bool CustomControl::SetCursorFor(POINT point) {
+  GraphicControl* target = GraphicControlAt(point);
+  const bool hand = target && target->Enabled() && target->Cursor() == Cursor::kHandPoint;
+  ::SetCursor(LoadCursorA(nullptr, hand ? IDC_HAND : IDC_ARROW));
+  return true;
+}
+
+void CustomControl::UpdateTool(GraphicControl& control) {
+  if (!Handle()) return;
+  if (!tooltip_) {
+    if (control.Hint().empty()) return;
+    tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+  }
+  TTTOOLINFOA tool = {};
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  tool.hwnd = Handle();
+  tool.uId = reinterpret_cast<UINT_PTR>(&control);
+  SendMessageA(tooltip_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  if (control.Hint().empty() || !control.Visible()) return;
+  tool.uFlags = TTF_SUBCLASS;
+  tool.rect = control.BoundsRect();
+  tool.lpszText = const_cast<char*>(control.Hint().c_str());
+  SendMessageA(tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+// A window of our own that paints itself (its colour, then its graphic controls in the order
+// they were made, double-buffered) and hands the mouse to the graphic control under it: the
+// topmost visible one, enabled or not, so that a press on a greyed label stays on the label.
+// It also shows the graphic controls' hints as tooltips.
+#pragma once
+
+#include <windows.h>
+
+#include "ui/win_control.h"
+
+namespace ui {
+
+class GraphicControl;
+
+class CustomControl : public WinControl {
+ public:
+  explicit CustomControl(WinControl* parent);
+  ~CustomControl() override;
+
+  // The topmost visible graphic control at a point of the client area, or null.
+  GraphicControl* GraphicControlAt(POINT point) const;
+
+  // From a graphic control: repaint it, keep its tooltip in step.
+  void GraphicControlChanged(GraphicControl& control, Change change);
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Paints what lies under the graphic controls: the colour; a panel adds its bevels.
+  virtual void PaintBackground(HDC dc, const RECT& client);
+  void ControlRemoved(Control& control) override;
+
+ private:
+  void Paint();
+  void MouseMove(POINT point);
+  void MouseLeft();
+  void ButtonDown(MouseButton button, POINT point);
+  void ButtonUp(MouseButton button, POINT point);
+  void CaptureLost();
+  bool SetCursorFor(POINT point);
+  void UpdateTool(GraphicControl& control);
+
+  GraphicControl* hover_ = nullptr;
+  GraphicControl* pressed_ = nullptr;
+  bool trackingLeave_ = false;
+  HWND tooltip_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,68 @@
+#include "ui/drawing.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ui {
+
+GdiFont CreateFontHandle(const FontSpec& spec) {
+  LOGFONTA font = {};
+  font.lfHeight = spec.height;
+  font.lfWeight = (spec.style & FontSpec::kBold) ? FW_BOLD : FW_NORMAL;
+  font.lfItalic = (spec.style & FontSpec::kItalic) ? TRUE : FALSE;
+  font.lfUnderline = (spec.style & FontSpec::kUnderline) ? TRUE : FALSE;
+  font.lfStrikeOut = (spec.style & FontSpec::kStrikeOut) ? TRUE : FALSE;
+  font.lfCharSet = spec.charset;
+  font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  font.lfQuality = DEFAULT_QUALITY;
+  switch (spec.pitch) {
+    case FontSpec::kFixedPitch:
+      font.lfPitchAndFamily = FIXED_PITCH;
+      break;
+    case FontSpec::kVariablePitch:
+      font.lfPitchAndFamily = VARIABLE_PITCH;
+      break;
+    default:
+      font.lfPitchAndFamily = DEFAULT_PITCH;
+  }
+  const size_t length = std::min(spec.name.size(), sizeof font.lfFaceName - 1);
+  std::memcpy(font.lfFaceName, spec.name.data(), length);
+  return GdiFont(CreateFontIndirectA(&font));
+}
+
+void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
+  const COLORREF old = SetBkColor(dc, color);
+  ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+  SetBkColor(dc, old);
+}
+
+void Frame3D(HDC dc, RECT& rect, COLORREF topLeft, COLORREF bottomRight) {
+  const LONG right = rect.right - 1;
+  const LONG bottom = rect.bottom - 1;
+  FillSolid(dc, {rect.left, rect.top, right, rect.top + 1}, topLeft);
+  FillSolid(dc, {rect.left, rect.top, rect.left + 1, bottom}, topLeft);
+  FillSolid(dc, {right, rect.top, right + 1, bottom + 1}, bottomRight);
+  FillSolid(dc, {rect.left, bottom, right + 1, bottom + 1}, bottomRight);
+  InflateRect(&rect, -1, -1);
+}
+
+void BevelFrame(HDC dc, RECT& rect, BevelCut cut) {
+  const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  if (cut == BevelCut::kRaised) Frame3D(dc, rect, highlight, shadow);
+  if (cut == BevelCut::kLowered) Frame3D(dc, rect, shadow, highlight);
+}
+
+void DrawDisabledText(HDC dc, const char* text, RECT rect, UINT format) {
+  const COLORREF old = GetTextColor(dc);
+  OffsetRect(&rect, 1, 1);
+  SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+  DrawTextA(dc, text, -1, &rect, format);
+  OffsetRect(&rect, -1, -1);
+  SetTextColor(dc, GetSysColor(COLOR_BTNSHADOW));
+  DrawTextA(dc, text, -1, &rect, format);
+  SetTextColor(dc, old);
+}
+
+}  // namespace ui

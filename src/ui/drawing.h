@@ -1,0 +1,29 @@
+// Small painting helpers shared by the controls.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/font_spec.h"
+#include "ui/gdi_object.h"
+
+namespace ui {
+
+enum class BevelCut { kNone, kLowered, kRaised };
+
+// A logical font for the description: face, pixel height, style, charset and pitch.
+GdiFont CreateFontHandle(const FontSpec& spec);
+
+void FillSolid(HDC dc, const RECT& rect, COLORREF color);
+
+// One-pixel frame along the inside of rect (top and left in topLeft, bottom and right in
+// bottomRight); rect shrinks by the pixel on every side.
+void Frame3D(HDC dc, RECT& rect, COLORREF topLeft, COLORREF bottomRight);
+
+// A bevel frame of one pixel in the button shadow and highlight colours; rect shrinks.
+void BevelFrame(HDC dc, RECT& rect, BevelCut cut);
+
+// Text as a disabled control shows it: a highlight copy one pixel down and right under a
+// shadow copy, for the engraved grey look.
+void DrawDisabledText(HDC dc, const char* text, RECT rect, UINT format);
+
+}  // namespace ui

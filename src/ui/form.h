@@ -1,0 +1,90 @@
+// A top-level window of the program: caption, border style, stay-on-top, centring, showing
+// (modeless or modal with a modal result) and the create, show, close and destroy events.
+// A form is created hidden and owned by the application window, so that the program has one
+// taskbar button, the application's.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "ui/custom_control.h"
+
+namespace ui {
+
+enum class BorderStyle { kNone, kDialog, kSizeable };
+
+enum ModalResult : int { mrNone = 0, mrOk = IDOK, mrCancel = IDCANCEL };
+
+class Form : public CustomControl {
+ public:
+  // className names the form's window class, so that other programs (and tests) can find it.
+  explicit Form(const std::string& className);
+  ~Form() override;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+
+  BorderStyle GetBorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(BorderStyle style);
+
+  // Top-most: above every window that is not top-most.
+  bool StayOnTop() const { return stayOnTop_; }
+  void SetStayOnTop(bool stayOnTop);
+
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientSize(int width, int height);
+
+  // Centres the form when it is first shown.
+  void SetCenterOnFirstShow(bool center) { centerOnFirstShow_ = center; }
+  // left := (screen width - width) div 2, top likewise, with the outer size.
+  void CenterOnScreen();
+
+  // Shows the form (raising OnShow when it was hidden) and activates it.
+  void Show();
+  void Hide();
+  // Closing a modal form ends its modal loop with mrCancel; closing the main form ends the
+  // program's message loop; any other form is hidden. The title bar's close box comes here.
+  void Close();
+
+  // Shows the form with every other window of the program disabled, runs the message loop
+  // until ModalResult is set, enables the other windows again and hides the form. Top-most
+  // windows of the program are put below the form while it is shown.
+  int ShowModal();
+  bool IsModal() const { return modal_; }
+  int ModalResult() const { return modalResult_; }
+  void SetModalResult(int result) { modalResult_ = result; }
+
+  // Raises OnDestroy and destroys the window. The destructor alone does not raise OnDestroy,
+  // since the handlers of a derived form are gone by then.
+  void Destroy();
+
+  // A message taken by the message loop for this form or one of its controls, before it is
+  // translated; true when the form has dealt with it (keyboard navigation of a dialog).
+  virtual bool PreTranslateMessage(MSG& message);
+
+  std::function<void()> OnCreate;
+  std::function<void()> OnShow;
+  std::function<void()> OnClose;
+  std::function<void()> OnDestroy;
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Changed(Change change) override;
+
+ private:
+  DWORD Style() const;
+  DWORD ExStyle() const;
+
+  std::string caption_;
+  BorderStyle borderStyle_ = BorderStyle::kSizeable;
+  bool stayOnTop_ = false;
+  bool centerOnFirstShow_ = false;
+  bool shown_ = false;
+  bool modal_ = false;
+  int modalResult_ = mrNone;
+};
+
+}  // namespace ui

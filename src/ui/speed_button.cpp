@@ -1,0 +1,70 @@
+#include "ui/speed_button.h"
+
+#include "ui/drawing.h"
+#include "ui/selected_object.h"
+
+namespace ui {
+
+SpeedButton::SpeedButton(CustomControl& parent) : GraphicControl(parent) {}
+
+void SpeedButton::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  Invalidate();
+}
+
+void SpeedButton::Paint(HDC dc) {
+  RECT rect = {0, 0, Width(), Height()};
+  if (down_) {
+    BevelFrame(dc, rect, BevelCut::kLowered);
+  } else if (hot_ && Enabled()) {
+    BevelFrame(dc, rect, BevelCut::kRaised);
+  }
+  RECT text = {0, 0, Width(), Height()};
+  if (down_) OffsetRect(&text, 1, 1);
+  SelectedObject font(dc, FontHandle());
+  SetBkMode(dc, TRANSPARENT);
+  const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+  if (Enabled()) {
+    SetTextColor(dc, ToColorRef(Font().color));
+    DrawTextA(dc, caption_.c_str(), -1, &text, format);
+  } else {
+    DrawDisabledText(dc, caption_.c_str(), text, format);
+  }
+}
+
+void SpeedButton::MouseEnter() {
+  SetState(true, down_);
+  GraphicControl::MouseEnter();
+}
+
+void SpeedButton::MouseLeave() {
+  SetState(false, down_);
+  GraphicControl::MouseLeave();
+}
+
+void SpeedButton::MouseDown(MouseButton button, int x, int y) {
+  if (button == MouseButton::kLeft) SetState(hot_, true);
+  GraphicControl::MouseDown(button, x, y);
+}
+
+void SpeedButton::MouseUp(MouseButton button, int x, int y) {
+  if (button == MouseButton::kLeft) SetState(hot_, false);
+  GraphicControl::MouseUp(button, x, y);
+}
+
+void SpeedButton::PressMoved(bool inside) {
+  SetState(hot_, inside);
+}
+
+void SpeedButton::PressCancelled() {
+  SetState(hot_, false);
+}
+
+void SpeedButton::SetState(bool hot, bool down) {
+  if (hot == hot_ && down == down_) return;
+  hot_ = hot;
+  down_ = down;
+  Invalidate();
+}
+
+}  // namespace ui

@@ -1,0 +1,76 @@
+#include "ui/static_text.h"
+
+#include <vector>
+
+#include "ui/window_dc.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kTileBevelWidth = 2;
+
+}  // namespace
+
+StaticText::StaticText(WinControl& parent) : WinControl(&parent) {
+  CreateSystemWindow("STATIC", WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOTIFY, 0);
+}
+
+std::string StaticText::Caption() const {
+  const int length = GetWindowTextLengthA(Handle());
+  std::vector<char> text(length + 1);
+  GetWindowTextA(Handle(), text.data(), length + 1);
+  return text.data();
+}
+
+void StaticText::SetCaption(const std::string& caption) {
+  SetWindowTextA(Handle(), caption.c_str());
+}
+
+void StaticText::SetBevelKind(BevelKind kind) {
+  bevelKind_ = kind;
+  // The frame lies in the non-client area, which is measured again only on SWP_FRAMECHANGED.
+  SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+LRESULT StaticText::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (bevelKind_ == BevelKind::kTile) {
+    if (message == WM_NCCALCSIZE) {
+      const LRESULT result = DefaultMessage(message, wParam, lParam);
+      RECT* client = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                            : reinterpret_cast<RECT*>(lParam);
+      InflateRect(client, -kTileBevelWidth, -kTileBevelWidth);
+      return result;
+    }
+    if (message == WM_NCPAINT) {
+      DefaultMessage(message, wParam, lParam);
+      PaintBevel();
+      return 0;
+    }
+  }
+  return WinControl::OnMessage(message, wParam, lParam);
+}
+
+bool StaticText::OnReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  if (message != WM_CTLCOLORSTATIC) return false;
+  const auto dc = reinterpret_cast<HDC>(wParam);
+  SetTextColor(dc, ToColorRef(Font().color));
+  SetBkColor(dc, ToColorRef(BackColor()));
+  if (!background_) background_.Reset(CreateSolidBrush(ToColorRef(BackColor())));
+  result = reinterpret_cast<LRESULT>(background_.Get());
+  return true;
+}
+
+void StaticText::Changed(Change change) {
+  if (change == Change::kColor) background_.Reset();
+  WinControl::Changed(change);
+}
+
+void StaticText::PaintBevel() {
+  WindowDc dc(Handle(), WindowDc::kWholeWindow);
+  RECT rect = {0, 0, Width(), Height()};
+  DrawEdge(dc.Get(), &rect, BDR_RAISEDINNER | BDR_SUNKENOUTER, BF_RECT);
+}
+
+}  // namespace ui

@@ -1,0 +1,200 @@
+#include "ui/win_control.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <exception>
+#include <set>
+
+#include "ui/application.h"
+
+namespace ui {
+
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+
+HINSTANCE Instance() {
+  return GetModuleHandleA(nullptr);
+}
+
+}  // namespace
+
+WinControl::WinControl(WinControl* parent) : Control(parent) {}
+
+WinControl::~WinControl() {
+  if (handle_) DestroyWindow(handle_);
+}
+
+void WinControl::Repaint() {
+  if (handle_)
+    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void WinControl::RegisterWindowClass(const std::string& className) {
+  static std::set<std::string> registered;
+  if (registered.count(className)) return;
+  WNDCLASSEXA windowClass = {};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = Instance();
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = className.c_str();
+  if (!RegisterClassExA(&windowClass)) throw std::runtime_error("Cannot register " + className);
+  registered.insert(className);
+}
+
+void WinControl::CreateOwnWindow(const std::string& className, DWORD style, DWORD exStyle,
+                                 HWND parent) {
+  RegisterWindowClass(className);
+  CreateWindowExA(exStyle, className.c_str(), "", style, Left(), Top(), Width(), Height(), parent,
+                  nullptr, Instance(), this);
+  if (!handle_) throw std::runtime_error("Cannot create a window of class " + className);
+}
+
+void WinControl::CreateSystemWindow(const std::string& className, DWORD style, DWORD exStyle) {
+  handle_ = CreateWindowExA(exStyle, className.c_str(), "", style | WS_CHILD, Left(), Top(),
+                            Width(), Height(), Parent()->Handle(), nullptr, Instance(), nullptr);
+  if (!handle_) throw std::runtime_error("Cannot create a window of class " + className);
+  SetWindowSubclass(handle_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  subclassed_ = true;
+  SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+}
+
+LRESULT WinControl::DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (subclassed_) return DefSubclassProc(handle_, message, wParam, lParam);
+  return DefWindowProcA(handle_, message, wParam, lParam);
+}
+
+LRESULT WinControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  switch (message) {
+    case WM_COMMAND:
+      if (lParam && Reflect(reinterpret_cast<HWND>(lParam), message, wParam, lParam, result))
+        return result;
+      break;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (Reflect(header->hwndFrom, message, wParam, lParam, result)) return result;
+      break;
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (wParam && Reflect(item->hwndItem, message, wParam, lParam, result)) return result;
+      break;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+      if (Reflect(reinterpret_cast<HWND>(lParam), message, wParam, lParam, result)) return result;
+      break;
+    case WM_WINDOWPOSCHANGED:
+      WindowPosChanged();
+      break;
+  }
+  return DefaultMessage(message, wParam, lParam);
+}
+
+bool WinControl::OnReflected(UINT, WPARAM, LPARAM, LRESULT&) {
+  return false;
+}
+
+bool WinControl::Reflect(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  for (Control* control : controls_) {
+    auto* windowed = dynamic_cast<WinControl*>(control);
+    if (windowed && windowed->handle_ == child)
+      return windowed->OnReflected(message, wParam, lParam, result);
+  }
+  return false;
+}
+
+void WinControl::WindowPosChanged() {
+  RECT bounds;
+  GetWindowRect(handle_, &bounds);
+  const HWND parent = GetParent(handle_);
+  if (parent && (GetWindowLongA(handle_, GWL_STYLE) & WS_CHILD))
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
+  StoreBounds(bounds);
+  StoreVisible((GetWindowLongA(handle_, GWL_STYLE) & WS_VISIBLE) != 0);
+}
+
+void WinControl::Changed(Change change) {
+  if (!handle_) return;
+  switch (change) {
+    case Change::kBounds:
+      SetWindowPos(handle_, nullptr, Left(), Top(), Width(), Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
+    case Change::kVisible:
+      ShowWindow(handle_, Visible() ? SW_SHOWNA : SW_HIDE);
+      break;
+    case Change::kEnabled:
+      EnableWindow(handle_, Enabled());
+      break;
+    case Change::kFont:
+      if (subclassed_) SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), 0);
+      for (Control* control : controls_) control->ParentChanged(change);
+      break;
+    case Change::kColor:
+      for (Control* control : controls_) control->ParentChanged(change);
+      break;
+    default:
+      break;
+  }
+}
+
+void WinControl::Invalidate() {
+  if (handle_) InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void WinControl::AddControl(Control& control) {
+  controls_.push_back(&control);
+  ControlAdded(control);
+}
+
+void WinControl::RemoveControl(Control& control) {
+  ControlRemoved(control);
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
+}
+
+LRESULT WinControl::GuardedMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  try {
+    return OnMessage(message, wParam, lParam);
+  } catch (const std::exception& error) {
+    Application::ShowException(error.what());
+  } catch (...) {
+    Application::ShowException("Unexpected error");
+  }
+  return 0;
+}
+
+LRESULT CALLBACK WinControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<WinControl*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  if (message == WM_NCCREATE) {
+    self = static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    self->handle_ = hwnd;
+  }
+  if (!self) return DefWindowProcA(hwnd, message, wParam, lParam);
+  const LRESULT result = self->GuardedMessage(message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+    self->handle_ = nullptr;
+  }
+  return result;
+}
+
+LRESULT CALLBACK WinControl::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR, DWORD_PTR data) {
+  auto* self = reinterpret_cast<WinControl*>(data);
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(hwnd, SubclassProc, kSubclassId);
+    self->handle_ = nullptr;
+    self->subclassed_ = false;
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
+  return self->GuardedMessage(message, wParam, lParam);
+}
+
+}  // namespace ui
