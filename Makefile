@@ -42,6 +42,7 @@ win:
 win-test: win exe-check
 	mkdir -p artefacts
 	scripts/with_wine.sh $(WINE_PREFIX) ctest --test-dir $(WIN) --output-on-failure
+	@for shot in artefacts/*.bmp; do [ -e "$$shot" ] && convert "$$shot" "$${shot%.bmp}.png" && rm "$$shot"; done; true
 
 fuzz:
 	scripts/fuzz.sh $(FUZZ) $(FUZZ_SECONDS)

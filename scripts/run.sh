@@ -20,4 +20,6 @@ if [ -z "${DISPLAY:-}" ]; then
   sleep 1
 fi
 [ -d "$WINEPREFIX" ] || "$loader" wineboot -i >/dev/null 2>&1
+# Wine's own fonts (MS Sans Serif...), which 64-bit Wine here finds only in the prefix.
+ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 exec "$loader" "$exe"

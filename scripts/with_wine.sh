@@ -49,6 +49,12 @@ if [ ! -f "$prefix/.strokewright-ready" ]; then
   wineserver -w
   touch "$prefix/.strokewright-ready"
 fi
+# 64-bit Wine here does not find its own fonts (MS Sans Serif, Tahoma...) in its data
+# folder, and every face would fall back to DejaVu Sans; it does search the prefix's Fonts.
+ln -sf /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
 setxkbmap -display "$DISPLAY" us >/dev/null 2>&1 || true
 wineserver -p
+# The first Wine program starts the desktop and service processes, which inherit its
+# standard output and keep it open: started here, they keep ctest's pipes out of it.
+wine cmd /c exit </dev/null >/dev/null 2>&1
 "$@"

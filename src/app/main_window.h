@@ -31,8 +31,8 @@ class TFmMain : public ui::Form {
   void SetHotKeyOneCaption(const std::string& caption) { LblHotKeyOne.SetCaption(caption); }
   void SetHotKeyAllEnabled(bool enabled) { LblHotKeyAll.SetEnabled(enabled); }
   void SetHotKeyOneEnabled(bool enabled) { LblHotKeyOne.SetEnabled(enabled); }
-  void SetTotalTimesText(const std::string& text) { StcTextTotal.SetCaption(text); }
-  void SetCurrentTimesText(const std::string& text) { StcTextCurnt.SetCaption(text); }
+  void SetTotalText(const std::string& text) { StcTextTotal.SetCaption(text); }
+  void SetCurrentText(const std::string& text) { StcTextCurnt.SetCaption(text); }
 
   void FormShow();
   void FormDestroy();

@@ -51,6 +51,7 @@ class Control {
   const FontSpec& Font() const;
   HFONT FontHandle() const;
   void SetFont(const FontSpec& font);
+  // Takes the font in use (maybe the parent's) as the control's own, in another colour.
   void SetFontColor(Color color);
 
   // Background colour: the control's own, or its parent's while it has none of its own.

@@ -202,8 +202,8 @@ TEST_F(MainWindowTest, StartsWithZeroCountersAndGreyedHotkeyLabels) {
   EXPECT_EQ(wt::WindowText(form_->StcTextCurnt.Handle()), "0");
   EXPECT_FALSE(form_->LblHotKeyAll.Enabled());
   EXPECT_FALSE(form_->LblHotKeyOne.Enabled());
-  form_->SetTotalTimesText("12");
-  form_->SetCurrentTimesText("3");
+  form_->SetTotalText("12");
+  form_->SetCurrentText("3");
   EXPECT_EQ(wt::WindowText(form_->StcTextTotal.Handle()), "12");
   EXPECT_EQ(wt::WindowText(form_->StcTextCurnt.Handle()), "3");
 }
