@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "editor/keystroke_grid.h"
+
 namespace {
 
 // A length byte and the 20 characters of the version text, which ends with three blanks.
@@ -28,9 +30,6 @@ constexpr size_t kMaxRepeatLength = 8;
 
 // A column record is at least a width and six empty cells' lengths.
 constexpr uint64_t kMinRecordSize = 4 + kKeyFileRows * 4;
-
-// The width of a column that the grid opens when it grows.
-constexpr int32_t kDefaultColWidth = 26;
 
 void PutInt32(std::string& bytes, size_t at, int32_t value) {
   const auto bits = static_cast<uint32_t>(value);
@@ -136,7 +135,7 @@ void ReadColumn(ByteSource& in, KeyFileTarget& target, int32_t col) {
 // the insertion column gives an empty grid.
 void ApplyEmptyGrid(KeyFileTarget& target) {
   target.SetColCount(2);
-  target.SetColWidth(1, kDefaultColWidth);
+  target.SetColWidth(1, KeystrokeGrid::kDefaultColWidth);
   for (int32_t row = 0; row < kKeyFileRows; ++row) target.SetCell(1, row, "");
 }
 

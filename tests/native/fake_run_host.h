@@ -34,6 +34,10 @@ class FakeRunHost : public RunHost {
     queue.push_back({Message::PlayGroup, 0});
     log_.push_back("post");
   }
+  void SetTotalText(const std::string& text) override {
+    totalText = text;
+    log_.push_back("total " + text);
+  }
   void SetCurrentText(const std::string& text) override {
     currentText = text;
     log_.push_back("current " + text);
@@ -41,7 +45,7 @@ class FakeRunHost : public RunHost {
   void RepaintNow() override { log_.push_back("repaint"); }
   std::string ComboBoxAllText() override { return comboBoxAllText; }
 
-  std::string allCaption, oneCaption, currentText = "0";
+  std::string allCaption, oneCaption, totalText = "0", currentText = "0";
   bool allEnabled = false, oneEnabled = false;
 
   // A posted message waiting for the loop: a group request, or a hotkey press and its key.

@@ -1,0 +1,155 @@
+#include "editor/grid_key_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fake_editor_controls.h"
+#include "fake_keyboard_state.h"
+#include "fake_text_measure.h"
+#include "keyfile/memory_byte_source.h"
+#include "keyfile/string_byte_sink.h"
+#include "platform/win_constants.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+using Cells = std::vector<std::string>;
+
+constexpr int kPixelsPerInch = 96;
+constexpr size_t kColumnCountAt = 310;
+
+// One editor: its grid and its repeat-times field.
+struct Editor {
+  std::vector<Cells> AllCells() const {
+    std::vector<Cells> columns;
+    for (int col = 0; col < grid.ColCount(); ++col) {
+      Cells cells;
+      for (int row = 0; row < KeystrokeGrid::kRowCount; ++row) cells.push_back(grid.Cell(col, row));
+      columns.push_back(cells);
+    }
+    return columns;
+  }
+
+  std::string Save() {
+    StringByteSink sink;
+    WriteKeyFile(sink, GridKeyFile(grid, controls), kPixelsPerInch);
+    return sink.Bytes();
+  }
+
+  // Returns the reader's error text, empty when none.
+  std::string Open(const std::string& bytes) {
+    MemoryByteSource source(bytes);
+    GridKeyFile file(grid, controls);
+    try {
+      ReadKeyFile(source, file, kPixelsPerInch, keyFileLoaded);
+    } catch (const std::runtime_error& e) {
+      return e.what();
+    }
+    return "";
+  }
+
+  Log log;
+  FakeTextMeasure measure;
+  FakeKeyboardState keyboard;
+  KeystrokeGrid grid{measure, keyboard};
+  FakeEditorControls controls{log};
+  bool keyFileLoaded = false;
+};
+
+// A group of every kind of step, hand edits and widths of its own, in a font unlike the
+// default: 12 points at 96 pixels per inch, which comes back at the same height.
+void ComposeSample(Editor& editor) {
+  FontSpec font;
+  font.name = "Courier New";
+  font.height = -16;
+  font.charset = 0;
+  font.color = 0x000000FF;
+  font.pitch = FontSpec::kFixedPitch;
+  font.style = FontSpec::kBold | FontSpec::kItalic;
+  editor.grid.SetFont(font);
+  editor.keyboard.keys[win::VK_SHIFT] = FakeKeyboardState::kDown;
+  editor.grid.AddKeystroke("A", "65");
+  editor.keyboard.keys.clear();
+  editor.grid.AddKeystroke("[Text]", "Two\r\nlines");
+  editor.grid.AddKeystroke("[Variable]", "-7(-3)");
+  editor.grid.SetCell(1, KeystrokeGrid::kTimeRow, "250");
+  editor.grid.SetColWidth(2, 140);
+  editor.grid.SetCell(4, KeystrokeGrid::kKeyNameRow, "typed by hand");
+  editor.controls.repeatTimes = "12345678";
+}
+
+// A file opened into an editor reproduces the grid that saved it, whether the grid that
+// opens it has to grow or shrink; the title column stays the editor's own.
+TEST(GridKeyFileTest, SaveThenOpenReproducesTheGrid) {
+  Editor saved;
+  ComposeSample(saved);
+  const std::string bytes = saved.Save();
+
+  Editor bigger;
+  for (int i = 0; i < 6; ++i) bigger.grid.AddKeystroke("Old", std::to_string(i));
+  bigger.grid.SetCurrentCell(7, 2);
+  bigger.grid.SetCell(0, 0, "Kept title");
+  Editor fresh;
+  for (Editor* opened : {&fresh, &bigger}) {
+    const std::string title = opened->grid.Cell(0, 0);
+    const int currentRow = opened->grid.Row();
+
+    ASSERT_EQ(opened->Open(bytes), "");
+
+    EXPECT_TRUE(opened->keyFileLoaded);
+    EXPECT_EQ(opened->grid.ColCount(), 5);
+    EXPECT_EQ(opened->grid.ColWidths(), saved.grid.ColWidths());
+    EXPECT_EQ(opened->grid.Font(), saved.grid.Font());
+    EXPECT_EQ(opened->controls.repeatTimes, "12345678");
+    std::vector<Cells> expected = saved.AllCells();
+    expected[0][0] = title;
+    EXPECT_EQ(opened->AllCells(), expected);
+    // Open leaves the current cell where it was unless the grid shrank past it.
+    EXPECT_EQ(opened->grid.Col(), opened == &fresh ? 1 : 4);
+    EXPECT_EQ(opened->grid.Row(), currentRow);
+  }
+}
+
+// A stored count that leaves no room for the insertion column opens as a grid without
+// steps: its insertion column empty and as wide as a column the grid opens itself.
+TEST(GridKeyFileTest, CountBelowTwoOpensEmptyGrid) {
+  Editor saved;
+  const std::string header = saved.Save().substr(0, kColumnCountAt);
+  for (const int32_t count : {1, 0, -1}) {
+    SCOPED_TRACE(count);
+    std::string bytes = header;
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>(static_cast<uint32_t>(count) >> (8 * i));
+    Editor opened;
+    opened.grid.AddKeystroke("Old step", "1");
+    opened.grid.SetColWidth(1, 90);
+
+    ASSERT_EQ(opened.Open(bytes), "");
+
+    EXPECT_EQ(opened.grid.ColCount(), 2);
+    EXPECT_EQ(opened.grid.ColWidth(1), KeystrokeGrid::kDefaultColWidth);
+    EXPECT_EQ(opened.AllCells()[1], Cells(KeystrokeGrid::kRowCount));
+  }
+}
+
+// A file cut short inside a cell keeps what was read before the end.
+TEST(GridKeyFileTest, TruncatedFileKeepsWhatWasRead) {
+  Editor saved;
+  ComposeSample(saved);
+  const std::string bytes = saved.Save();
+
+  Editor opened;
+  ASSERT_EQ(opened.Open(bytes.substr(0, bytes.size() - 30)), "Stream read error");
+
+  EXPECT_TRUE(opened.keyFileLoaded);
+  EXPECT_EQ(opened.grid.Font(), saved.grid.Font());
+  EXPECT_EQ(opened.controls.repeatTimes, "12345678");
+  EXPECT_EQ(opened.grid.ColCount(), 5);
+  EXPECT_EQ(opened.AllCells()[1], saved.AllCells()[1]);
+  EXPECT_EQ(opened.AllCells()[2], saved.AllCells()[2]);
+}
+
+}  // namespace
