@@ -92,6 +92,13 @@ TEST_F(KeyboardOutputTest, ExtendedArrowSelectsWithShift) {
   EXPECT_TRUE(TextBecomes("abX")) << wt::WindowText(target_);
 }
 
+// Also run with the French layout (see CMakeLists.txt), on which the digits need Shift.
+TEST_F(KeyboardOutputTest, CounterTypesItsDigitsOnTheCurrentLayout) {
+  TKeyInfos table = Table({VarStep(-1234567890, 0)});
+  PlayGroup(out_, table);
+  EXPECT_TRUE(TextBecomes("-1234567890")) << wt::WindowText(target_);
+}
+
 TEST_F(KeyboardOutputTest, ClipboardHeldByAnotherProcessEndsTheGroup) {
   HANDLE held = CreateEventA(nullptr, TRUE, FALSE, "StrokewrightClipboardHeld");
   HANDLE release = CreateEventA(nullptr, TRUE, FALSE, "StrokewrightReleaseClipboard");
