@@ -1,0 +1,75 @@
+#include "program.h"
+
+#include <stdexcept>
+
+#include "wine_support.h"
+
+namespace wt {
+
+Program::Program(const std::string& exePath) {
+  std::string command = "\"" + WinPath(exePath) + "\"";
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process_))
+    throw std::runtime_error("cannot start " + command);
+  main_ = WaitForWindow("TFmMain", std::chrono::milliseconds(15000));
+}
+
+Program::~Program() {
+  if (Running()) Close();
+  if (Running()) TerminateProcess(process_.hProcess, 1);
+  CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
+}
+
+HWND Program::WaitForWindow(const std::string& className, std::chrono::milliseconds timeout) const {
+  HWND found = nullptr;
+  WaitFor(
+      [&] {
+        const auto windows = TopWindows(process_.dwProcessId, className);
+        found = windows.empty() ? nullptr : windows.front();
+        return found != nullptr;
+      },
+      timeout);
+  return found;
+}
+
+namespace {
+
+struct ChildQuery {
+  std::string className;
+  std::string text;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchChild(HWND child, LPARAM param) {
+  auto* query = reinterpret_cast<ChildQuery*>(param);
+  if (ClassName(child) == query->className && WindowText(child) == query->text) {
+    query->found = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+HWND Program::FindChild(HWND parent, const std::string& className, const std::string& text) {
+  ChildQuery query{className, text};
+  EnumChildWindows(parent, MatchChild, reinterpret_cast<LPARAM>(&query));
+  return query.found;
+}
+
+int Program::Close(std::chrono::milliseconds timeout) {
+  if (main_) PostMessageA(main_, WM_CLOSE, 0, 0);
+  if (!WaitFor([&] { return !Running(); }, timeout)) return -1;
+  DWORD code = 0;
+  GetExitCodeProcess(process_.hProcess, &code);
+  return static_cast<int>(code);
+}
+
+bool Program::Running() const {
+  return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+}  // namespace wt

@@ -1,0 +1,39 @@
+// The real Strokewright.exe as another process, for the end-to-end tests: started, its
+// windows found by their class, closed, and its exit awaited.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+namespace wt {
+
+class Program {
+ public:
+  // Starts the program and waits until its main window is visible.
+  explicit Program(const std::string& exePath);
+  // Closes the main window if the program still runs, and waits for it to end.
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  DWORD Pid() const { return process_.dwProcessId; }
+  HWND MainWindow() const { return main_; }
+
+  // The program's visible top-level window of a window class; null when none comes in time.
+  HWND WaitForWindow(const std::string& className,
+                     std::chrono::milliseconds timeout = std::chrono::milliseconds(5000)) const;
+  // A child window with this class whose text is text; null when none.
+  static HWND FindChild(HWND parent, const std::string& className, const std::string& text);
+
+  // Asks the main window to close and waits for the program's end; its exit code, or -1.
+  int Close(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+  bool Running() const;
+
+ private:
+  PROCESS_INFORMATION process_ = {};
+  HWND main_ = nullptr;
+};
+
+}  // namespace wt
