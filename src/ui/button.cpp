@@ -1,22 +1,9 @@
 #include "ui/button.h"
 
-#include <vector>
-
 namespace ui {
 
 Button::Button(WinControl& parent) : WinControl(&parent) {
   CreateSystemWindow("BUTTON", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0);
-}
-
-std::string Button::Caption() const {
-  const int length = GetWindowTextLengthA(Handle());
-  std::vector<char> text(length + 1);
-  GetWindowTextA(Handle(), text.data(), length + 1);
-  return text.data();
-}
-
-void Button::SetCaption(const std::string& caption) {
-  SetWindowTextA(Handle(), caption.c_str());
 }
 
 void Button::Click() {

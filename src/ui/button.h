@@ -14,9 +14,9 @@ class Button : public WinControl {
  public:
   explicit Button(WinControl& parent);
 
-  std::string Caption() const;
+  std::string Caption() const { return HandleText(); }
   // "&" marks the access key, as in "&Ok".
-  void SetCaption(const std::string& caption);
+  void SetCaption(const std::string& caption) { SetHandleText(caption); }
 
   // Clicks the button as a user would; OnClick runs before this returns.
   void Click();

@@ -1,7 +1,5 @@
 #include "ui/static_text.h"
 
-#include <vector>
-
 #include "ui/window_dc.h"
 
 namespace ui {
@@ -14,17 +12,6 @@ constexpr int kTileBevelWidth = 2;
 
 StaticText::StaticText(WinControl& parent) : WinControl(&parent) {
   CreateSystemWindow("STATIC", WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOTIFY, 0);
-}
-
-std::string StaticText::Caption() const {
-  const int length = GetWindowTextLengthA(Handle());
-  std::vector<char> text(length + 1);
-  GetWindowTextA(Handle(), text.data(), length + 1);
-  return text.data();
-}
-
-void StaticText::SetCaption(const std::string& caption) {
-  SetWindowTextA(Handle(), caption.c_str());
 }
 
 void StaticText::SetBevelKind(BevelKind kind) {

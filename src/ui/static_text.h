@@ -19,8 +19,8 @@ class StaticText : public WinControl {
 
   explicit StaticText(WinControl& parent);
 
-  std::string Caption() const;
-  void SetCaption(const std::string& caption);
+  std::string Caption() const { return HandleText(); }
+  void SetCaption(const std::string& caption) { SetHandleText(caption); }
   void SetBevelKind(BevelKind kind);
 
  protected:

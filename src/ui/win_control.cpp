@@ -61,6 +61,18 @@ void WinControl::CreateSystemWindow(const std::string& className, DWORD style, D
   SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
 }
 
+std::string WinControl::HandleText() const {
+  const int length = GetWindowTextLengthA(handle_);
+  std::string text(length + 1, '\0');
+  const int got = GetWindowTextA(handle_, text.data(), length + 1);
+  text.resize(got > 0 ? got : 0);
+  return text;
+}
+
+void WinControl::SetHandleText(const std::string& text) {
+  SetWindowTextA(handle_, text.c_str());
+}
+
 LRESULT WinControl::DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (subclassed_) return DefSubclassProc(handle_, message, wParam, lParam);
   return DefWindowProcA(handle_, message, wParam, lParam);

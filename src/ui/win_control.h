@@ -26,6 +26,10 @@ class WinControl : public Control {
   // Invalidates the window and its children and paints them before returning.
   void Repaint();
 
+  // The window's text, as WM_GETTEXT gives it (a system control's caption or content).
+  std::string HandleText() const;
+  void SetHandleText(const std::string& text);
+
  protected:
   // Registers one of our window classes once per process.
   static void RegisterWindowClass(const std::string& className);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fake_keyboard_output.h"
+#include "step_builders.h"
 #include "platform/win_constants.h"
 
 namespace {
@@ -17,33 +18,6 @@ using Ev = FakeKeyboardOutput::Event;
 using F = FakeKeyboardOutput;
 constexpr int kUp = win::KEYEVENTF_KEYUP;
 constexpr int kExt = win::KEYEVENTF_EXTENDEDKEY;
-
-TKeyInfo KeyStep(uint8_t vk, int time, bool shift = false, bool ctrl = false, bool alt = false) {
-  TKeyInfo s;
-  s.KeyName = "K";
-  s.KeyValue = vk;
-  s.ShiftKey = shift;
-  s.CtrlKey = ctrl;
-  s.AltKey = alt;
-  s.Time = time;
-  return s;
-}
-
-TKeyInfo TextStep(const std::string& text, int time) {
-  TKeyInfo s;
-  s.KeyName = "[TEXT]";
-  s.Text = text;
-  s.Time = time;
-  return s;
-}
-
-TKeyInfo VarStep(int64_t value, int32_t step) {
-  TKeyInfo s;
-  s.KeyName = "[VARIABLE]";
-  s.VarValue = value;
-  s.VarStep = step;
-  return s;
-}
 
 // A table as compiling makes it: the title column's element first, the insertion column last.
 TKeyInfos Table(std::vector<TKeyInfo> steps) {

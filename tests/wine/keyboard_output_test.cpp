@@ -8,32 +8,10 @@
 
 #include "platform/win32_keyboard_output.h"
 #include "playback/key_synthesis.h"
+#include "../native/step_builders.h"
 #include "wine_support.h"
 
 namespace {
-
-TKeyInfo KeyStep(uint8_t vk, bool shift = false) {
-  TKeyInfo s;
-  s.KeyName = "K";
-  s.KeyValue = vk;
-  s.ShiftKey = shift;
-  return s;
-}
-
-TKeyInfo TextStep(const std::string& text) {
-  TKeyInfo s;
-  s.KeyName = "[TEXT]";
-  s.Text = text;
-  return s;
-}
-
-TKeyInfo VarStep(int64_t value, int32_t step) {
-  TKeyInfo s;
-  s.KeyName = "[VARIABLE]";
-  s.VarValue = value;
-  s.VarStep = step;
-  return s;
-}
 
 TKeyInfos Table(std::initializer_list<TKeyInfo> steps) {
   TKeyInfos t{TKeyInfo{}};
@@ -76,7 +54,7 @@ class KeyboardOutputTest : public ::testing::Test {
 };
 
 TEST_F(KeyboardOutputTest, KeysTextAndCounterReachTheFocusedWindow) {
-  TKeyInfos table = Table({KeyStep('A'), KeyStep('B', true), TextStep("Hello,\r\nWorld"),
+  TKeyInfos table = Table({KeyStep('A'), KeyStep('B', 0, true), TextStep("Hello,\r\nWorld"),
                            VarStep(-2, 3), KeyStep(VK_SPACE)});
   PlayGroup(out_, table);
   EXPECT_TRUE(TextBecomes("aBHello,\r\nWorld-2 ")) << wt::WindowText(target_);
@@ -86,8 +64,8 @@ TEST_F(KeyboardOutputTest, KeysTextAndCounterReachTheFocusedWindow) {
 }
 
 TEST_F(KeyboardOutputTest, ExtendedArrowSelectsWithShift) {
-  TKeyInfos table =
-      Table({KeyStep('A'), KeyStep('B'), KeyStep('C'), KeyStep(VK_LEFT, true), KeyStep('X', true)});
+  TKeyInfos table = Table(
+      {KeyStep('A'), KeyStep('B'), KeyStep('C'), KeyStep(VK_LEFT, 0, true), KeyStep('X', 0, true)});
   PlayGroup(out_, table);
   EXPECT_TRUE(TextBecomes("abX")) << wt::WindowText(target_);
 }

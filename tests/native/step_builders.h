@@ -1,0 +1,35 @@
+// Compiled steps for playback tests, native and under Wine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "playback/run_state.h"
+
+inline TKeyInfo KeyStep(uint8_t vk, int32_t time = 0, bool shift = false, bool ctrl = false,
+                        bool alt = false) {
+  TKeyInfo s;
+  s.KeyName = "K";
+  s.KeyValue = vk;
+  s.ShiftKey = shift;
+  s.CtrlKey = ctrl;
+  s.AltKey = alt;
+  s.Time = time;
+  return s;
+}
+
+inline TKeyInfo TextStep(const std::string& text, int32_t time = 0) {
+  TKeyInfo s;
+  s.KeyName = kTextStepName;
+  s.Text = text;
+  s.Time = time;
+  return s;
+}
+
+inline TKeyInfo VarStep(int64_t value, int32_t step) {
+  TKeyInfo s;
+  s.KeyName = kVariableStepName;
+  s.VarValue = value;
+  s.VarStep = step;
+  return s;
+}
