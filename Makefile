@@ -9,7 +9,8 @@ FUZZ_SECONDS ?= 60
 
 .PHONY: run test setup native native-test win32 win win-test exe-check fuzz format clean
 
-run: setup win32 win
+run: setup
+	$(MAKE) win32 win TARGET="--target Strokewright"
 	scripts/run.sh $(WIN32)/Strokewright.exe $(WIN)/Strokewright.exe
 
 test: setup native-test win-test fuzz
@@ -28,7 +29,7 @@ native-test: native
 # The product: Strokewright.exe for 32-bit Windows.
 win32:
 	cmake -S . -B $(WIN32) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release -DSTROKEWRIGHT_WINE_TESTS=OFF >/dev/null
-	cmake --build $(WIN32) -j $(JOBS)
+	cmake --build $(WIN32) -j $(JOBS) $(TARGET)
 
 exe-check: win32
 	scripts/check_exe.sh $(WIN32)/Strokewright.exe
@@ -36,7 +37,7 @@ exe-check: win32
 # The Wine test tree: the same sources built for x86-64, with the Windows tests.
 win:
 	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build $(WIN) -j $(JOBS)
+	cmake --build $(WIN) -j $(JOBS) $(TARGET)
 
 # The Wine tests share one display and the injected keyboard, so they run one at a time.
 win-test: win exe-check
