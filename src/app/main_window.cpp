@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "hotkeys/hotkey_window.h"
 #include "ui/application.h"
 
 namespace {
@@ -67,7 +68,10 @@ TFmMain::TFmMain(RunState& runState, std::string exeDir)
       LblAbout(Panel1),
       LblHelp(Panel1),
       runState_(runState),
-      exeDir_(std::move(exeDir)) {
+      exeDir_(std::move(exeDir)),
+      keyboardOutput_(Handle()),
+      hotkeyPort_(Handle()),
+      runControl_(runState_, keyboardOutput_, hotkeyPort_, *this) {
   SetCaption("Strokewright V2.0");
   SetBorderStyle(ui::BorderStyle::kNone);
   SetStayOnTop(true);
@@ -123,14 +127,47 @@ void TFmMain::SetLink(ui::Label& label, int left, int top, const char* caption) 
   label.SetPosition(left, top);
 }
 
+void TFmMain::PostPlayGroup() {
+  PostMessageA(Handle(), WM_PLAYGROUP, 0, 0);
+}
+
+// Before the dialog exists nothing can be registered; its lists start at hotkey 1's default.
+std::string TFmMain::ComboBoxAllText() {
+  return hotKeyForm_ ? hotKeyForm_->ComboBoxAll.Text() : kHotkeyItems[kDefaultAllIndex];
+}
+
+void TFmMain::WMHotKey(LPARAM lParam) {
+  runControl_.WMHotKey(HIWORD(lParam));
+}
+
+// A clipboard that cannot be opened throws out of here; the window's message boundary shows
+// the error box.
+void TFmMain::WMPlayGroup() {
+  runControl_.WMPlayGroup();
+}
+
+LRESULT TFmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_HOTKEY:
+      WMHotKey(lParam);
+      return 0;
+    case WM_PLAYGROUP:
+      WMPlayGroup();
+      return 0;
+  }
+  return ui::Form::OnMessage(message, wParam, lParam);
+}
+
 void TFmMain::FormShow() {
   SetStayOnTop(true);
 }
 
+// With ids 0, before the Set Hotkey dialog's OK ever got past its same-key check, the two
+// calls release nothing.
 void TFmMain::FormDestroy() {
   runState_.KeyInfos.clear();
-  UnregisterHotKey(Handle(), runState_.HotKeyIdAll);
-  UnregisterHotKey(Handle(), runState_.HotKeyIdOne);
+  hotkeyPort_.Unregister(runState_.HotKeyIdAll);
+  hotkeyPort_.Unregister(runState_.HotKeyIdOne);
 }
 
 void TFmMain::ImgBackMouseDown(ui::MouseButton button) {

@@ -2,11 +2,18 @@
 // the repeat total and the groups requested so far, which keys are the two hotkeys and
 // whether they are armed, and carries New Keystroke, Open Keystroke, About, Help and the
 // minimise and close hot spots. It holds the program's run state; the hotkeys are registered
-// for its window.
+// for its window, which handles their WM_HOTKEY and its own group requests, WM_PLAYGROUP,
+// through run control.
 #pragma once
+
+#include <windows.h>
 
 #include <string>
 
+#include "platform/win32_hotkey_port.h"
+#include "platform/win32_keyboard_output.h"
+#include "playback/run_control.h"
+#include "playback/run_host.h"
 #include "playback/run_state.h"
 #include "ui/bevel.h"
 #include "ui/form.h"
@@ -16,7 +23,12 @@
 #include "ui/speed_button.h"
 #include "ui/static_text.h"
 
-class TFmMain : public ui::Form {
+class TFmHotKey;
+
+// The main window's private message: one group request of run control.
+inline constexpr UINT WM_PLAYGROUP = WM_USER + 1;
+
+class TFmMain : public ui::Form, public RunHost {
  public:
   static constexpr int kClientWidth = 261;
   static constexpr int kClientHeight = 186;
@@ -26,13 +38,30 @@ class TFmMain : public ui::Form {
 
   RunState& State() { return runState_; }
 
+  // The Set Hotkey dialog, whose ComboBoxAll names hotkey 1; it comes and goes with the
+  // dialog.
+  void SetHotKeyForm(const TFmHotKey* form) { hotKeyForm_ = form; }
+
   // What compiling, run control and the Set Hotkey dialog write on the window.
-  void SetHotKeyAllCaption(const std::string& caption) { LblHotKeyAll.SetCaption(caption); }
-  void SetHotKeyOneCaption(const std::string& caption) { LblHotKeyOne.SetCaption(caption); }
-  void SetHotKeyAllEnabled(bool enabled) { LblHotKeyAll.SetEnabled(enabled); }
-  void SetHotKeyOneEnabled(bool enabled) { LblHotKeyOne.SetEnabled(enabled); }
-  void SetTotalText(const std::string& text) { StcTextTotal.SetCaption(text); }
-  void SetCurrentText(const std::string& text) { StcTextCurnt.SetCaption(text); }
+  void SetHotKeyAllCaption(const std::string& caption) override {
+    LblHotKeyAll.SetCaption(caption);
+  }
+  void SetHotKeyOneCaption(const std::string& caption) override {
+    LblHotKeyOne.SetCaption(caption);
+  }
+  void SetHotKeyAllEnabled(bool enabled) override { LblHotKeyAll.SetEnabled(enabled); }
+  void SetHotKeyOneEnabled(bool enabled) override { LblHotKeyOne.SetEnabled(enabled); }
+  void SetTotalText(const std::string& text) override { StcTextTotal.SetCaption(text); }
+  void SetCurrentText(const std::string& text) override { StcTextCurnt.SetCaption(text); }
+
+  // What run control needs besides.
+  void PostPlayGroup() override;
+  void RepaintNow() override { Repaint(); }
+  std::string ComboBoxAllText() override;
+
+  // WM_HOTKEY, whose lParam carries the key in its high word, and WM_PLAYGROUP.
+  void WMHotKey(LPARAM lParam);
+  void WMPlayGroup();
 
   void FormShow();
   void FormDestroy();
@@ -62,10 +91,18 @@ class TFmMain : public ui::Form {
   ui::Label LblAbout;
   ui::Label LblHelp;
 
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
  private:
   void Layout();
   void SetLink(ui::Label& label, int left, int top, const char* caption);
 
   RunState& runState_;
   const std::string exeDir_;
+  // The clipboard's owner for text steps, and the hotkeys' window: this window.
+  Win32KeyboardOutput keyboardOutput_;
+  Win32HotkeyPort hotkeyPort_;
+  RunControl runControl_;
+  const TFmHotKey* hotKeyForm_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "hotkeys/hotkey_window.h"
 #include "playback/run_state.h"
 #include "ui/application.h"
 
@@ -23,6 +24,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // Next come the keystroke editor FmKey, the Set Text and Set Variable dialogs FmText and
     // FmVar, and the About box FmAbout; the Set Hotkey dialog FmHotKey comes last, after
     // FmMain, since its creation writes the main window's two hotkey labels.
+    [[maybe_unused]] TFmHotKey& FmHotKey = application.CreateForm<TFmHotKey>(FmMain);
 
     const int exitCode = application.Run();
     application.DestroyForms();

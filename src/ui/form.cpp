@@ -1,9 +1,12 @@
 #include "ui/form.h"
 
+#include <cctype>
 #include <stdexcept>
 #include <vector>
 
 #include "ui/application.h"
+#include "ui/drawing.h"
+#include "ui/window_dc.h"
 
 namespace ui {
 
@@ -62,6 +65,40 @@ class ModalFlag {
   bool& flag_;
 };
 
+constexpr LRESULT kPushButton = DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON;
+
+// The character after the single "&" of a caption ("&Ok": 'O'), upper case; 0 for none.
+char AccessKeyOf(const std::string& caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&')
+      return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+    ++i;
+  }
+  return 0;
+}
+
+std::string WindowCaption(HWND hwnd) {
+  std::vector<char> text(GetWindowTextLengthA(hwnd) + 1);
+  GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));
+  return text.data();
+}
+
+struct AccessKeySearch {
+  char key;
+  HWND found;
+};
+
+BOOL CALLBACK FindAccessKey(HWND child, LPARAM data) {
+  auto* search = reinterpret_cast<AccessKeySearch*>(data);
+  if (!IsWindowVisible(child) || !IsWindowEnabled(child) ||
+      !(SendMessageA(child, WM_GETDLGCODE, 0, 0) & kPushButton))
+    return TRUE;
+  if (AccessKeyOf(WindowCaption(child)) != search->key) return TRUE;
+  search->found = child;
+  return FALSE;
+}
+
 }  // namespace
 
 Form::Form(const std::string& className) : CustomControl(nullptr) {
@@ -103,6 +140,15 @@ void Form::SetStayOnTop(bool stayOnTop) {
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void Form::SetBorderWidth(int width) {
+  const int clientWidth = ClientWidth();
+  const int clientHeight = ClientHeight();
+  borderWidth_ = width;
+  SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  SetClientSize(clientWidth, clientHeight);
+}
+
 int Form::ClientWidth() const {
   RECT client;
   GetClientRect(Handle(), &client);
@@ -118,6 +164,7 @@ int Form::ClientHeight() const {
 void Form::SetClientSize(int width, int height) {
   RECT outer = {0, 0, width, height};
   AdjustWindowRectEx(&outer, Style(), FALSE, ExStyle());
+  InflateRect(&outer, borderWidth_, borderWidth_);
   SetSize(outer.right - outer.left, outer.bottom - outer.top);
 }
 
@@ -180,14 +227,99 @@ void Form::Destroy() {
   DestroyWindow(Handle());
 }
 
-bool Form::PreTranslateMessage(MSG&) {
+bool Form::PreTranslateMessage(MSG& message) {
+  if (message.message == WM_KEYDOWN) return DialogKey(message);
+  if (message.message == WM_SYSCHAR) return AccessKey(static_cast<char>(message.wParam));
   return false;
 }
 
+bool Form::DialogKey(const MSG& message) {
+  if (message.wParam != VK_TAB && message.wParam != VK_RETURN) return false;
+  const HWND focus = GetFocus();
+  if (!focus || (focus != Handle() && !IsChild(Handle(), focus))) return false;
+  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  const auto wants =
+      SendMessageA(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
+  if (message.wParam == VK_TAB) {
+    if (wants & DLGC_WANTTAB) return false;
+    const HWND next = GetNextDlgTabItem(Handle(), focus, GetKeyState(VK_SHIFT) < 0);
+    if (!next || next == focus) return true;
+    SetFocus(next);
+    if (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+      SendMessageA(next, EM_SETSEL, 0, -1);
+    return true;
+  }
+  // Enter presses the push button that has the focus, as in any dialog; no button is the
+  // default one, so Enter anywhere else does nothing here.
+  if ((wants & DLGC_WANTMESSAGE) || !(wants & kPushButton)) return false;
+  SendMessageA(focus, BM_CLICK, 0, 0);
+  return true;
+}
+
+bool Form::AccessKey(char key) {
+  AccessKeySearch search{static_cast<char>(std::toupper(static_cast<unsigned char>(key))), nullptr};
+  if (!search.key) return false;
+  EnumChildWindows(Handle(), FindAccessKey, reinterpret_cast<LPARAM>(&search));
+  if (!search.found) return false;
+  SendMessageA(search.found, BM_CLICK, 0, 0);
+  return true;
+}
+
+bool Form::RestoreFocus() {
+  HWND target = lastFocus_;
+  if (!target || !IsWindow(target) || !IsChild(Handle(), target) || !IsWindowVisible(target) ||
+      !IsWindowEnabled(target)) {
+    target = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    if (!target || !IsChild(Handle(), target) || !(GetWindowLongA(target, GWL_STYLE) & WS_TABSTOP))
+      return false;
+  }
+  SetFocus(target);
+  return true;
+}
+
+void Form::PaintBorder() {
+  RECT window;
+  GetWindowRect(Handle(), &window);
+  RECT client;
+  GetClientRect(Handle(), &client);
+  MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+  OffsetRect(&client, -window.left, -window.top);
+  RECT band = client;
+  InflateRect(&band, borderWidth_, borderWidth_);
+  WindowDc dc(Handle(), WindowDc::kWholeWindow);
+  ExcludeClipRect(dc.Get(), client.left, client.top, client.right, client.bottom);
+  FillSolid(dc.Get(), band, ToColorRef(BackColor()));
+}
+
 LRESULT Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CLOSE) {
-    Close();
-    return 0;
+  switch (message) {
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(Handle(), focus)) lastFocus_ = focus;
+      } else if (!HIWORD(wParam) && RestoreFocus()) {
+        return 0;
+      }
+      break;
+    case WM_NCCALCSIZE:
+      if (borderWidth_ > 0) {
+        const LRESULT result = CustomControl::OnMessage(message, wParam, lParam);
+        RECT* client = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                              : reinterpret_cast<RECT*>(lParam);
+        InflateRect(client, -borderWidth_, -borderWidth_);
+        return result;
+      }
+      break;
+    case WM_NCPAINT:
+      if (borderWidth_ > 0) {
+        CustomControl::OnMessage(message, wParam, lParam);
+        PaintBorder();
+        return 0;
+      }
+      break;
   }
   return CustomControl::OnMessage(message, wParam, lParam);
 }

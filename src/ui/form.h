@@ -1,7 +1,7 @@
-// A top-level window of the program: caption, border style, stay-on-top, centring, showing
-// (modeless or modal with a modal result) and the create, show, close and destroy events.
-// A form is created hidden and owned by the application window, so that the program has one
-// taskbar button, the application's.
+// A top-level window of the program: caption, border style and width, stay-on-top, centring,
+// showing (modeless or modal with a modal result), the keyboard navigation of a dialog, and
+// the create, show, close and destroy events. A form is created hidden and owned by the
+// application window, so that the program has one taskbar button, the application's.
 #pragma once
 
 #include <windows.h>
@@ -33,6 +33,10 @@ class Form : public CustomControl {
   bool StayOnTop() const { return stayOnTop_; }
   void SetStayOnTop(bool stayOnTop);
 
+  // A band of the form's colour between the frame and the client area, on every side.
+  int BorderWidth() const { return borderWidth_; }
+  void SetBorderWidth(int width);
+
   int ClientWidth() const;
   int ClientHeight() const;
   void SetClientSize(int width, int height);
@@ -62,7 +66,10 @@ class Form : public CustomControl {
   void Destroy();
 
   // A message taken by the message loop for this form or one of its controls, before it is
-  // translated; true when the form has dealt with it (keyboard navigation of a dialog).
+  // translated; true when the form has dealt with it. A form moves the focus between its
+  // controls with Tab and Shift+Tab, presses the focused push button with Enter and a push
+  // button with Alt and its access key, unless the focused control wants those keys. There
+  // is no default or cancel button: Enter elsewhere and Esc press nothing.
   virtual bool PreTranslateMessage(MSG& message);
 
   std::function<void()> OnCreate;
@@ -77,9 +84,17 @@ class Form : public CustomControl {
  private:
   DWORD Style() const;
   DWORD ExStyle() const;
+  bool DialogKey(const MSG& message);
+  bool AccessKey(char key);
+  // The control that had the focus when the form was last deactivated, or its first tab
+  // stop, gets the focus back when the form is activated; false when there is none.
+  bool RestoreFocus();
+  void PaintBorder();
 
   std::string caption_;
   BorderStyle borderStyle_ = BorderStyle::kSizeable;
+  int borderWidth_ = 0;
+  HWND lastFocus_ = nullptr;
   bool stayOnTop_ = false;
   bool centerOnFirstShow_ = false;
   bool shown_ = false;

@@ -1,0 +1,97 @@
+#include "hotkeys/hotkey_window.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "app/main_window.h"
+
+namespace {
+
+void PlaceList(ui::ComboBox& list, int top) {
+  FontSpec font;
+  font.height = -13;
+  font.color = ui::kRed;
+  list.SetFont(font);
+  list.SetItems(std::vector<std::string>(kHotkeyItems.begin(), kHotkeyItems.end()));
+  list.SetBounds(12, top, 197, list.Height());
+  list.SetItemHeight(16);
+  list.SetDropDownCount(20);
+}
+
+void PlaceCaption(ui::Label& label, int top, const char* caption) {
+  label.SetFontColor(ui::kBlack);
+  label.SetCaption(caption);
+  label.SetPosition(12, top);
+}
+
+}  // namespace
+
+TFmHotKey::TFmHotKey(TFmMain& fmMain)
+    : ui::Form("TFmHotKey"),
+      Panel2(*this),
+      Label2(Panel2),
+      ComboBoxAll(Panel2),
+      Label1(Panel2),
+      ComboBoxOne(Panel2),
+      BtnOk(*this),
+      BtnCancel(*this),
+      fmMain_(fmMain),
+      hotkeys_(fmMain.Handle()),
+      choice_(fmMain.State(), hotkeys_, fmMain, *this) {
+  SetCaption("Set Hotkey");
+  SetBorderStyle(ui::BorderStyle::kDialog);
+  SetBorderWidth(6);
+  SetClientSize(kClientWidth, kClientHeight);
+  Layout();
+
+  OnCreate = [this] { FormCreate(); };
+  OnShow = [this] { FormShow(); };
+  BtnOk.OnClick = [this] { BtnOkClick(); };
+  BtnCancel.OnClick = [this] { BtnCancelClick(); };
+  fmMain_.SetHotKeyForm(this);
+}
+
+TFmHotKey::~TFmHotKey() {
+  fmMain_.SetHotKeyForm(nullptr);
+}
+
+void TFmHotKey::Layout() {
+  Panel2.SetBounds(0, 0, kClientWidth, 121);
+  Panel2.SetBevelInner(ui::BevelCut::kRaised);
+  Panel2.SetBevelOuter(ui::BevelCut::kLowered);
+  PlaceCaption(Label2, 12, "Hotkey1 (Make all keystrokes):");
+  PlaceList(ComboBoxAll, 28);
+  PlaceCaption(Label1, 62, "Hotkey2 (Make a group of keystrokes):");
+  PlaceList(ComboBoxOne, 77);
+  BtnOk.SetBounds(0, 136, 81, 25);
+  BtnOk.SetCaption("&Ok");
+  BtnCancel.SetBounds(96, 136, 81, 25);
+  BtnCancel.SetCaption("&Cancel");
+}
+
+void TFmHotKey::FormCreate() {
+  ComboBoxAll.SetItemIndex(kDefaultAllIndex);
+  ComboBoxOne.SetItemIndex(kDefaultOneIndex);
+  choice_.SelectAll(ComboBoxAll.ItemIndex());
+  choice_.SelectOne(ComboBoxOne.ItemIndex());
+  choice_.Create();
+}
+
+void TFmHotKey::FormShow() {
+  CenterOnScreen();
+}
+
+void TFmHotKey::BtnOkClick() {
+  choice_.SelectAll(ComboBoxAll.ItemIndex());
+  choice_.SelectOne(ComboBoxOne.ItemIndex());
+  if (choice_.Ok()) SetModalResult(ui::mrOk);
+}
+
+void TFmHotKey::BtnCancelClick() {
+  SetModalResult(ui::mrCancel);
+}
+
+void TFmHotKey::ShowError(const std::string& text, const std::string& caption) {
+  MessageBoxA(Handle(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+}

@@ -1,0 +1,51 @@
+// The Set Hotkey dialog FmHotKey: two drop-down lists of Esc and F1 to F12 for hotkey 1
+// (continuous playback) and hotkey 2 (one group per press), OK and Cancel. A thin window over
+// HotkeyChoice, which checks the picks, registers the hotkeys for the main window and arms
+// the main window's labels. Created once, after the main window, whose labels its creation
+// names; the main window reads the name of hotkey 1 from ComboBoxAll.
+#pragma once
+
+#include <string>
+
+#include "hotkeys/hotkey_choice.h"
+#include "platform/message_box_port.h"
+#include "platform/win32_hotkey_port.h"
+#include "ui/button.h"
+#include "ui/combo_box.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/panel.h"
+
+class TFmMain;
+
+class TFmHotKey : public ui::Form, private MessageBoxPort {
+ public:
+  static constexpr int kClientWidth = 221;
+  static constexpr int kClientHeight = 166;
+
+  explicit TFmHotKey(TFmMain& fmMain);
+  ~TFmHotKey() override;
+
+  void FormCreate();
+  void FormShow();
+  void BtnOkClick();
+  void BtnCancelClick();
+
+  // In the order they are created, which is also the tab order of the lists and buttons.
+  ui::Panel Panel2;
+  ui::Label Label2;
+  ui::ComboBox ComboBoxAll;
+  ui::Label Label1;
+  ui::ComboBox ComboBoxOne;
+  ui::Button BtnOk;
+  ui::Button BtnCancel;
+
+ private:
+  void Layout();
+  // The refusals of OK, in a box owned by this dialog.
+  void ShowError(const std::string& text, const std::string& caption) override;
+
+  TFmMain& fmMain_;
+  Win32HotkeyPort hotkeys_;
+  HotkeyChoice choice_;
+};

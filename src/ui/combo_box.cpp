@@ -1,0 +1,117 @@
+#include "ui/combo_box.h"
+
+#include <commctrl.h>
+
+namespace ui {
+
+ComboBox::ComboBox(WinControl& parent) : WinControl(&parent) {
+  SetBackColor(SystemColor(COLOR_WINDOW));
+  CreateSystemWindow("COMBOBOX",
+                     WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | CBS_DROPDOWNLIST, 0);
+  SetDropDownCount(dropDownCount_);
+}
+
+void ComboBox::SetItems(const std::vector<std::string>& items) {
+  SendMessageA(Handle(), CB_RESETCONTENT, 0, 0);
+  for (const std::string& item : items)
+    SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+}
+
+int ComboBox::ItemCount() const {
+  return static_cast<int>(SendMessageA(Handle(), CB_GETCOUNT, 0, 0));
+}
+
+int ComboBox::ItemIndex() const {
+  return static_cast<int>(SendMessageA(Handle(), CB_GETCURSEL, 0, 0));
+}
+
+void ComboBox::SetItemIndex(int index) {
+  SendMessageA(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+std::string ComboBox::Text() const {
+  const int index = ItemIndex();
+  if (index < 0) return "";
+  const auto length = SendMessageA(Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length < 0) return "";
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  SendMessageA(Handle(), CB_GETLBTEXT, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+int ComboBox::ItemHeight() const {
+  return static_cast<int>(SendMessageA(Handle(), CB_GETITEMHEIGHT, 0, 0));
+}
+
+void ComboBox::SetItemHeight(int height) {
+  SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, height);
+  SizeDroppedList();
+}
+
+void ComboBox::SetDropDownCount(int count) {
+  dropDownCount_ = count;
+  // Common controls 6 count the rows; the classic control takes the height of the window
+  // as created or sized, which SizeDroppedList gives it.
+  SendMessageA(Handle(), CB_SETMINVISIBLE, static_cast<WPARAM>(count), 0);
+  SizeDroppedList();
+}
+
+LRESULT ComboBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The dropped list asks the combo box itself for its colours; the field asks the parent.
+  if (message == WM_CTLCOLORLISTBOX && IsWindowEnabled(Handle()))
+    return Colors(reinterpret_cast<HDC>(wParam));
+  return WinControl::OnMessage(message, wParam, lParam);
+}
+
+bool ComboBox::OnReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND:
+      if (HIWORD(wParam) != CBN_SELCHANGE) return false;
+      if (OnChange) OnChange();
+      result = 0;
+      return true;
+    case WM_CTLCOLOREDIT:
+      result = Colors(reinterpret_cast<HDC>(wParam));
+      return true;
+  }
+  return false;
+}
+
+void ComboBox::Changed(Change change) {
+  switch (change) {
+    case Change::kBounds:
+      SizeDroppedList();
+      return;
+    case Change::kFont:
+      WinControl::Changed(change);
+      SizeDroppedList();
+      return;
+    case Change::kColor:
+      background_.Reset();
+      break;
+    default:
+      break;
+  }
+  WinControl::Changed(change);
+}
+
+LRESULT ComboBox::Colors(HDC dc) {
+  SetTextColor(dc, ToColorRef(Font().color));
+  SetBkColor(dc, ToColorRef(BackColor()));
+  if (!background_) background_.Reset(CreateSolidBrush(ToColorRef(BackColor())));
+  return reinterpret_cast<LRESULT>(background_.Get());
+}
+
+// The window of a drop-down list is as high as its field; the height it is given is the
+// field and the dropped list together.
+void ComboBox::SizeDroppedList() {
+  if (!Handle()) return;
+  const int field =
+      static_cast<int>(SendMessageA(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+  const int height = field + GetSystemMetrics(SM_CYEDGE) * 2 + dropDownCount_ * ItemHeight() + 2;
+  SetWindowPos(Handle(), nullptr, Left(), Top(), Width(), height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace ui

@@ -1,0 +1,231 @@
+// Run control through the real system: the Set Hotkey dialog arms F11 and F12 for the main
+// window, injected presses of them arrive as WM_HOTKEY and drive a run whose groups play into
+// the edit window of another process, the count advancing, until the run ends and releases
+// both keys; and a clipboard that another process holds ends a request with the
+// application's error box. The messages run through the program's own loop.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "keys.h"
+#include "message_box_reader.h"
+#include "program_windows.h"
+#include "wine_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TKeyInfo KeyStep(uint8_t vk) {
+  TKeyInfo step;
+  step.KeyName = "K";
+  step.KeyValue = vk;
+  return step;
+}
+
+TKeyInfo TextStep(const std::string& text) {
+  TKeyInfo step;
+  step.KeyName = "[TEXT]";
+  step.Text = text;
+  return step;
+}
+
+// A compiled group: the title column, the steps, the empty insertion column.
+TKeyInfos Group(std::initializer_list<TKeyInfo> steps) {
+  TKeyInfos table{TKeyInfo{}};
+  table.insert(table.end(), steps);
+  table.push_back(TKeyInfo{});
+  return table;
+}
+
+// The edit window of another process, where the keystrokes of a run land as they would in
+// any program the user plays into.
+class Target {
+ public:
+  Target() : ready_(CreateEventA(nullptr, TRUE, FALSE, "StrokewrightTargetReady")) {
+    ResetEvent(ready_);
+    std::string command = wt::WinPath(TOOLS_DIR "/edit_target.exe");
+    STARTUPINFOA startup = {sizeof startup};
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process_) ||
+        WaitForSingleObject(ready_, 10000) != WAIT_OBJECT_0)
+      return;
+    const std::vector<HWND> windows = wt::TopWindows(process_.dwProcessId, "Edit");
+    if (!windows.empty()) hwnd_ = windows.front();
+  }
+  ~Target() {
+    if (process_.hProcess) {
+      TerminateProcess(process_.hProcess, 0);
+      WaitForSingleObject(process_.hProcess, 10000);
+      CloseHandle(process_.hThread);
+      CloseHandle(process_.hProcess);
+    }
+    CloseHandle(ready_);
+  }
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  std::string Text() const { return wt::WindowText(hwnd_); }
+
+ private:
+  HANDLE ready_;
+  PROCESS_INFORMATION process_ = {};
+  HWND hwnd_ = nullptr;
+};
+
+// Runs the program's message loop, one message at a time as the program does, until cond
+// holds or the timeout passes; returns cond's last value.
+bool LoopUntil(const std::function<bool()>& cond,
+               std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  // Wakes the loop while nothing else comes.
+  const UINT_PTR timer = SetTimer(nullptr, 0, 20, nullptr);
+  wt::TestApplication().RunUntil(
+      [&] { return cond() || std::chrono::steady_clock::now() >= deadline; });
+  KillTimer(nullptr, timer);
+  return cond();
+}
+
+class RunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(target_.Handle(), nullptr); }
+
+  // A new run of total groups, as compiling leaves it, armed with F11 and F12.
+  void Arm(TKeyInfos group, int32_t total) {
+    state_.KeyInfos = std::move(group);
+    state_.TotalTimes = total;
+    state_.CurrentTimes = 0;
+    state_.PlayAll = false;
+    const int result = windows_.ShowHotKeyDialog([&] { windows_.FmHotKey.BtnOk.Click(); });
+    ASSERT_EQ(result, ui::mrOk);
+    SetForegroundWindow(target_.Handle());
+    ASSERT_TRUE(LoopUntil([&] { return GetForegroundWindow() == target_.Handle(); }));
+  }
+
+  std::string Count() const { return wt::WindowText(main_.StcTextCurnt.Handle()); }
+
+  RunState state_;
+  wt::ProgramWindows windows_{state_};
+  TFmMain& main_ = windows_.FmMain;
+  Target target_;
+};
+
+TEST_F(RunTest, HotkeysPlayGroupsIntoTheFocusedWindowUntilTheRunEnds) {
+  ASSERT_NO_FATAL_FAILURE(Arm(Group({KeyStep('A'), KeyStep('B')}), 3));
+
+  // Hotkey 2: one group.
+  wt::Tap(VK_F12);
+  EXPECT_TRUE(LoopUntil([&] { return target_.Text() == "ab" && Count() == "1"; }))
+      << target_.Text() << " / " << Count();
+  EXPECT_EQ(main_.LblHotKeyAll.Caption(), "Press <F11> key to make all keystrokes.");
+  EXPECT_FALSE(state_.PlayAll);
+
+  // Hotkey 1: the rest of the run, one group after another, then the end.
+  wt::Tap(VK_F11);
+  EXPECT_TRUE(LoopUntil([&] {
+    return target_.Text() == "ababab" && Count() == "3" && state_.CurrentTimes == 4;
+  })) << target_.Text()
+      << " / " << Count();
+  EXPECT_FALSE(state_.PlayAll);
+  EXPECT_EQ(main_.LblHotKeyAll.Caption(), "Press <F11> key to make all keystrokes.");
+  EXPECT_FALSE(main_.LblHotKeyAll.Enabled());
+  EXPECT_FALSE(main_.LblHotKeyOne.Enabled());
+  EXPECT_FALSE(wt::HotkeyHeld(VK_F11));
+  EXPECT_FALSE(wt::HotkeyHeld(VK_F12));
+
+  // After the end the keys are the target's again and the program sees nothing of them.
+  wt::Tap(VK_F11);
+  wt::Tap(VK_F12);
+  wt::Tap('Z');
+  EXPECT_TRUE(LoopUntil([&] { return target_.Text() == "abababz"; }));
+  EXPECT_EQ(state_.CurrentTimes, 4);
+  EXPECT_EQ(Count(), "3");
+}
+
+TEST_F(RunTest, HotkeyOnePausesContinuousPlaybackBetweenGroups) {
+  ASSERT_NO_FATAL_FAILURE(Arm(Group({KeyStep('X')}), 1000));
+  wt::Tap(VK_F11);
+  ASSERT_TRUE(LoopUntil([&] { return state_.CurrentTimes >= 3; }));
+  EXPECT_EQ(main_.LblHotKeyAll.Caption(), "Press <F11> key to pause.");
+  wt::Tap(VK_F11);
+  EXPECT_TRUE(LoopUntil([&] { return !state_.PlayAll; }));
+  EXPECT_EQ(main_.LblHotKeyAll.Caption(), "Press <F11> key to make all keystrokes.");
+  // The chain stops once the request already queued has played: no request is left, and
+  // the target has one "x" per group played.
+  EXPECT_TRUE(LoopUntil([&] {
+    MSG request;
+    return !PeekMessageA(&request, main_.Handle(), WM_PLAYGROUP, WM_PLAYGROUP, PM_NOREMOVE) &&
+           target_.Text() == std::string(static_cast<size_t>(state_.CurrentTimes), 'x');
+  })) << state_.CurrentTimes
+      << " " << target_.Text().size();
+  EXPECT_EQ(Count(), std::to_string(state_.CurrentTimes));
+  EXPECT_LT(state_.CurrentTimes, 1000);
+  EXPECT_TRUE(main_.LblHotKeyAll.Enabled());
+  EXPECT_TRUE(wt::HotkeyHeld(VK_F11));
+}
+
+// Holds the clipboard from another process while it lives.
+class HeldClipboard {
+ public:
+  HeldClipboard()
+      : held_(CreateEventA(nullptr, TRUE, FALSE, "StrokewrightClipboardHeld")),
+        release_(CreateEventA(nullptr, TRUE, FALSE, "StrokewrightReleaseClipboard")) {
+    ResetEvent(held_);
+    ResetEvent(release_);
+    std::string command = wt::WinPath(TOOLS_DIR "/clipboard_holder.exe");
+    STARTUPINFOA startup = {sizeof startup};
+    if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                       &startup, &process_))
+      holding_ = WaitForSingleObject(held_, 10000) == WAIT_OBJECT_0;
+  }
+  ~HeldClipboard() {
+    SetEvent(release_);
+    if (process_.hProcess) {
+      WaitForSingleObject(process_.hProcess, 10000);
+      CloseHandle(process_.hThread);
+      CloseHandle(process_.hProcess);
+    }
+    CloseHandle(release_);
+    CloseHandle(held_);
+  }
+  HeldClipboard(const HeldClipboard&) = delete;
+  HeldClipboard& operator=(const HeldClipboard&) = delete;
+
+  bool Holding() const { return holding_; }
+
+ private:
+  HANDLE held_;
+  HANDLE release_;
+  PROCESS_INFORMATION process_ = {};
+  bool holding_ = false;
+};
+
+TEST_F(RunTest, ClipboardHeldElsewhereEndsTheRequestWithTheErrorBox) {
+  ASSERT_NO_FATAL_FAILURE(Arm(Group({KeyStep('A'), TextStep("never"), KeyStep('B')}), 5));
+  HeldClipboard clipboard;
+  ASSERT_TRUE(clipboard.Holding());
+  {
+    wt::MessageBoxReader reader;
+    wt::Tap(VK_F11);
+    // The box opens inside the request's handler, which runs in this wait.
+    EXPECT_TRUE(LoopUntil([&] { return reader.Finished(); }, 15s));
+    EXPECT_EQ(reader.Box().text, "Cannot open clipboard.");
+    EXPECT_EQ(reader.Box().caption, "Strokewright");
+    EXPECT_EQ(reader.Icon(), LoadIconA(nullptr, IDI_ERROR));
+  }
+  // The group stopped at the text step; the count was taken but not shown, and no next
+  // request follows although continuous playback is still on.
+  EXPECT_TRUE(LoopUntil([&] { return target_.Text() == "a"; }));
+  LoopUntil([&] { return state_.CurrentTimes != 1; }, 500ms);
+  EXPECT_EQ(state_.CurrentTimes, 1);
+  EXPECT_EQ(Count(), "0");
+  EXPECT_TRUE(state_.PlayAll);
+  EXPECT_EQ(main_.LblHotKeyAll.Caption(), "Press <F11> key to pause.");
+}
+
+}  // namespace

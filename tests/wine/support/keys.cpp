@@ -1,0 +1,30 @@
+#include "keys.h"
+
+namespace wt {
+
+namespace {
+
+void Key(BYTE vk, DWORD flags) {
+  keybd_event(vk, static_cast<BYTE>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)), flags, 0);
+}
+
+constexpr int kProbeId = 0xBF00;
+
+}  // namespace
+
+void Tap(BYTE vk, std::initializer_list<BYTE> modifiers) {
+  for (BYTE modifier : modifiers) Key(modifier, 0);
+  Key(vk, 0);
+  Key(vk, KEYEVENTF_KEYUP);
+  for (auto it = modifiers.end(); it != modifiers.begin();) Key(*--it, KEYEVENTF_KEYUP);
+}
+
+bool HotkeyHeld(UINT vk) {
+  if (RegisterHotKey(nullptr, kProbeId, 0, vk)) {
+    UnregisterHotKey(nullptr, kProbeId);
+    return false;
+  }
+  return GetLastError() == ERROR_HOTKEY_ALREADY_REGISTERED;
+}
+
+}  // namespace wt

@@ -1,0 +1,18 @@
+// Keyboard input as a user types it (injected with keybd_event into the foreground window),
+// and whether the system holds a key as a hotkey.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+
+namespace wt {
+
+// Presses and releases vk, with the modifier keys (VK_SHIFT, VK_MENU...) held around it.
+void Tap(BYTE vk, std::initializer_list<BYTE> modifiers = {});
+
+// True when some window holds vk, without modifiers, as a hotkey: a registration of this
+// thread's is then refused with ERROR_HOTKEY_ALREADY_REGISTERED.
+bool HotkeyHeld(UINT vk);
+
+}  // namespace wt

@@ -1,0 +1,47 @@
+#include "program_windows.h"
+
+#include <windows.h>
+
+namespace wt {
+
+namespace {
+
+constexpr UINT kRunSteps = WM_APP + 0x3A1;
+
+}  // namespace
+
+ui::Application& TestApplication() {
+  static ui::Application* application = [] {
+    auto* made = new ui::Application;
+    made->SetTitle("Strokewright");
+    return made;
+  }();
+  return *application;
+}
+
+ProgramWindows::ProgramWindows(RunState& state)
+    : FmMain(TestApplication().CreateForm<TFmMain>(state, ui::Application::ExeFolder())),
+      FmHotKey(TestApplication().CreateForm<TFmHotKey>(FmMain)) {
+  FmMain.Show();
+}
+
+ProgramWindows::~ProgramWindows() {
+  TestApplication().SetMessageHook(nullptr);
+  TestApplication().DestroyForms();
+}
+
+int ProgramWindows::ShowHotKeyDialog(const std::function<void()>& steps) {
+  TestApplication().SetMessageHook([&](MSG& message, bool& handled) {
+    if (message.message != kRunSteps) return;
+    handled = true;
+    steps();
+    if (FmHotKey.ModalResult() == ui::mrNone) FmHotKey.Close();
+  });
+  // Handled by the dialog's loop, after the showing.
+  PostMessageA(nullptr, kRunSteps, 0, 0);
+  const int result = FmHotKey.ShowModal();
+  TestApplication().SetMessageHook(nullptr);
+  return result;
+}
+
+}  // namespace wt
