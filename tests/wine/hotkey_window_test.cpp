@@ -12,6 +12,7 @@
 #include "keys.h"
 #include "message_box_reader.h"
 #include "program_windows.h"
+#include "tool_process.h"
 #include "wine_support.h"
 
 namespace {
@@ -255,42 +256,6 @@ TEST_F(HotkeyWindowTest, SameKeyTwiceIsRefusedAndTheArmedKeysStay) {
   EXPECT_TRUE(MainWindowHolds(2, VK_F12));
 }
 
-// Another process of the same desktop holds a key as its hotkey.
-class HeldKey {
- public:
-  explicit HeldKey(UINT vk)
-      : held_(CreateEventA(nullptr, TRUE, FALSE, "StrokewrightHotkeyHeld")),
-        release_(CreateEventA(nullptr, TRUE, FALSE, "StrokewrightReleaseHotkey")) {
-    ResetEvent(held_);
-    ResetEvent(release_);
-    std::string command = wt::WinPath(TOOLS_DIR "/hotkey_holder.exe") + " " + std::to_string(vk);
-    STARTUPINFOA startup = {sizeof startup};
-    if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                       &startup, &process_))
-      holding_ = WaitForSingleObject(held_, 10000) == WAIT_OBJECT_0;
-  }
-  ~HeldKey() {
-    SetEvent(release_);
-    if (process_.hProcess) {
-      WaitForSingleObject(process_.hProcess, 10000);
-      CloseHandle(process_.hThread);
-      CloseHandle(process_.hProcess);
-    }
-    CloseHandle(release_);
-    CloseHandle(held_);
-  }
-  HeldKey(const HeldKey&) = delete;
-  HeldKey& operator=(const HeldKey&) = delete;
-
-  bool Holding() const { return holding_; }
-
- private:
-  HANDLE held_;
-  HANDLE release_;
-  PROCESS_INFORMATION process_ = {};
-  bool holding_ = false;
-};
-
 TEST_F(HotkeyWindowTest, KeyThatAnotherProcessHoldsIsRefusedAndNothingStaysRegistered) {
   const struct {
     const char* name;
@@ -303,8 +268,10 @@ TEST_F(HotkeyWindowTest, KeyThatAnotherProcessHoldsIsRefusedAndNothingStaysRegis
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(Arm(kF11, kF12)) << c.name;
-    HeldKey holder(c.held);
-    ASSERT_TRUE(holder.Holding()) << c.name;
+    // Another process holds the key as its hotkey.
+    wt::ToolProcess holder(TOOLS_DIR "/hotkey_holder.exe", std::to_string(c.held),
+                           "StrokewrightHotkeyHeld", "StrokewrightReleaseHotkey");
+    ASSERT_TRUE(holder.Ready()) << c.name;
     const int result = windows_.ShowHotKeyDialog([&] {
       wt::MessageBoxReader reader(dialog_.Handle());
       PickAndOk(kF9, kF10);

@@ -11,28 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "../native/step_builders.h"
 #include "keys.h"
 #include "message_box_reader.h"
 #include "program_windows.h"
+#include "tool_process.h"
 #include "wine_support.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-TKeyInfo KeyStep(uint8_t vk) {
-  TKeyInfo step;
-  step.KeyName = "K";
-  step.KeyValue = vk;
-  return step;
-}
-
-TKeyInfo TextStep(const std::string& text) {
-  TKeyInfo step;
-  step.KeyName = "[TEXT]";
-  step.Text = text;
-  return step;
-}
 
 // A compiled group: the title column, the steps, the empty insertion column.
 TKeyInfos Group(std::initializer_list<TKeyInfo> steps) {
@@ -46,35 +34,17 @@ TKeyInfos Group(std::initializer_list<TKeyInfo> steps) {
 // any program the user plays into.
 class Target {
  public:
-  Target() : ready_(CreateEventA(nullptr, TRUE, FALSE, "StrokewrightTargetReady")) {
-    ResetEvent(ready_);
-    std::string command = wt::WinPath(TOOLS_DIR "/edit_target.exe");
-    STARTUPINFOA startup = {sizeof startup};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process_) ||
-        WaitForSingleObject(ready_, 10000) != WAIT_OBJECT_0)
-      return;
-    const std::vector<HWND> windows = wt::TopWindows(process_.dwProcessId, "Edit");
-    if (!windows.empty()) hwnd_ = windows.front();
+  Target() {
+    const std::vector<HWND> windows = wt::TopWindows(tool_.Pid(), "Edit");
+    if (tool_.Ready() && !windows.empty()) hwnd_ = windows.front();
   }
-  ~Target() {
-    if (process_.hProcess) {
-      TerminateProcess(process_.hProcess, 0);
-      WaitForSingleObject(process_.hProcess, 10000);
-      CloseHandle(process_.hThread);
-      CloseHandle(process_.hProcess);
-    }
-    CloseHandle(ready_);
-  }
-  Target(const Target&) = delete;
-  Target& operator=(const Target&) = delete;
 
   HWND Handle() const { return hwnd_; }
   std::string Text() const { return wt::WindowText(hwnd_); }
 
  private:
-  HANDLE ready_;
-  PROCESS_INFORMATION process_ = {};
+  wt::ToolProcess tool_{TOOLS_DIR "/edit_target.exe", "", "StrokewrightTargetReady",
+                        "StrokewrightReleaseTarget"};
   HWND hwnd_ = nullptr;
 };
 
@@ -169,46 +139,12 @@ TEST_F(RunTest, HotkeyOnePausesContinuousPlaybackBetweenGroups) {
   EXPECT_TRUE(wt::HotkeyHeld(VK_F11));
 }
 
-// Holds the clipboard from another process while it lives.
-class HeldClipboard {
- public:
-  HeldClipboard()
-      : held_(CreateEventA(nullptr, TRUE, FALSE, "StrokewrightClipboardHeld")),
-        release_(CreateEventA(nullptr, TRUE, FALSE, "StrokewrightReleaseClipboard")) {
-    ResetEvent(held_);
-    ResetEvent(release_);
-    std::string command = wt::WinPath(TOOLS_DIR "/clipboard_holder.exe");
-    STARTUPINFOA startup = {sizeof startup};
-    if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                       &startup, &process_))
-      holding_ = WaitForSingleObject(held_, 10000) == WAIT_OBJECT_0;
-  }
-  ~HeldClipboard() {
-    SetEvent(release_);
-    if (process_.hProcess) {
-      WaitForSingleObject(process_.hProcess, 10000);
-      CloseHandle(process_.hThread);
-      CloseHandle(process_.hProcess);
-    }
-    CloseHandle(release_);
-    CloseHandle(held_);
-  }
-  HeldClipboard(const HeldClipboard&) = delete;
-  HeldClipboard& operator=(const HeldClipboard&) = delete;
-
-  bool Holding() const { return holding_; }
-
- private:
-  HANDLE held_;
-  HANDLE release_;
-  PROCESS_INFORMATION process_ = {};
-  bool holding_ = false;
-};
-
 TEST_F(RunTest, ClipboardHeldElsewhereEndsTheRequestWithTheErrorBox) {
   ASSERT_NO_FATAL_FAILURE(Arm(Group({KeyStep('A'), TextStep("never"), KeyStep('B')}), 5));
-  HeldClipboard clipboard;
-  ASSERT_TRUE(clipboard.Holding());
+  // Held by another process until the end of the test.
+  wt::ToolProcess clipboard(TOOLS_DIR "/clipboard_holder.exe", "", "StrokewrightClipboardHeld",
+                            "StrokewrightReleaseClipboard");
+  ASSERT_TRUE(clipboard.Ready());
   {
     wt::MessageBoxReader reader;
     wt::Tap(VK_F11);
