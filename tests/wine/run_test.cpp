@@ -139,6 +139,35 @@ TEST_F(RunTest, HotkeyOnePausesContinuousPlaybackBetweenGroups) {
   EXPECT_TRUE(wt::HotkeyHeld(VK_F11));
 }
 
+// The hotkeys reach the main window while the dialog is open, and the dialog's OK changes the
+// keys in the middle of a run without touching the run.
+TEST_F(RunTest, RunGoesOnWhileTheDialogIsOpenAndItsOkKeepsTheCount) {
+  // Steps without a key: nothing is typed into the dialog while it has the focus.
+  ASSERT_NO_FATAL_FAILURE(Arm(Group({KeyStep(0), KeyStep(0)}), 5));
+  wt::Tap(VK_F12);
+  ASSERT_TRUE(LoopUntil([&] { return Count() == "1"; }));
+  TFmHotKey& dialog = windows_.FmHotKey;
+  const int result = windows_.ShowHotKeyDialog([&] {
+    wt::Tap(VK_F12);
+    EXPECT_TRUE(LoopUntil([&] { return Count() == "2"; }));
+    EXPECT_TRUE(IsWindowVisible(dialog.Handle()));
+    dialog.ComboBoxAll.SetItemIndex(9);
+    dialog.ComboBoxOne.SetItemIndex(10);
+    dialog.BtnOk.Click();
+  });
+  EXPECT_EQ(result, ui::mrOk);
+  EXPECT_EQ(state_.CurrentTimes, 2);
+  EXPECT_EQ(state_.TotalTimes, 5);
+  EXPECT_FALSE(state_.PlayAll);
+  EXPECT_EQ(main_.LblHotKeyOne.Caption(), "Press <F10> key to make a group of keystrokes.");
+  // F12 is no hotkey any more; F10 is hotkey 2 now.
+  EXPECT_FALSE(wt::HotkeyHeld(VK_F12));
+  SetForegroundWindow(target_.Handle());
+  ASSERT_TRUE(LoopUntil([&] { return GetForegroundWindow() == target_.Handle(); }));
+  wt::Tap(VK_F10);
+  EXPECT_TRUE(LoopUntil([&] { return Count() == "3"; }));
+}
+
 TEST_F(RunTest, ClipboardHeldElsewhereEndsTheRequestWithTheErrorBox) {
   ASSERT_NO_FATAL_FAILURE(Arm(Group({KeyStep('A'), TextStep("never"), KeyStep('B')}), 5));
   // Held by another process until the end of the test.
