@@ -33,6 +33,11 @@ void Control::SetBounds(int left, int top, int width, int height) {
   Invalidate();
 }
 
+void Control::SetAlign(Alignment align) {
+  align_ = align;
+  if (parent_) parent_->AlignControls();
+}
+
 void Control::StoreBounds(const RECT& bounds) {
   left_ = bounds.left;
   top_ = bounds.top;

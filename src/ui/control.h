@@ -18,6 +18,9 @@ class WinControl;
 
 enum class MouseButton { kLeft, kRight, kMiddle };
 enum class Cursor { kDefault, kHandPoint };
+// Where a control keeps itself in its parent as the parent's size changes: along the top,
+// bottom or right edge at its own height or width, or in the room that the others leave.
+enum class Alignment { kNone, kTop, kBottom, kRight, kClient };
 
 class Control {
  public:
@@ -41,6 +44,10 @@ class Control {
   void SetBounds(int left, int top, int width, int height);
   void SetPosition(int left, int top) { SetBounds(left, top, width_, height_); }
   void SetSize(int width, int height) { SetBounds(left_, top_, width, height); }
+
+  Alignment Align() const { return align_; }
+  // The parent places the control at once, and again whenever its own size changes.
+  void SetAlign(Alignment align);
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
@@ -91,6 +98,7 @@ class Control {
   int top_ = 0;
   int width_ = 0;
   int height_ = 0;
+  Alignment align_ = Alignment::kNone;
   bool visible_ = true;
   bool enabled_ = true;
   std::optional<FontSpec> font_;

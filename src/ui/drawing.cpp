@@ -1,33 +1,11 @@
 #include "ui/drawing.h"
 
-#include <algorithm>
-#include <cstring>
+#include "ui/log_font.h"
 
 namespace ui {
 
 GdiFont CreateFontHandle(const FontSpec& spec) {
-  LOGFONTA font = {};
-  font.lfHeight = spec.height;
-  font.lfWeight = (spec.style & FontSpec::kBold) ? FW_BOLD : FW_NORMAL;
-  font.lfItalic = (spec.style & FontSpec::kItalic) ? TRUE : FALSE;
-  font.lfUnderline = (spec.style & FontSpec::kUnderline) ? TRUE : FALSE;
-  font.lfStrikeOut = (spec.style & FontSpec::kStrikeOut) ? TRUE : FALSE;
-  font.lfCharSet = spec.charset;
-  font.lfOutPrecision = OUT_DEFAULT_PRECIS;
-  font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-  font.lfQuality = DEFAULT_QUALITY;
-  switch (spec.pitch) {
-    case FontSpec::kFixedPitch:
-      font.lfPitchAndFamily = FIXED_PITCH;
-      break;
-    case FontSpec::kVariablePitch:
-      font.lfPitchAndFamily = VARIABLE_PITCH;
-      break;
-    default:
-      font.lfPitchAndFamily = DEFAULT_PITCH;
-  }
-  const size_t length = std::min(spec.name.size(), sizeof font.lfFaceName - 1);
-  std::memcpy(font.lfFaceName, spec.name.data(), length);
+  const LOGFONTA font = LogFontOf(spec);
   return GdiFont(CreateFontIndirectA(&font));
 }
 

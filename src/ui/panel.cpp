@@ -9,12 +9,21 @@ Panel::Panel(WinControl& parent) : CustomControl(&parent) {
 
 void Panel::SetBevelOuter(BevelCut cut) {
   outer_ = cut;
+  AlignControls();
   Invalidate();
 }
 
 void Panel::SetBevelInner(BevelCut cut) {
   inner_ = cut;
+  AlignControls();
   Invalidate();
+}
+
+RECT Panel::AlignArea() const {
+  RECT area = CustomControl::AlignArea();
+  const int bevels = (outer_ != BevelCut::kNone) + (inner_ != BevelCut::kNone);
+  InflateRect(&area, -bevels, -bevels);
+  return area;
 }
 
 void Panel::PaintBackground(HDC dc, const RECT& client) {

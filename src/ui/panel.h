@@ -21,6 +21,8 @@ class Panel : public CustomControl {
 
  protected:
   void PaintBackground(HDC dc, const RECT& client) override;
+  // Inside the bevels too.
+  RECT AlignArea() const override;
 
  private:
   BevelCut outer_ = BevelCut::kRaised;

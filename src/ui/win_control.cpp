@@ -31,6 +31,38 @@ void WinControl::Repaint() {
     RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
+void WinControl::AlignControls() {
+  if (!handle_) return;
+  RECT room = AlignArea();
+  const int width = std::max<int>(room.right - room.left, 0);
+  for (Control* control : controls_) {
+    if (control->Align() != Alignment::kTop) continue;
+    control->SetBounds(room.left, room.top, width, control->Height());
+    room.top += control->Height();
+  }
+  for (Control* control : controls_) {
+    if (control->Align() != Alignment::kBottom) continue;
+    room.bottom -= control->Height();
+    control->SetBounds(room.left, room.bottom, width, control->Height());
+  }
+  const int height = std::max<int>(room.bottom - room.top, 0);
+  for (Control* control : controls_) {
+    if (control->Align() != Alignment::kRight) continue;
+    room.right -= control->Width();
+    control->SetBounds(room.right, room.top, control->Width(), height);
+  }
+  for (Control* control : controls_) {
+    if (control->Align() != Alignment::kClient) continue;
+    control->SetBounds(room.left, room.top, std::max<int>(room.right - room.left, 0), height);
+  }
+}
+
+RECT WinControl::AlignArea() const {
+  RECT client = {0, 0, 0, 0};
+  if (handle_) GetClientRect(handle_, &client);
+  return client;
+}
+
 void WinControl::RegisterWindowClass(const std::string& className) {
   static std::set<std::string> registered;
   if (registered.count(className)) return;
@@ -103,6 +135,9 @@ LRESULT WinControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_WINDOWPOSCHANGED:
       WindowPosChanged();
+      break;
+    case WM_SIZE:
+      AlignControls();
       break;
   }
   return DefaultMessage(message, wParam, lParam);

@@ -30,6 +30,11 @@ class WinControl : public Control {
   std::string HandleText() const;
   void SetHandleText(const std::string& text);
 
+  // Places the aligned child controls in AlignArea(): the top ones from the top down and the
+  // bottom ones from the bottom up, each in the order it was made, then the right ones from
+  // the right edge leftwards, and the client ones in what is left.
+  void AlignControls();
+
  protected:
   // Registers one of our window classes once per process.
   static void RegisterWindowClass(const std::string& className);
@@ -46,6 +51,9 @@ class WinControl : public Control {
 
   void Changed(Change change) override;
   void Invalidate() override;
+
+  // Where the aligned children go: the client area.
+  virtual RECT AlignArea() const;
 
   virtual void ControlAdded(Control&) {}
   virtual void ControlRemoved(Control&) {}

@@ -1,0 +1,11 @@
+// KeyboardState over the calling thread's keyboard state, as the messages taken so far left it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/keyboard_state.h"
+
+class Win32KeyboardState : public KeyboardState {
+ public:
+  int16_t GetKeyState(uint8_t vk) override;
+};

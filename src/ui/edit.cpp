@@ -1,0 +1,68 @@
+#include "ui/edit.h"
+
+namespace ui {
+
+Edit::Edit(WinControl& parent)
+    : Edit(parent, WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE) {}
+
+Edit::Edit(WinControl& parent, DWORD style, DWORD exStyle) : WinControl(&parent) {
+  CreateSystemWindow("EDIT", style, exStyle);
+}
+
+void Edit::SetText(const std::string& text) {
+  SetHandleText(text);
+  SendMessageA(Handle(), EM_SETMODIFY, FALSE, 0);
+}
+
+void Edit::SetMaxLength(int length) {
+  SendMessageA(Handle(), EM_LIMITTEXT, length, 0);
+}
+
+void Edit::SelectAll() {
+  SendMessageA(Handle(), EM_SETSEL, 0, -1);
+}
+
+bool Edit::Modified() const {
+  return SendMessageA(Handle(), EM_GETMODIFY, 0, 0) != 0;
+}
+
+void Edit::Focus() {
+  SetFocus(Handle());
+}
+
+bool Edit::Focused() const {
+  return Handle() && GetFocus() == Handle();
+}
+
+LRESULT Edit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CHAR:
+      if (OnKeyPress) {
+        char key = static_cast<char>(wParam);
+        OnKeyPress(key);
+        if (key == 0) return 0;
+        wParam = static_cast<unsigned char>(key);
+      }
+      break;
+    case WM_KEYDOWN:
+      if (OnKeyDown) {
+        auto key = static_cast<WORD>(wParam);
+        OnKeyDown(key);
+        if (key == 0) return 0;
+      }
+      break;
+    case WM_SETFOCUS: {
+      const LRESULT result = WinControl::OnMessage(message, wParam, lParam);
+      if (OnEnter) OnEnter();
+      return result;
+    }
+    case WM_KILLFOCUS: {
+      const LRESULT result = WinControl::OnMessage(message, wParam, lParam);
+      if (OnExit) OnExit();
+      return result;
+    }
+  }
+  return WinControl::OnMessage(message, wParam, lParam);
+}
+
+}  // namespace ui

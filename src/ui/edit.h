@@ -1,0 +1,47 @@
+// A system EDIT control: one line of text in a sunken field that takes the focus by Tab, or
+// any other EDIT style the caller asks for (a grid's borderless cell editor). Typed
+// characters pass OnKeyPress first, which may change or discard them; key presses pass
+// OnKeyDown first, which may consume them.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "ui/win_control.h"
+
+namespace ui {
+
+class Edit : public WinControl {
+ public:
+  // A sunken one-line field with a tab stop.
+  explicit Edit(WinControl& parent);
+  // An edit of the given EDIT styles (WS_CHILD is added).
+  Edit(WinControl& parent, DWORD style, DWORD exStyle);
+
+  std::string Text() const { return HandleText(); }
+  void SetText(const std::string& text);
+  // At most this many characters can be typed; 0 lifts the limit.
+  void SetMaxLength(int length);
+  void SelectAll();
+  // The text was changed by the user since SetText.
+  bool Modified() const;
+
+  void Focus();
+  bool Focused() const;
+
+  // A typed character, before the edit sees it: set key to 0 to discard it.
+  std::function<void(char& key)> OnKeyPress;
+  // A key pressed while the edit has the focus (a virtual-key code): set key to 0 to consume
+  // it, so that the edit does not act on it.
+  std::function<void(WORD& key)> OnKeyDown;
+  // The edit got or lost the keyboard focus.
+  std::function<void()> OnEnter;
+  std::function<void()> OnExit;
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#include "ui/font_dialog.h"
+
+#include <commdlg.h>
+
+#include "ui/color.h"
+#include "ui/log_font.h"
+
+namespace ui {
+
+bool FontDialog::Execute(HWND owner) {
+  LOGFONTA logFont = LogFontOf(font_);
+  const COLORREF color = ToColorRef(font_.color);
+  CHOOSEFONTA choose = {};
+  choose.lStructSize = sizeof choose;
+  choose.hwndOwner = owner;
+  choose.lpLogFont = &logFont;
+  choose.Flags = CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | CF_EFFECTS;
+  choose.rgbColors = color;
+  if (!ChooseFontA(&choose)) return false;
+  // A system colour stays one while the user keeps it.
+  const int32_t chosen =
+      choose.rgbColors == color ? font_.color : static_cast<int32_t>(choose.rgbColors);
+  font_ = FontSpecOf(logFont, chosen);
+  return true;
+}
+
+}  // namespace ui

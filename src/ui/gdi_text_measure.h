@@ -1,0 +1,22 @@
+// Text widths as the screen draws them: the extent of a line in a real font.
+#pragma once
+
+#include <string>
+
+#include "editor/text_measure.h"
+#include "platform/font_spec.h"
+#include "ui/gdi_object.h"
+
+namespace ui {
+
+class GdiTextMeasure : public TextMeasure {
+ public:
+  int LineWidth(const FontSpec& font, const std::string& line) override;
+
+ private:
+  // The font of the last measure, kept since a grid measures many texts in one font.
+  FontSpec fontSpec_;
+  GdiFont font_;
+};
+
+}  // namespace ui

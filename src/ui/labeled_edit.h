@@ -1,0 +1,35 @@
+// A one-line edit field with its label on its left, vertically centred on the field and 3
+// pixels away from it. The label's "&" marks the access key that focuses the field.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "ui/custom_control.h"
+#include "ui/edit.h"
+#include "ui/label.h"
+
+namespace ui {
+
+class LabeledEdit : public Edit {
+ public:
+  static constexpr int kLabelSpacing = 3;
+
+  explicit LabeledEdit(CustomControl& parent);
+
+  void SetLabelCaption(const std::string& caption);
+  // The label's access key (the character after its "&") is key, in either case.
+  bool IsAccessKey(char key) const;
+
+  // Painted by the parent; its font is the parent's unless set.
+  Label EditLabel;
+
+ protected:
+  void Changed(Change change) override;
+
+ private:
+  void PlaceLabel();
+};
+
+}  // namespace ui
