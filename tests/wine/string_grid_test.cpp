@@ -1,0 +1,355 @@
+// The string grid control on a real window: text widths measured in real fonts, the fixed
+// column staying in view while the others scroll, the current cell under keys and mouse,
+// in-place editing with typed keys, and Tab leaving the grid.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <memory>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/keystroke_grid.h"
+#include "form_driver.h"
+#include "program_windows.h"
+#include "platform/font_spec.h"
+#include "ui/drawing.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/gdi_text_measure.h"
+#include "ui/label.h"
+#include "ui/selected_object.h"
+#include "ui/string_grid.h"
+#include "wine_support.h"
+
+namespace {
+
+FontSpec MakeFont(const char* name, int32_t height, uint8_t style = 0) {
+  FontSpec font;
+  font.name = name;
+  font.height = height;
+  font.style = style;
+  return font;
+}
+
+// The right edge of the ink of text drawn in font at x = 0: one past its rightmost dark
+// pixel.
+int InkRight(const FontSpec& font, const std::string& text) {
+  constexpr int kWidth = 600;
+  constexpr int kHeight = 80;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  ui::GdiFont handle = ui::CreateFontHandle(font);
+  int right = 0;
+  {
+    ui::SelectedObject selected(dc, handle.Get());
+    const RECT all = {0, 0, kWidth, kHeight};
+    ui::FillSolid(dc, all, RGB(255, 255, 255));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    TextOutA(dc, 0, 0, text.data(), static_cast<int>(text.size()));
+    for (int x = 0; x < kWidth; ++x) {
+      for (int y = 0; y < kHeight; ++y) {
+        if (GetRValue(GetPixel(dc, x, y)) < 128) right = x + 1;
+      }
+    }
+  }
+  SelectObject(dc, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return right;
+}
+
+TEST(GdiTextMeasureTest, MeasuresAsALabelSizesItselfAndTheTextFits) {
+  ui::Form& form = wt::TestApplication().CreateForm<ui::Form>("MeasureTestForm");
+  auto label = std::make_unique<ui::Label>(form);
+  label->SetShowAccelChar(false);
+  ui::GdiTextMeasure measure;
+  const FontSpec fonts[] = {MakeFont("MS Sans Serif", -11), MakeFont("Tahoma", -13),
+                            MakeFont("Tahoma", -20, FontSpec::kBold),
+                            MakeFont("DejaVu Sans Mono", -16)};
+  const char* texts[] = {"Key Name", "Time(millisecond)", "WWW", "Page_Down", "[Variable]"};
+  for (const FontSpec& font : fonts) {
+    label->SetFont(font);
+    for (const char* text : texts) {
+      SCOPED_TRACE(font.name + " " + std::to_string(font.height) + " '" + text + "'");
+      const int width = measure.LineWidth(font, text);
+      label->SetCaption(text);
+      EXPECT_EQ(width, label->Width());
+      // The drawn text fits in its width and fills most of it.
+      const int ink = InkRight(font, text);
+      EXPECT_LE(ink, width + 1);
+      EXPECT_GE(ink, width * 9 / 10);
+    }
+  }
+  label.reset();
+  wt::TestApplication().DestroyForms();
+}
+
+TEST(GdiTextMeasureTest, FollowsTheFaceAndTheHeight) {
+  ui::GdiTextMeasure measure;
+  const FontSpec mono = MakeFont("DejaVu Sans Mono", -16);
+  EXPECT_EQ(measure.LineWidth(mono, "iiii"), measure.LineWidth(mono, "WWWW"));
+  const FontSpec sans = MakeFont("Tahoma", -13);
+  EXPECT_LT(measure.LineWidth(sans, "iiii") * 2, measure.LineWidth(sans, "WWWW"));
+  const int small = measure.LineWidth(sans, "Time(millisecond)");
+  const int large = measure.LineWidth(MakeFont("Tahoma", -26), "Time(millisecond)");
+  EXPECT_NEAR(large, 2 * small, small / 10);
+  // A blank of an ordinary font is far narrower than the default column width.
+  EXPECT_LT(measure.LineWidth(MakeFont("Tahoma", -11), " "), KeystrokeGrid::kDefaultColWidth);
+}
+
+class NoKeysHeld : public KeyboardState {
+ public:
+  int16_t GetKeyState(uint8_t) override { return 0; }
+};
+
+// A form with the grid and an edit field after it, which Tab reaches from the grid.
+class GridForm : public ui::Form {
+ public:
+  explicit GridForm(KeystrokeGrid& model)
+      : ui::Form("StringGridTestForm"), grid(*this, model), after(*this) {
+    SetCaption("Grid");
+    SetClientSize(520, 260);
+    grid.SetBounds(0, 0, 520, 220);
+    after.SetBounds(10, 228, 120, 21);
+  }
+
+  ui::StringGrid grid;
+  ui::Edit after;
+};
+
+class StringGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    model_.SetFont(MakeFont("Tahoma", -13));
+    form_ = &wt::TestApplication().CreateForm<GridForm>(model_);
+    ASSERT_TRUE(wt::ShowInFront(*form_));
+    ASSERT_TRUE(wt::WaitInApp([&] { return Grid().Focused(); }));
+  }
+  void TearDown() override { wt::TestApplication().DestroyForms(); }
+
+  ui::StringGrid& Grid() { return form_->grid; }
+
+  // Steps of the given widths, one after another, the current cell back at column 1.
+  void AddSteps(int count, int width) {
+    for (int i = 0; i < count; ++i) {
+      model_.AddKeystroke("k" + std::to_string(i + 1), std::to_string(65 + i));
+      model_.SetColWidth(model_.Col() - 1, width);
+    }
+    model_.SetCurrentCell(1, 0);
+    Grid().ModelChanged();
+  }
+
+  void ExpectCurrent(int col, int row) {
+    EXPECT_EQ(model_.Col(), col);
+    EXPECT_EQ(model_.Row(), row);
+  }
+
+  // Presses the left button on the cell's centre.
+  void ClickCell(int col, int row) {
+    const std::optional<RECT> rect = Grid().CellRect(col, row);
+    ASSERT_TRUE(rect);
+    const int x = (rect->left + rect->right) / 2;
+    const int y = (rect->top + rect->bottom) / 2;
+    SendMessageA(Grid().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(Grid().Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    wt::PumpApp();
+  }
+
+  // The grid's picture as it is on the screen, one COLORREF per pixel, rows from the top.
+  std::vector<COLORREF> Picture(const RECT& area) {
+    Grid().Repaint();
+    wt::PumpApp();
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDC(Grid().Handle());
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+    }
+    ReleaseDC(Grid().Handle(), dc);
+    return pixels;
+  }
+
+  ui::GdiTextMeasure measure_;
+  NoKeysHeld keyboard_;
+  KeystrokeGrid model_{measure_, keyboard_};
+  GridForm* form_ = nullptr;
+};
+
+TEST_F(StringGridTest, TheFixedColumnStaysInViewWhenTheOthersScroll) {
+  AddSteps(20, 60);
+  SCROLLINFO info = {sizeof info, SIF_ALL};
+  ASSERT_TRUE(GetScrollInfo(Grid().Handle(), SB_HORZ, &info));
+  EXPECT_EQ(info.nMin, 1);
+  EXPECT_EQ(info.nMax, 21);
+  EXPECT_LT(static_cast<int>(info.nPage), 21);
+
+  const RECT titles = {0, 0, KeystrokeGrid::kTitleColWidth, 186};
+  const RECT steps = {KeystrokeGrid::kTitleColWidth + 1, 0, 400, 186};
+  const std::vector<COLORREF> titlesBefore = Picture(titles);
+  const std::vector<COLORREF> stepsBefore = Picture(steps);
+  // The titles are really drawn: some of the column's pixels are dark.
+  EXPECT_TRUE(std::any_of(titlesBefore.begin(), titlesBefore.end(),
+                          [](COLORREF pixel) { return GetGValue(pixel) < 100; }));
+
+  SendMessageA(Grid().Handle(), WM_HSCROLL, SB_RIGHT, 0);
+  EXPECT_GT(Grid().LeftCol(), 1);
+  EXPECT_FALSE(Grid().CellRect(1, 0));
+  ASSERT_TRUE(Grid().CellRect(0, 5));
+  EXPECT_EQ(Grid().CellRect(0, 5)->left, 0);
+  EXPECT_EQ(Picture(titles), titlesBefore);
+  EXPECT_NE(Picture(steps), stepsBefore);
+  // Scrolling moves the view, not the current cell.
+  ExpectCurrent(1, 0);
+
+  // End brings the last column into view the same way.
+  SendMessageA(Grid().Handle(), WM_HSCROLL, SB_LEFT, 0);
+  EXPECT_EQ(Grid().LeftCol(), 1);
+  wt::PressKey(VK_END);
+  ExpectCurrent(21, 0);
+  EXPECT_TRUE(Grid().CellRect(21, 0));
+  EXPECT_EQ(Picture(titles), titlesBefore);
+}
+
+TEST_F(StringGridTest, TheScrollBarGoesWhenEveryColumnFits) {
+  AddSteps(2, 40);
+  SCROLLINFO info = {sizeof info, SIF_ALL};
+  GetScrollInfo(Grid().Handle(), SB_HORZ, &info);
+  EXPECT_GT(static_cast<int>(info.nPage), info.nMax - info.nMin);
+  SendMessageA(Grid().Handle(), WM_HSCROLL, SB_RIGHT, 0);
+  EXPECT_EQ(Grid().LeftCol(), 1);
+}
+
+TEST_F(StringGridTest, KeysMoveTheCurrentCellButNeverOntoTheFixedColumn) {
+  AddSteps(3, 40);
+  struct Step {
+    BYTE key;
+    bool ctrl;
+    int col;
+    int row;
+  };
+  const Step steps[] = {{VK_RIGHT, false, 2, 0}, {VK_DOWN, false, 2, 1},  {VK_LEFT, false, 1, 1},
+                        {VK_LEFT, false, 1, 1},  {VK_NEXT, false, 1, 5},  {VK_DOWN, false, 1, 5},
+                        {VK_END, false, 4, 5},   {VK_RIGHT, false, 4, 5}, {VK_PRIOR, false, 4, 0},
+                        {VK_UP, false, 4, 0},    {VK_HOME, false, 1, 0},  {VK_END, true, 4, 5},
+                        {VK_HOME, true, 1, 0}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE("key " + std::to_string(step.key));
+    wt::PressKey(step.key, step.ctrl ? wt::kCtrl : 0);
+    ExpectCurrent(step.col, step.row);
+  }
+}
+
+TEST_F(StringGridTest, TheMouseSelectsCellsOutsideTheFixedColumn) {
+  AddSteps(3, 40);
+  ClickCell(2, 3);
+  ExpectCurrent(2, 3);
+  ClickCell(0, 1);
+  ExpectCurrent(2, 3);
+  EXPECT_FALSE(Grid().Editing());
+  // A second click on the current cell opens its editor.
+  ClickCell(2, 3);
+  EXPECT_TRUE(Grid().Editing());
+  EXPECT_EQ(GetFocus(), Grid().EditorHandle());
+}
+
+TEST_F(StringGridTest, EditsInPlaceAndStoresTheTextAsTyped) {
+  AddSteps(2, 40);
+  struct Case {
+    const char* name;
+    std::vector<BYTE> opening;  // keys that open the editor, or none: typing opens it
+    std::string typed;
+    BYTE closing;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {"F2 selects the text, typing replaces it", {VK_F2}, "x 1", VK_RETURN, "x 1"},
+      {"typing opens the editor", {}, "hello", VK_RETURN, "hello"},
+      {"Enter opens it too", {VK_RETURN}, "-007", VK_RETURN, "-007"},
+      {"Esc drops the typing", {VK_F2}, "lost", VK_ESCAPE, "66"},
+      {"Backspace opens it and clears the cell", {}, "\b", VK_RETURN, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model_.SetCell(2, 1, "66");
+    Grid().MoveTo(2, 1);
+    for (BYTE key : c.opening) wt::PressKey(key);
+    if (c.typed == "\b")
+      wt::PressKey(VK_BACK);
+    else
+      wt::TypeText(c.typed);
+    EXPECT_TRUE(Grid().Editing());
+    wt::PressKey(c.closing);
+    EXPECT_FALSE(Grid().Editing());
+    EXPECT_TRUE(Grid().Focused());
+    EXPECT_EQ(model_.Cell(2, 1), c.stored);
+    EXPECT_EQ(model_.ColCount(), 4);
+  }
+}
+
+TEST_F(StringGridTest, TypingIntoTheInsertionColumnAddsNoColumn) {
+  const std::vector<int> widths = model_.ColWidths();
+  wt::TypeText("65");
+  wt::PressKey(VK_RETURN);
+  EXPECT_EQ(model_.Cell(1, 0), "65");
+  EXPECT_EQ(model_.ColCount(), 2);
+  EXPECT_EQ(model_.ColWidths(), widths);
+}
+
+TEST_F(StringGridTest, LeavingTheEditorStoresItsText) {
+  AddSteps(2, 40);
+  Grid().MoveTo(1, 5);
+  wt::TypeText("250");
+  ASSERT_TRUE(Grid().Editing());
+  wt::PressKey(VK_TAB);
+  EXPECT_EQ(GetFocus(), form_->after.Handle());
+  EXPECT_FALSE(Grid().Editing());
+  EXPECT_EQ(model_.Cell(1, 5), "250");
+  // Shift+Tab goes back to the grid.
+  wt::PressKey(VK_TAB, wt::kShift);
+  EXPECT_TRUE(Grid().Focused());
+  // The down arrow stores the text too, and moves on.
+  Grid().MoveTo(1, 4);
+  wt::TypeText("1");
+  wt::PressKey(VK_DOWN);
+  EXPECT_EQ(model_.Cell(1, 4), "1");
+  ExpectCurrent(1, 5);
+}
+
+TEST_F(StringGridTest, OpeningAndClosingTheEditorKeepsLineBreaks) {
+  model_.AddKeystroke("[Text]", "first line\r\nsecond line");
+  model_.SetCurrentCell(1, 1);
+  Grid().ModelChanged();
+  wt::PressKey(VK_F2);
+  ASSERT_TRUE(Grid().Editing());
+  wt::PressKey(VK_RETURN);
+  EXPECT_EQ(model_.Cell(1, 1), "first line\r\nsecond line");
+}
+
+TEST_F(StringGridTest, TheEditorSitsOnItsCellWhereTheTextIsDrawn) {
+  AddSteps(2, 60);
+  Grid().MoveTo(2, 3);
+  wt::PressKey(VK_F2);
+  ASSERT_TRUE(Grid().Editing());
+  const RECT cell = *Grid().CellRect(2, 3);
+  RECT editor;
+  GetWindowRect(Grid().EditorHandle(), &editor);
+  MapWindowPoints(nullptr, Grid().Handle(), reinterpret_cast<POINT*>(&editor), 2);
+  EXPECT_EQ(editor.left, cell.left + 1);
+  EXPECT_EQ(editor.right, cell.right);
+  EXPECT_GE(editor.top, cell.top);
+  EXPECT_LE(editor.bottom, cell.bottom);
+  // A model change under an open editor closes it without storing.
+  model_.SetCell(2, 3, "kept");
+  Grid().ModelChanged();
+  EXPECT_FALSE(Grid().Editing());
+  EXPECT_EQ(model_.Cell(2, 3), "kept");
+  EXPECT_TRUE(Grid().Focused());
+}
+
+}  // namespace

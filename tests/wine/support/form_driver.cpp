@@ -1,0 +1,81 @@
+#include "form_driver.h"
+
+#include "program_windows.h"
+
+namespace wt {
+
+namespace {
+
+// Key messages that the thread has taken from its queue so far, counted by a message hook:
+// a key event is handled once its message has been taken.
+int keyMessagesTaken = 0;
+
+LRESULT CALLBACK CountKeyMessages(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const MSG*>(lParam);
+  if (code == HC_ACTION && wParam == PM_REMOVE && message->message >= WM_KEYFIRST &&
+      message->message <= WM_KEYLAST && message->message != WM_CHAR &&
+      message->message != WM_SYSCHAR && message->message != WM_DEADCHAR &&
+      message->message != WM_SYSDEADCHAR)
+    ++keyMessagesTaken;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Presses or releases a key and waits until the thread has taken its message; the messages
+// that it caused are handled on the way.
+void Key(BYTE vk, bool down) {
+  static const HHOOK hook =
+      SetWindowsHookExA(WH_GETMESSAGE, CountKeyMessages, nullptr, GetCurrentThreadId());
+  (void)hook;
+  const int taken = keyMessagesTaken;
+  keybd_event(vk, static_cast<BYTE>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)),
+              down ? 0 : KEYEVENTF_KEYUP, 0);
+  WaitInApp([&] { return keyMessagesTaken > taken; }, std::chrono::milliseconds(2000));
+}
+
+}  // namespace
+
+void PumpApp() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+    if (!TestApplication().HandleMessage()) return;
+  }
+}
+
+bool WaitInApp(const std::function<bool()>& cond, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    PumpApp();
+    if (cond()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return cond();
+    Sleep(10);
+  }
+}
+
+bool ShowInFront(ui::Form& form) {
+  form.Show();
+  SetForegroundWindow(form.Handle());
+  return WaitInApp([&] { return GetForegroundWindow() == form.Handle(); });
+}
+
+void PressKey(BYTE vk, int modifiers) {
+  const BYTE held[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
+  for (int i = 0; i < 3; ++i) {
+    if (modifiers & (1 << i)) Key(held[i], true);
+  }
+  Key(vk, true);
+  Key(vk, false);
+  for (int i = 2; i >= 0; --i) {
+    if (modifiers & (1 << i)) Key(held[i], false);
+  }
+  PumpApp();
+}
+
+void TypeText(const std::string& text) {
+  for (char c : text) {
+    const SHORT scan = VkKeyScanA(c);
+    // VkKeyScan's shift state: 1 Shift, 2 Ctrl, 4 Alt, as the modifiers here.
+    PressKey(LOBYTE(scan), HIBYTE(scan) & (kShift | kCtrl | kAlt));
+  }
+}
+
+}  // namespace wt

@@ -1,0 +1,35 @@
+// Driving the program's own windows from a Wine test in the same process: the application's
+// message loop (hook, form keyboard handling, translation and dispatch) run while waiting,
+// and real keys typed into the foreground window, each one handled before the next.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "ui/application.h"
+#include "ui/form.h"
+
+namespace wt {
+
+// Handles the queued messages through the application's loop, as the program would.
+void PumpApp();
+// Like WaitFor, pumping through the application's loop.
+bool WaitInApp(const std::function<bool()>& cond,
+               std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+
+// Shows the form, brings it to the foreground and waits until it is there.
+bool ShowInFront(ui::Form& form);
+
+// Modifier keys to hold while a key is pressed.
+enum Modifiers { kShift = 1, kCtrl = 2, kAlt = 4 };
+
+// Presses and releases a key, with the modifiers held around it, through keybd_event into
+// whatever window has the focus; then handles what it caused.
+void PressKey(BYTE vk, int modifiers = 0);
+// Types each character with the key (and Shift) that makes it on the current layout.
+void TypeText(const std::string& text);
+
+}  // namespace wt
