@@ -57,4 +57,8 @@ wineserver -p
 # The first Wine program starts the desktop and service processes, which inherit its
 # standard output and keep it open: started here, they keep ctest's pipes out of it.
 wine cmd /c exit </dev/null >/dev/null 2>&1
+# Windows always has Arial, which Wine lacks: without a replacement it draws Arial in a much
+# wider face, and labels sized for Arial get cut. DejaVu Sans Condensed has about its widths.
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ \
+  /d "DejaVu Sans Condensed" /f </dev/null >/dev/null 2>&1
 "$@"

@@ -1,0 +1,247 @@
+#include "editor/editor_window.h"
+
+#include "editor/grid_geometry.h"
+#include "ui/application.h"
+#include "ui/color.h"
+#include "ui/log_font.h"
+#include "ui/selected_object.h"
+
+namespace {
+
+constexpr int kPanelHeight = 80;
+constexpr int kSpacerHeight = 6;
+constexpr int kToolButtonSize = 64;
+constexpr int kToolButtonPitch = 72;
+constexpr int kButtonPanelWidth = 288;
+constexpr char kIconName[] = "KEYICON";
+
+FontSpec MakeFont(const char* name, int32_t height, int32_t color, uint8_t style = 0) {
+  FontSpec font;
+  font.name = name;
+  font.height = height;
+  font.color = color;
+  font.style = style;
+  return font;
+}
+
+// The font of the desktop's menus, in the colour of window text.
+FontSpec DesktopMenuFont() {
+  NONCLIENTMETRICSA metrics = {};
+  metrics.cbSize = sizeof metrics;
+  if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+    return FontSpec{};
+  return ui::FontSpecOf(metrics.lfMenuFont, FontSpec::kWindowText);
+}
+
+void PlaceAligned(ui::Control& control, int height, ui::Alignment align) {
+  control.SetSize(control.Width(), height);
+  control.SetAlign(align);
+}
+
+}  // namespace
+
+TFmKey::TFmKey(RunState& runState, CounterDisplay& counters)
+    : ui::Form("TFmKey"),
+      grid_(textMeasure_, keyboard_),
+      compiler_(grid_, *this, *this, runState, counters),
+      PanelTop(*this),
+      SBtnOpen(PanelTop),
+      SBtnSave(PanelTop),
+      SBtnKey(PanelTop),
+      SBtnText(PanelTop),
+      SBtnVar(PanelTop),
+      SBtnDel(PanelTop),
+      SBtnClear(PanelTop),
+      SBtnFont(PanelTop),
+      BevelTop(*this),
+      sg(*this, grid_),
+      PanelButton(*this),
+      LabeledEditReTimes(PanelButton),
+      PanelBtn(PanelButton),
+      BtnOk(PanelBtn),
+      BtnExit(PanelBtn),
+      BevelButton(*this),
+      LabelTiteFont(*this) {
+  Layout();
+  SetIcons();
+
+  OnCreate = [this] { FormCreate(); };
+  // Whichever way the window closes, a cell being edited keeps what was typed.
+  OnClose = [this] { sg.CommitEdit(); };
+  SBtnDel.OnClick = [this] { SBtnDelClick(); };
+  SBtnClear.OnClick = [this] { SBtnClearClick(); };
+  SBtnFont.OnClick = [this] { SBtnFontClick(); };
+  sg.OnDrawCell = [this](HDC dc, int col, int row, const RECT& rect, COLORREF background) {
+    sgDrawCell(dc, col, row, rect, background);
+  };
+  LabeledEditReTimes.OnKeyPress = [this](char& key) { LabeledEditReTimesKeyPress(key); };
+  BtnOk.OnClick = [this] { BtnOkClick(OkSender::BtnOk); };
+  BtnExit.OnClick = [this] { BtnExitClick(); };
+}
+
+void TFmKey::Layout() {
+  SetCaption("Set Keystroke");
+  SetBorderStyle(ui::BorderStyle::kSizeable);
+  SetFont(MakeFont("MS Sans Serif", -11, FontSpec::kWindowText, FontSpec::kBold));
+  SetCenterOnFirstShow(true);
+  SetBorderWidth(6);
+  SetSize(kWidth, kHeight);
+
+  LayoutToolbar();
+  BevelTop.SetShape(ui::Bevel::Shape::kSpacer);
+  PlaceAligned(BevelTop, kSpacerHeight, ui::Alignment::kTop);
+  sg.SetAlign(ui::Alignment::kClient);
+  LayoutButtonPanel();
+  BevelButton.SetShape(ui::Bevel::Shape::kSpacer);
+  PlaceAligned(BevelButton, kSpacerHeight, ui::Alignment::kBottom);
+
+  LabelTiteFont.SetVisible(false);
+  LabelTiteFont.SetFont(KeystrokeGrid::TitleFont());
+}
+
+void TFmKey::LayoutToolbar() {
+  PanelTop.SetBevelOuter(ui::BevelCut::kLowered);
+  PanelTop.SetBevelInner(ui::BevelCut::kRaised);
+  PanelTop.SetFont(MakeFont("MS Sans Serif", -11, ui::kBlue));
+  PlaceAligned(PanelTop, kPanelHeight, ui::Alignment::kTop);
+  struct Tool {
+    ui::SpeedButton& button;
+    const char* caption;
+  };
+  const Tool tools[] = {{SBtnOpen, "Open"},       {SBtnSave, "Save"},    {SBtnKey, "Keystroke"},
+                        {SBtnText, "Text"},       {SBtnVar, "Variable"}, {SBtnDel, "Delete"},
+                        {SBtnClear, "DeleteAll"}, {SBtnFont, "Font"}};
+  int left = 8;
+  for (const Tool& tool : tools) {
+    tool.button.SetBounds(left, 8, kToolButtonSize, kToolButtonSize);
+    tool.button.SetCaption(tool.caption);
+    left += kToolButtonPitch;
+  }
+}
+
+void TFmKey::LayoutButtonPanel() {
+  PanelButton.SetBevelOuter(ui::BevelCut::kLowered);
+  PanelButton.SetBevelInner(ui::BevelCut::kRaised);
+  PanelButton.SetBackColor(ui::kWindowColor);
+  PanelButton.SetFont(MakeFont("Arial", -12, FontSpec::kWindowText));
+  PlaceAligned(PanelButton, kPanelHeight, ui::Alignment::kBottom);
+
+  LabeledEditReTimes.SetFont(MakeFont("MS Sans Serif", -11, FontSpec::kWindowText));
+  LabeledEditReTimes.SetBounds(80, 30, 105, 21);
+  LabeledEditReTimes.SetLabelCaption("&Repeat times:");
+  LabeledEditReTimes.SetMaxLength(8);
+  LabeledEditReTimes.SetText("1");
+
+  PanelBtn.SetBevelOuter(ui::BevelCut::kNone);
+  PanelBtn.SetSize(kButtonPanelWidth, PanelBtn.Height());
+  PanelBtn.SetAlign(ui::Alignment::kRight);
+  const FontSpec buttonFont = MakeFont("MS Sans Serif", -16, ui::kBlack, FontSpec::kBold);
+  BtnOk.SetFont(buttonFont);
+  BtnOk.SetBounds(16, 22, 96, 32);
+  BtnOk.SetCaption("Ok");
+  BtnExit.SetFont(buttonFont);
+  BtnExit.SetBounds(152, 22, 96, 32);
+  BtnExit.SetCaption("Cancel");
+}
+
+void TFmKey::SetIcons() {
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  // Shared icons belong to the system, which frees them with the module.
+  const auto load = [instance](int metricX, int metricY) {
+    return reinterpret_cast<LPARAM>(LoadImageA(instance, kIconName, IMAGE_ICON,
+                                               GetSystemMetrics(metricX), GetSystemMetrics(metricY),
+                                               LR_SHARED));
+  };
+  SendMessageA(Handle(), WM_SETICON, ICON_BIG, load(SM_CXICON, SM_CYICON));
+  SendMessageA(Handle(), WM_SETICON, ICON_SMALL, load(SM_CXSMICON, SM_CYSMICON));
+}
+
+void TFmKey::FormCreate() {
+  grid_.SetFont(DesktopMenuFont());
+  sg.ModelChanged();
+}
+
+void TFmKey::AddKeystroke(const std::string& name, const std::string& value) {
+  sg.CommitEdit();
+  grid_.AddKeystroke(name, value);
+  sg.ModelChanged();
+}
+
+std::string TFmKey::RepeatTimesText() const {
+  return LabeledEditReTimes.Text();
+}
+
+void TFmKey::SetRepeatTimesText(const std::string& text) {
+  LabeledEditReTimes.SetText(text);
+}
+
+void TFmKey::FocusGrid() {
+  sg.Focus();
+}
+
+void TFmKey::FocusRepeatTimes() {
+  LabeledEditReTimes.Focus();
+}
+
+void TFmKey::ShowError(const std::string& text, const std::string& caption) {
+  ui::Application::Instance().ShowMessageBox(text, caption, MB_OK | MB_ICONERROR);
+}
+
+bool TFmKey::PreTranslateMessage(MSG& message) {
+  // Alt and the label's underlined letter: the repeat-times field.
+  if (message.message == WM_SYSCHAR &&
+      LabeledEditReTimes.IsAccessKey(static_cast<char>(message.wParam))) {
+    LabeledEditReTimes.Focus();
+    LabeledEditReTimes.SelectAll();
+    return true;
+  }
+  return ui::Form::PreTranslateMessage(message);
+}
+
+void TFmKey::SBtnDelClick() {
+  sg.CommitEdit();
+  grid_.DeleteStep();
+  sg.ModelChanged();
+}
+
+void TFmKey::SBtnClearClick() {
+  sg.CommitEdit();
+  grid_.DeleteAll();
+  sg.ModelChanged();
+}
+
+void TFmKey::SBtnFontClick() {
+  sg.CommitEdit();
+  FontDlg.SetFont(grid_.Font());
+  if (!FontDlg.Execute(Handle())) return;
+  grid_.SetFont(FontDlg.Font());
+  grid_.RemeasureColumns();
+  sg.ModelChanged();
+}
+
+void TFmKey::sgDrawCell(HDC dc, int col, int row, const RECT& rect, COLORREF background) {
+  // The title column is drawn in the title font, every other column in the grid font.
+  const ui::Control& fontOwner = col == 0 ? static_cast<const ui::Control&>(LabelTiteFont) : sg;
+  const FontSpec& font = fontOwner.Font();
+  ui::SelectedObject selected(dc, fontOwner.FontHandle());
+  const GridPoint origin =
+      GridGeometry::TextOrigin(col, {rect.left, rect.top, rect.right, rect.bottom}, font.height);
+  SetTextColor(dc, ui::ToColorRef(font.color));
+  SetBkColor(dc, background);
+  const std::string& text = grid_.Cell(col, row);
+  ExtTextOutA(dc, origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, &rect, text.data(),
+              static_cast<UINT>(text.size()), nullptr);
+}
+
+void TFmKey::LabeledEditReTimesKeyPress(char& key) {
+  if (key != '\b' && (key < '0' || key > '9')) key = 0;
+}
+
+void TFmKey::BtnOkClick(OkSender sender) {
+  sg.CommitEdit();
+  if (compiler_.BtnOkClick(sender)) SetModalResult(ui::mrOk);
+}
+
+void TFmKey::BtnExitClick() {
+  SetModalResult(ui::mrCancel);
+}

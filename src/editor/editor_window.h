@@ -1,0 +1,99 @@
+// The keystroke editor FmKey: the toolbar of commands over the keystroke grid sg, the grid
+// itself, and below it the repeat-times field with the Ok and Cancel buttons. It owns the
+// group being edited, the grid model and the repeat-times text, which stay from one showing
+// to the next; Cancel undoes nothing. Ok compiles the grid into the program's step table.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "editor/editor_controls.h"
+#include "editor/grid_compiler.h"
+#include "editor/keystroke_grid.h"
+#include "platform/message_box_port.h"
+#include "platform/win32_keyboard_state.h"
+#include "playback/counter_display.h"
+#include "playback/run_state.h"
+#include "ui/bevel.h"
+#include "ui/button.h"
+#include "ui/font_dialog.h"
+#include "ui/form.h"
+#include "ui/gdi_text_measure.h"
+#include "ui/label.h"
+#include "ui/labeled_edit.h"
+#include "ui/panel.h"
+#include "ui/speed_button.h"
+#include "ui/string_grid.h"
+
+class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
+ private:
+  // Declared first: the grid and the compiler are made before the controls that use them.
+  ui::GdiTextMeasure textMeasure_;
+  Win32KeyboardState keyboard_;
+  KeystrokeGrid grid_;
+  GridCompiler compiler_;
+
+ public:
+  static constexpr int kWidth = 740;
+  static constexpr int kHeight = 480;
+
+  // Ok writes the step table and run state, and shows the new counts on counters; both must
+  // outlive the window.
+  TFmKey(RunState& runState, CounterDisplay& counters);
+
+  // The group being edited: the grid sg shows it.
+  KeystrokeGrid& Grid() { return grid_; }
+
+  // Inserts a step column of name and value in front of the current column, with the
+  // current state of Shift, Ctrl and Alt and a pause of "0".
+  void AddKeystroke(const std::string& name, const std::string& value);
+
+  std::string RepeatTimesText() const override;
+  void SetRepeatTimesText(const std::string& text) override;
+  void FocusGrid() override;
+  void FocusRepeatTimes() override;
+
+  // The "Stop" boxes of Ok.
+  void ShowError(const std::string& text, const std::string& caption) override;
+
+  bool PreTranslateMessage(MSG& message) override;
+
+  void FormCreate();
+  void SBtnDelClick();
+  void SBtnClearClick();
+  void SBtnFontClick();
+  void sgDrawCell(HDC dc, int col, int row, const RECT& rect, COLORREF background);
+  void LabeledEditReTimesKeyPress(char& key);
+  void BtnOkClick(OkSender sender);
+  void BtnExitClick();
+
+  // Declared in the order of the layout, top to bottom; the aligned ones take their places
+  // in this order, the bottom ones from the bottom up.
+  ui::Panel PanelTop;
+  ui::SpeedButton SBtnOpen;
+  ui::SpeedButton SBtnSave;
+  ui::SpeedButton SBtnKey;
+  ui::SpeedButton SBtnText;
+  ui::SpeedButton SBtnVar;
+  ui::SpeedButton SBtnDel;
+  ui::SpeedButton SBtnClear;
+  ui::SpeedButton SBtnFont;
+  ui::Bevel BevelTop;
+  ui::StringGrid sg;
+  ui::Panel PanelButton;
+  ui::LabeledEdit LabeledEditReTimes;
+  ui::Panel PanelBtn;
+  ui::Button BtnOk;
+  ui::Button BtnExit;
+  ui::Bevel BevelButton;
+  // Invisible: it carries the title column's font.
+  ui::Label LabelTiteFont;
+  ui::FontDialog FontDlg;
+
+ private:
+  void Layout();
+  void LayoutToolbar();
+  void LayoutButtonPanel();
+  void SetIcons();
+};
