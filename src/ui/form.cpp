@@ -228,31 +228,24 @@ void Form::Destroy() {
 }
 
 bool Form::PreTranslateMessage(MSG& message) {
-  if (message.message == WM_KEYDOWN) return DialogKey(message);
+  if (message.message == WM_KEYDOWN) return TabKey(message);
   if (message.message == WM_SYSCHAR) return AccessKey(static_cast<char>(message.wParam));
   return false;
 }
 
-bool Form::DialogKey(const MSG& message) {
-  if (message.wParam != VK_TAB && message.wParam != VK_RETURN) return false;
+bool Form::TabKey(const MSG& message) {
+  if (message.wParam != VK_TAB) return false;
   const HWND focus = GetFocus();
   if (!focus || (focus != Handle() && !IsChild(Handle(), focus))) return false;
   if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
   const auto wants =
       SendMessageA(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
-  if (message.wParam == VK_TAB) {
-    if (wants & DLGC_WANTTAB) return false;
-    const HWND next = GetNextDlgTabItem(Handle(), focus, GetKeyState(VK_SHIFT) < 0);
-    if (!next || next == focus) return true;
-    SetFocus(next);
-    if (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
-      SendMessageA(next, EM_SETSEL, 0, -1);
-    return true;
-  }
-  // Enter presses the push button that has the focus, as in any dialog; no button is the
-  // default one, so Enter anywhere else does nothing here.
-  if ((wants & DLGC_WANTMESSAGE) || !(wants & kPushButton)) return false;
-  SendMessageA(focus, BM_CLICK, 0, 0);
+  if (wants & DLGC_WANTTAB) return false;
+  const HWND next = GetNextDlgTabItem(Handle(), focus, GetKeyState(VK_SHIFT) < 0);
+  if (!next || next == focus) return true;
+  SetFocus(next);
+  if (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+    SendMessageA(next, EM_SETSEL, 0, -1);
   return true;
 }
 

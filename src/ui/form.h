@@ -67,9 +67,9 @@ class Form : public CustomControl {
 
   // A message taken by the message loop for this form or one of its controls, before it is
   // translated; true when the form has dealt with it. A form moves the focus between its
-  // controls with Tab and Shift+Tab, presses the focused push button with Enter and a push
-  // button with Alt and its access key, unless the focused control wants those keys. There
-  // is no default or cancel button: Enter elsewhere and Esc press nothing.
+  // controls with Tab and Shift+Tab, unless the focused control wants Tab, and presses a push
+  // button with Alt and its access key; Space presses the focused button. The program's
+  // forms have no default or cancel button, so Enter and Esc press nothing.
   virtual bool PreTranslateMessage(MSG& message);
 
   std::function<void()> OnCreate;
@@ -84,7 +84,7 @@ class Form : public CustomControl {
  private:
   DWORD Style() const;
   DWORD ExStyle() const;
-  bool DialogKey(const MSG& message);
+  bool TabKey(const MSG& message);
   bool AccessKey(char key);
   // The control that had the focus when the form was last deactivated, or its first tab
   // stop, gets the focus back when the form is activated; false when there is none.

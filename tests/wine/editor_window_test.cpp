@@ -239,10 +239,11 @@ TEST_F(EditorWindowTest, NeitherButtonIsTheDefaultOrTheCancelButton) {
     for (ui::Button* button : {&Form().BtnOk, &Form().BtnExit}) {
       SetFocus(button->Handle());
       wt::PressKey(VK_ESCAPE);
+      wt::PressKey(VK_RETURN);
     }
     resultWhileOpen = Form().ModalResult();
-    // Enter presses the button that has the focus, as in any dialog.
-    wt::PressKey(VK_RETURN);
+    // Space presses the button that has the focus, as on any button.
+    wt::PressKey(VK_SPACE);
   });
   EXPECT_EQ(resultWhileOpen, ui::mrNone);
   EXPECT_EQ(result, ui::mrCancel);

@@ -387,18 +387,22 @@ TEST_F(HotkeyWindowTest, KeyboardAloneWorksTheDialog) {
   ExpectLabels("F10", "F12", true);
 
   // Shown again, the focus is back on the button that Alt+O pressed; Tab moves it to
-  // BtnCancel, which Enter presses.
+  // BtnCancel. Enter does not press it: the focus still goes back to BtnOk, where Space
+  // presses OK.
   failures.clear();
   std::thread again([&] {
     expect(wt::WaitFor([&] { return FocusOf(thread) == ok; }), "focus back on BtnOk");
     wt::Tap(VK_TAB);
     expect(wt::WaitFor([&] { return FocusOf(thread) == cancel; }), "Tab to BtnCancel");
     wt::Tap(VK_RETURN);
+    wt::Tap(VK_TAB, {VK_SHIFT});
+    expect(wt::WaitFor([&] { return FocusOf(thread) == ok; }), "Shift+Tab back to BtnOk");
+    wt::Tap(VK_SPACE);
   });
   const int second = dialog_.ShowModal();
   again.join();
   for (const std::string& failure : failures) ADD_FAILURE() << failure;
-  EXPECT_EQ(second, ui::mrCancel);
+  EXPECT_EQ(second, ui::mrOk);
   EXPECT_EQ(state_.HotKeyVkAll, VK_F10);
 }
 
