@@ -19,6 +19,19 @@ void Tap(BYTE vk, std::initializer_list<BYTE> modifiers) {
   for (auto it = modifiers.end(); it != modifiers.begin();) Key(*--it, KEYEVENTF_KEYUP);
 }
 
+void TapText(const std::string& text) {
+  for (char ch : text) {
+    const SHORT scan = VkKeyScanA(ch);
+    if (scan == -1) continue;
+    const BYTE vk = static_cast<BYTE>(scan & 0xFF);
+    if (scan & 0x100) {
+      Tap(vk, {VK_SHIFT});
+    } else {
+      Tap(vk);
+    }
+  }
+}
+
 bool HotkeyHeld(UINT vk) {
   if (RegisterHotKey(nullptr, kProbeId, 0, vk)) {
     UnregisterHotKey(nullptr, kProbeId);

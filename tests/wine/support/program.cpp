@@ -39,13 +39,13 @@ namespace {
 
 struct ChildQuery {
   std::string className;
-  std::string text;
+  const char* text;
   HWND found = nullptr;
 };
 
 BOOL CALLBACK MatchChild(HWND child, LPARAM param) {
   auto* query = reinterpret_cast<ChildQuery*>(param);
-  if (ClassName(child) == query->className && WindowText(child) == query->text) {
+  if (ClassName(child) == query->className && (!query->text || WindowText(child) == query->text)) {
     query->found = child;
     return FALSE;
   }
@@ -54,10 +54,15 @@ BOOL CALLBACK MatchChild(HWND child, LPARAM param) {
 
 }  // namespace
 
-HWND Program::FindChild(HWND parent, const std::string& className, const std::string& text) {
+HWND Program::FindChildOf(HWND parent, const std::string& className, const char* text) {
   ChildQuery query{className, text};
   EnumChildWindows(parent, MatchChild, reinterpret_cast<LPARAM>(&query));
   return query.found;
+}
+
+void Program::Settle() const {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
 }
 
 int Program::Close(std::chrono::milliseconds timeout) {

@@ -24,8 +24,13 @@ class Program {
   // The program's visible top-level window of a window class; null when none comes in time.
   HWND WaitForWindow(const std::string& className,
                      std::chrono::milliseconds timeout = std::chrono::milliseconds(5000)) const;
-  // A child window with this class whose text is text; null when none.
-  static HWND FindChild(HWND parent, const std::string& className, const std::string& text);
+  // A child window of a class whose text is text, or the first of its class when text is
+  // null; null when none.
+  static HWND FindChildOf(HWND parent, const std::string& className, const char* text = nullptr);
+
+  // Returns once the program's GUI thread has handled everything sent to it before: what a
+  // command shows synchronously is on the screen by then.
+  void Settle() const;
 
   // Asks the main window to close and waits for the program's end; its exit code, or -1.
   int Close(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
