@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "editor/editor_window.h"
 #include "hotkeys/hotkey_window.h"
 #include "ui/application.h"
 
@@ -78,6 +79,8 @@ TFmMain::TFmMain(RunState& runState, std::string exeDir)
   SetCenterOnFirstShow(true);
   Layout();
 
+  SBtnNew.OnClick = [this] { SBtnNewClick(); };
+  SBtnOpen.OnClick = [this] { SBtnOpenClick(); };
   OnShow = [this] { FormShow(); };
   OnDestroy = [this] { FormDestroy(); };
   ImgBack.OnMouseDown = [this](ui::MouseButton button, int, int) { ImgBackMouseDown(button); };
@@ -156,6 +159,36 @@ LRESULT TFmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
   }
   return ui::Form::OnMessage(message, wParam, lParam);
+}
+
+void TFmMain::DisarmLabels() {
+  LblHotKeyAll.SetEnabled(false);
+  LblHotKeyOne.SetEnabled(false);
+}
+
+// The editor shows the group as it was last left; only its OK, which has compiled the grid
+// and started a new run, leads on to the hotkeys.
+void TFmMain::SBtnNewClick() {
+  if (!keyForm_ || !hotKeyForm_) return;
+  if (keyForm_->ShowModal() == ui::mrOk) {
+    DisarmLabels();
+    hotKeyForm_->ShowModal();
+  }
+  SetStayOnTop(true);
+}
+
+// The file is read into the hidden editor and compiled as it is, without the checks of the
+// editor's OK. A file that cannot be read throws out of here before anything is compiled.
+void TFmMain::SBtnOpenClick() {
+  if (!keyForm_ || !hotKeyForm_) return;
+  KeyFileLoaded = false;
+  keyForm_->SBtnOpenClick();
+  if (KeyFileLoaded) {
+    DisarmLabels();
+    keyForm_->BtnOkClick(OkSender::None);
+    hotKeyForm_->ShowModal();
+  }
+  SetStayOnTop(true);
 }
 
 void TFmMain::FormShow() {

@@ -3,7 +3,8 @@
 // whether they are armed, and carries New Keystroke, Open Keystroke, About, Help and the
 // minimise and close hot spots. It holds the program's run state; the hotkeys are registered
 // for its window, which handles their WM_HOTKEY and its own group requests, WM_PLAYGROUP,
-// through run control.
+// through run control. New Keystroke leads through the editor FmKey, Open Keystroke through
+// a keystroke file read into the hidden editor, and both to the Set Hotkey dialog FmHotKey.
 #pragma once
 
 #include <windows.h>
@@ -24,6 +25,7 @@
 #include "ui/static_text.h"
 
 class TFmHotKey;
+class TFmKey;
 
 // The main window's private message: one group request of run control.
 inline constexpr UINT WM_PLAYGROUP = WM_USER + 1;
@@ -38,9 +40,16 @@ class TFmMain : public ui::Form, public RunHost {
 
   RunState& State() { return runState_; }
 
-  // The Set Hotkey dialog, whose ComboBoxAll names hotkey 1; it comes and goes with the
-  // dialog.
-  void SetHotKeyForm(const TFmHotKey* form) { hotKeyForm_ = form; }
+  // The Set Hotkey dialog, whose ComboBoxAll names hotkey 1 and which both commands show; it
+  // comes and goes with the dialog.
+  void SetHotKeyForm(TFmHotKey* form) { hotKeyForm_ = form; }
+  // The keystroke editor, which both commands use; made after this window, so set once it
+  // exists.
+  void SetKeyForm(TFmKey* form) { keyForm_ = form; }
+
+  // Set by the editor's Open once a keystroke file's signature has matched; the Open command
+  // clears it first and then asks it whether a file was loaded.
+  bool KeyFileLoaded = false;
 
   // What compiling, run control and the Set Hotkey dialog write on the window.
   void SetHotKeyAllCaption(const std::string& caption) override {
@@ -63,6 +72,8 @@ class TFmMain : public ui::Form, public RunHost {
   void WMHotKey(LPARAM lParam);
   void WMPlayGroup();
 
+  void SBtnNewClick();
+  void SBtnOpenClick();
   void FormShow();
   void FormDestroy();
   void ImgBackMouseDown(ui::MouseButton button);
@@ -97,6 +108,8 @@ class TFmMain : public ui::Form, public RunHost {
  private:
   void Layout();
   void SetLink(ui::Label& label, int left, int top, const char* caption);
+  // Greys both hotkey labels before the Set Hotkey dialog offers new keys.
+  void DisarmLabels();
 
   RunState& runState_;
   const std::string exeDir_;
@@ -104,5 +117,6 @@ class TFmMain : public ui::Form, public RunHost {
   Win32KeyboardOutput keyboardOutput_;
   Win32HotkeyPort hotkeyPort_;
   RunControl runControl_;
-  const TFmHotKey* hotKeyForm_ = nullptr;
+  TFmHotKey* hotKeyForm_ = nullptr;
+  TFmKey* keyForm_ = nullptr;
 };

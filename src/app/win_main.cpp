@@ -22,13 +22,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // Created in this order, each hidden; each one's creation handler runs as it is made.
     // The first is the main window: the loop shows it and closing it ends the program.
     TFmMain& FmMain = application.CreateForm<TFmMain>(runState, ExeDir);
-    TFmKey& FmKey = application.CreateForm<TFmKey>(runState, FmMain);
-    // Until the New command is built, New Keystroke just shows the editor.
-    FmMain.SBtnNew.OnClick = [&FmKey] { FmKey.ShowModal(); };
+    TFmKey& FmKey = application.CreateForm<TFmKey>(runState, FmMain, ExeDir, FmMain.KeyFileLoaded);
+    FmMain.SetKeyForm(&FmKey);
     // Next come the Set Text and Set Variable dialogs FmText and FmVar, and the About box
     // FmAbout; the Set Hotkey dialog FmHotKey comes last, after FmMain, since its creation
     // writes the main window's two hotkey labels.
-    [[maybe_unused]] TFmHotKey& FmHotKey = application.CreateForm<TFmHotKey>(FmMain);
+    application.CreateForm<TFmHotKey>(FmMain);
 
     const int exitCode = application.Run();
     application.DestroyForms();

@@ -1,10 +1,15 @@
 #include "editor/editor_window.h"
 
+#include <utility>
+
 #include "editor/grid_geometry.h"
+#include "editor/grid_key_file.h"
+#include "keyfile/key_file.h"
 #include "ui/application.h"
 #include "ui/color.h"
 #include "ui/log_font.h"
 #include "ui/selected_object.h"
+#include "ui/window_dc.h"
 
 namespace {
 
@@ -14,6 +19,12 @@ constexpr int kToolButtonSize = 64;
 constexpr int kToolButtonPitch = 72;
 constexpr int kButtonPanelWidth = 288;
 constexpr char kIconName[] = "KEYICON";
+constexpr char kFileDescription[] = "Strokewright File [*.swq]";
+constexpr char kFilePattern[] = "*.swq";
+constexpr char kFileExtension[] = "swq";
+constexpr DWORD kOpenOptions =
+    OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_ENABLESIZING;
+constexpr DWORD kSaveOptions = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLESIZING;
 
 FontSpec MakeFont(const char* name, int32_t height, int32_t color, uint8_t style = 0) {
   FontSpec font;
@@ -33,6 +44,17 @@ FontSpec DesktopMenuFont() {
   return ui::FontSpecOf(metrics.lfMenuFont, FontSpec::kWindowText);
 }
 
+// The screen's pixels per inch, by which a keystroke file's point size becomes a height.
+int ScreenPixelsPerInch() {
+  const ui::WindowDc screen(nullptr);
+  return GetDeviceCaps(screen.Get(), LOGPIXELSY);
+}
+
+void SetKeyFileDialog(ui::FileDialog& dialog) {
+  dialog.SetFilter(kFileDescription, kFilePattern);
+  dialog.SetDefaultExt(kFileExtension);
+}
+
 void PlaceAligned(ui::Control& control, int height, ui::Alignment align) {
   control.SetSize(control.Width(), height);
   control.SetAlign(align);
@@ -40,7 +62,8 @@ void PlaceAligned(ui::Control& control, int height, ui::Alignment align) {
 
 }  // namespace
 
-TFmKey::TFmKey(RunState& runState, CounterDisplay& counters)
+TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir,
+               bool& keyFileLoaded)
     : ui::Form("TFmKey"),
       grid_(textMeasure_, keyboard_),
       compiler_(grid_, *this, *this, runState, counters),
@@ -61,13 +84,19 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters)
       BtnOk(PanelBtn),
       BtnExit(PanelBtn),
       BevelButton(*this),
-      LabelTiteFont(*this) {
+      LabelTiteFont(*this),
+      OpenDlg(ui::FileDialog::Kind::kOpen, kOpenOptions),
+      SaveDlg(ui::FileDialog::Kind::kSave, kSaveOptions),
+      exeDir_(std::move(exeDir)),
+      keyFileLoaded_(keyFileLoaded) {
   Layout();
   SetIcons();
 
   OnCreate = [this] { FormCreate(); };
   // Whichever way the window closes, a cell being edited keeps what was typed.
   OnClose = [this] { sg.CommitEdit(); };
+  SBtnOpen.OnClick = [this] { SBtnOpenClick(); };
+  SBtnSave.OnClick = [this] { SBtnSaveClick(); };
   SBtnDel.OnClick = [this] { SBtnDelClick(); };
   SBtnClear.OnClick = [this] { SBtnClearClick(); };
   SBtnFont.OnClick = [this] { SBtnFontClick(); };
@@ -97,6 +126,8 @@ void TFmKey::Layout() {
 
   LabelTiteFont.SetVisible(false);
   LabelTiteFont.SetFont(KeystrokeGrid::TitleFont());
+  SetKeyFileDialog(OpenDlg);
+  SetKeyFileDialog(SaveDlg);
 }
 
 void TFmKey::LayoutToolbar() {
@@ -196,6 +227,38 @@ bool TFmKey::PreTranslateMessage(MSG& message) {
     return true;
   }
   return ui::Form::PreTranslateMessage(message);
+}
+
+HWND TFmKey::DialogOwner() const {
+  if (Visible()) return Handle();
+  const ui::Form* main = ui::Application::Instance().MainForm();
+  return main && main->Visible() ? main->Handle() : nullptr;
+}
+
+void TFmKey::SBtnOpenClick() {
+  sg.CommitEdit();
+  OpenDlg.SetInitialDir(exeDir_);
+  if (!OpenDlg.Execute(DialogOwner())) return;
+  GridKeyFile target(grid_, *this);
+  const int pixelsPerInch = ScreenPixelsPerInch();
+  try {
+    store_.Load(OpenDlg.FileName(),
+                [&](ByteSource& in) { ReadKeyFile(in, target, pixelsPerInch, keyFileLoaded_); });
+  } catch (...) {
+    // A file that ends early leaves what was read before the end in the grid.
+    sg.ModelChanged();
+    throw;
+  }
+  sg.ModelChanged();
+}
+
+void TFmKey::SBtnSaveClick() {
+  sg.CommitEdit();
+  SaveDlg.SetInitialDir(exeDir_);
+  if (!SaveDlg.Execute(DialogOwner())) return;
+  const GridKeyFile source(grid_, *this);
+  const int pixelsPerInch = ScreenPixelsPerInch();
+  store_.Save(SaveDlg.FileName(), [&](ByteSink& out) { WriteKeyFile(out, source, pixelsPerInch); });
 }
 
 void TFmKey::SBtnDelClick() {

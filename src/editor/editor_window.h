@@ -2,6 +2,8 @@
 // itself, and below it the repeat-times field with the Ok and Cancel buttons. It owns the
 // group being edited, the grid model and the repeat-times text, which stay from one showing
 // to the next; Cancel undoes nothing. Ok compiles the grid into the program's step table.
+// Open and Save read and write the group as a keystroke file; the main window's Open command
+// uses the same Open on the hidden editor.
 #pragma once
 
 #include <windows.h>
@@ -11,12 +13,14 @@
 #include "editor/editor_controls.h"
 #include "editor/grid_compiler.h"
 #include "editor/keystroke_grid.h"
+#include "keyfile/win32_key_file_store.h"
 #include "platform/message_box_port.h"
 #include "platform/win32_keyboard_state.h"
 #include "playback/counter_display.h"
 #include "playback/run_state.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
+#include "ui/file_dialog.h"
 #include "ui/font_dialog.h"
 #include "ui/form.h"
 #include "ui/gdi_text_measure.h"
@@ -38,9 +42,11 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   static constexpr int kWidth = 740;
   static constexpr int kHeight = 480;
 
-  // Ok writes the step table and run state, and shows the new counts on counters; both must
-  // outlive the window.
-  TFmKey(RunState& runState, CounterDisplay& counters);
+  // Ok writes the step table and run state, and shows the new counts on counters. The file
+  // dialogs start in exeDir, the program's folder with its trailing backslash; Open sets
+  // keyFileLoaded once a file's signature has matched and never clears it. The references
+  // must outlive the window.
+  TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir, bool& keyFileLoaded);
 
   // The group being edited: the grid sg shows it.
   KeystrokeGrid& Grid() { return grid_; }
@@ -60,6 +66,11 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   bool PreTranslateMessage(MSG& message) override;
 
   void FormCreate();
+  // Ask for a file and read it into the grid and the repeat field, or write them to it. A
+  // file that cannot be opened, created, read or written throws its error text; what a
+  // failed read applied before the error stays applied and shown.
+  void SBtnOpenClick();
+  void SBtnSaveClick();
   void SBtnDelClick();
   void SBtnClearClick();
   void SBtnFontClick();
@@ -90,10 +101,18 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   // Invisible: it carries the title column's font.
   ui::Label LabelTiteFont;
   ui::FontDialog FontDlg;
+  ui::FileDialog OpenDlg;
+  ui::FileDialog SaveDlg;
 
  private:
   void Layout();
   void LayoutToolbar();
   void LayoutButtonPanel();
   void SetIcons();
+  // The file dialogs' owner: this window while it is shown, otherwise the main window.
+  HWND DialogOwner() const;
+
+  const std::string exeDir_;
+  bool& keyFileLoaded_;
+  Win32KeyFileStore store_;
 };

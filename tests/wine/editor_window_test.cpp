@@ -88,7 +88,10 @@ class FontDialogDriver {
 
 class EditorWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { form_ = &wt::TestApplication().CreateForm<TFmKey>(state_, counters_); }
+  void SetUp() override {
+    form_ = &wt::TestApplication().CreateForm<TFmKey>(state_, counters_,
+                                                      ui::Application::ExeFolder(), keyFileLoaded_);
+  }
   void TearDown() override { wt::TestApplication().DestroyForms(); }
 
   TFmKey& Form() { return *form_; }
@@ -138,6 +141,7 @@ class EditorWindowTest : public ::testing::Test {
 
   RunState state_;
   FakeCounters counters_;
+  bool keyFileLoaded_ = false;
   TFmKey* form_ = nullptr;
 };
 
