@@ -160,10 +160,8 @@ int Application::ShowMessageBox(const std::string& text, const std::string& capt
   HWND owner = GetActiveWindow();
   if (!owner)
     owner = mainForm_ && IsWindowVisible(mainForm_->Handle()) ? mainForm_->Handle() : handle_;
-  const std::vector<HWND> lowered = LowerTopMosts();
-  const int result = MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
-  RaiseTopMosts(lowered);
-  return result;
+  if (TopMostShown()) flags |= MB_TOPMOST;
+  return MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
 }
 
 void Application::ShowException(const std::string& text) {
@@ -180,23 +178,13 @@ std::string Application::ErrorBoxText(const std::string& text) {
   return text + ".";
 }
 
-std::vector<HWND> Application::LowerTopMosts() {
-  std::vector<HWND> lowered;
-  for (Form* form : forms_) {
+bool Application::TopMostShown() const {
+  for (const Form* form : forms_) {
     const HWND hwnd = form->Handle();
-    if (hwnd && IsWindowVisible(hwnd) && (GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
-      SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-      lowered.push_back(hwnd);
-    }
+    if (hwnd && IsWindowVisible(hwnd) && (GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST))
+      return true;
   }
-  return lowered;
-}
-
-void Application::RaiseTopMosts(const std::vector<HWND>& forms) {
-  for (HWND hwnd : forms) {
-    if (IsWindow(hwnd))
-      SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
+  return false;
 }
 
 void Application::AddForm(Form& form) {

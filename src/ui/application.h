@@ -86,10 +86,9 @@ class Application {
   static void ShowException(const std::string& text);
   static std::string ErrorBoxText(const std::string& text);
 
-  // Puts the visible top-most forms below the others and gives back which; RaiseTopMosts
-  // makes them top-most again.
-  std::vector<HWND> LowerTopMosts();
-  void RaiseTopMosts(const std::vector<HWND>& forms);
+  // True while a form of the program is shown top-most: a dialog or message box then has to
+  // be top-most too, or the top-most form would cover it.
+  bool TopMostShown() const;
 
   // Every form that exists, for the loop and for minimising.
   void AddForm(Form& form);

@@ -41,19 +41,6 @@ class OtherWindowsDisabled {
   std::vector<HWND> disabled_;
 };
 
-class TopMostsLowered {
- public:
-  explicit TopMostsLowered(Application& application)
-      : application_(application), lowered_(application.LowerTopMosts()) {}
-  ~TopMostsLowered() { application_.RaiseTopMosts(lowered_); }
-  TopMostsLowered(const TopMostsLowered&) = delete;
-  TopMostsLowered& operator=(const TopMostsLowered&) = delete;
-
- private:
-  Application& application_;
-  std::vector<HWND> lowered_;
-};
-
 class ModalFlag {
  public:
   explicit ModalFlag(bool& flag) : flag_(flag) { flag_ = true; }
@@ -207,7 +194,11 @@ int Form::ShowModal() {
   modalResult_ = mrNone;
   {
     ModalFlag modal(modal_);
-    TopMostsLowered lowered(application);
+    // Above a top-most form of the program, the dialog is top-most too. It stays so: under
+    // Wine a window that owns a top-most popup (a tooltip) cannot be made top-most again
+    // once it has been lowered.
+    if (application.TopMostShown())
+      SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     OtherWindowsDisabled disabled(Handle(), application.Handle());
     Show();
     application.RunUntil([this] { return modalResult_ != mrNone; });

@@ -66,8 +66,10 @@ TEST_F(ModalTest, DisablesTheOtherWindowsUntilTheModalResultIsSet) {
         EXPECT_TRUE(dialog_->IsModal());
         EXPECT_FALSE(IsWindowEnabled(main_->Handle()));
         EXPECT_TRUE(IsWindowEnabled(dialog_->Handle()));
-        // The top-most main window goes below the dialog while it is open.
-        EXPECT_FALSE(GetWindowLongA(main_->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+        // Over the top-most main window the dialog is top-most too, and the main window
+        // stays so.
+        EXPECT_TRUE(GetWindowLongA(dialog_->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+        EXPECT_TRUE(GetWindowLongA(main_->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
       },
       ui::mrOk);
   EXPECT_TRUE(checked);

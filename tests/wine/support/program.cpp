@@ -14,6 +14,7 @@ Program::Program(const std::string& exePath) {
                       &startup, &process_))
     throw std::runtime_error("cannot start " + command);
   main_ = WaitForWindow("TFmMain", std::chrono::milliseconds(15000));
+  Settle();
 }
 
 Program::~Program() {

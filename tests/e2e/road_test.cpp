@@ -1,0 +1,293 @@
+// The whole road as a user takes it, driving the real program from another process: Open
+// Keystroke of a file, Set Hotkey OK, F11 playing into another program's window; New, a step
+// edited in the grid, OK, F12; Save, then Open of that file; and the Open paths that change
+// nothing.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <fstream>
+#include <string>
+
+#include "keyfile/key_file.h"
+#include "keyfile/string_byte_sink.h"
+#include "keys.h"
+#include "program.h"
+#include "tool_process.h"
+#include "wine_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A left click at a point of a window's client area, posted to the deepest child window
+// under it as the press and the release. (Injected mouse input reaches the program's
+// windows only unreliably under Wine; the main window's own tests click with it.)
+void ClickAt(HWND window, int x, int y) {
+  POINT point = {x, y};
+  HWND target = window;
+  for (;;) {
+    HWND child = ChildWindowFromPointEx(target, point, CWP_SKIPINVISIBLE);
+    if (!child || child == target) break;
+    MapWindowPoints(target, child, &point, 1);
+    target = child;
+  }
+  const LPARAM at = MAKELPARAM(point.x, point.y);
+  PostMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageA(target, WM_LBUTTONUP, 0, at);
+}
+
+std::string TempPath(const std::string& name) {
+  char folder[MAX_PATH];
+  GetTempPathA(MAX_PATH, folder);
+  return std::string(folder) + name;
+}
+
+bool FileExists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// A group of one text step as the editor would save it, written to a file.
+struct TextGroup : KeyFileSource {
+  std::string text;
+  std::string repeat;
+  FontSpec Font() const override { return FontSpec{}; }
+  std::string RepeatText() const override { return repeat; }
+  int32_t ColCount() const override { return 3; }
+  int32_t ColWidth(int32_t col) const override { return col == 1 ? kStepWidth : 26; }
+  std::string Cell(int32_t col, int32_t row) const override {
+    if (col != 1) return "";
+    const char* cells[] = {"[Text]", text.c_str(), "0", "0", "0", "0"};
+    return cells[row];
+  }
+  static constexpr int kStepWidth = 60;
+};
+
+void WriteGroup(const std::string& path, const std::string& text, const std::string& repeat) {
+  TextGroup group;
+  group.text = text;
+  group.repeat = repeat;
+  StringByteSink bytes;
+  WriteKeyFile(bytes, group, 96);
+  std::ofstream(wt::WinPath(path), std::ios::binary) << bytes.Bytes();
+}
+
+class RoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(target_.Ready());
+    ASSERT_NE(program_.MainWindow(), nullptr);
+    targetEdit_ = wt::TopWindows(target_.Pid(), "Edit").front();
+  }
+
+  HWND Main() const { return program_.MainWindow(); }
+
+  // StcTextTotal and StcTextCurnt, told apart by their place on the main window.
+  std::string Counter(int top) const {
+    for (HWND panel = GetWindow(Main(), GW_CHILD); panel; panel = GetWindow(panel, GW_HWNDNEXT)) {
+      for (HWND c = GetWindow(panel, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        RECT r;
+        GetWindowRect(c, &r);
+        MapWindowPoints(nullptr, Main(), reinterpret_cast<POINT*>(&r), 2);
+        if (wt::ClassName(c) == "Static" && r.top == top) return wt::WindowText(c);
+      }
+    }
+    return "<none>";
+  }
+  std::string Total() const { return Counter(52); }
+  std::string Current() const { return Counter(87); }
+
+  HWND ShowEditor() {
+    ClickAt(Main(), 60, 58);  // New Keystroke
+    return program_.WaitForWindow("TFmKey");
+  }
+
+  // The window that has the keyboard focus in the program.
+  HWND ProgramFocus() const {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(Main(), nullptr), &info);
+    return info.hwndFocus;
+  }
+
+  // Types text into a cell of the editor's grid as a user does: a click selects the cell,
+  // the first character opens the in-place editor, the rest goes into it once it has the
+  // focus, and Enter commits.
+  void TypeCell(HWND editor, int col, int row, const std::string& text) {
+    HWND grid = wt::Program::FindChildOf(editor, "StrokewrightStringGrid");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(col, 1);
+    ClickAt(grid, 86 + 1 + TextGroup::kStepWidth / 2, 31 * row + 15);
+    ASSERT_TRUE(wt::WaitFor([&] { return ProgramFocus() == grid; }));
+    wt::TapText(text.substr(0, 1));
+    ASSERT_TRUE(wt::WaitFor([&] { return GetParent(ProgramFocus()) == grid; }));
+    wt::TapText(text.substr(1));
+    ASSERT_TRUE(wt::WaitFor([&] { return wt::WindowText(ProgramFocus()) == text; }));
+    wt::Tap(VK_RETURN);
+    ASSERT_TRUE(wt::WaitFor([&] { return ProgramFocus() == grid; }));
+  }
+
+  // The editor's toolbar: the panel at the top of its client area.
+  static HWND Toolbar(HWND editor) {
+    for (HWND child = GetWindow(editor, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      RECT r;
+      GetWindowRect(child, &r);
+      MapWindowPoints(nullptr, editor, reinterpret_cast<POINT*>(&r), 2);
+      if (wt::ClassName(child) == "StrokewrightPanel" && r.top < 20) return child;
+    }
+    return nullptr;
+  }
+
+  void SetRepeatTimes(HWND editor, const char* text) {
+    HWND repeat = wt::Program::FindChildOf(editor, "Edit");
+    ASSERT_NE(repeat, nullptr);
+    SendMessageA(repeat, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+  }
+
+  static void Press(HWND window, const char* className, const char* caption) {
+    HWND button = wt::Program::FindChildOf(window, className, caption);
+    ASSERT_NE(button, nullptr) << caption;
+    PostMessageA(button, BM_CLICK, 0, 0);
+  }
+
+  // The file dialog of the program: the path typed as its file name, then OK; or Cancel.
+  void AnswerFileDialog(const std::string& path) {
+    // The first file dialog of a process takes Wine a while to build.
+    HWND dialog = program_.WaitForWindow("#32770", 30s);
+    ASSERT_NE(dialog, nullptr) << "no file dialog";
+    if (path.empty()) {
+      PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    } else {
+      HWND name = GetDlgItem(dialog, 0x47c);  // cmb13, the file name box
+      if (!name) name = GetDlgItem(dialog, 0x480);
+      ASSERT_NE(name, nullptr);
+      SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+      PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+    ASSERT_TRUE(wt::WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }));
+  }
+
+  void ConfirmHotkeys() {
+    HWND dialog = program_.WaitForWindow("TFmHotKey");
+    ASSERT_NE(dialog, nullptr) << "no Set Hotkey dialog; "
+                               << wt::WaitForMessageBox(program_.Pid(), 0ms).text;
+    Press(dialog, "Button", "&Ok");
+    ASSERT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(dialog); }));
+  }
+
+  void PressHotkeyInTarget(BYTE vk) {
+    SetForegroundWindow(targetEdit_);
+    ASSERT_TRUE(wt::WaitFor([&] { return GetForegroundWindow() == targetEdit_; }));
+    wt::Tap(vk);
+  }
+
+  bool TargetTextBecomes(const std::string& text) {
+    return wt::WaitFor([&] { return wt::WindowText(targetEdit_) == text; }, 10s);
+  }
+
+  bool NoDialogShows() {
+    program_.Settle();
+    return wt::TopWindows(program_.Pid(), "#32770").empty() &&
+           wt::TopWindows(program_.Pid(), "TFmHotKey").empty() &&
+           wt::TopWindows(program_.Pid(), "TFmKey").empty();
+  }
+
+  bool MainIsTopMost() const { return GetWindowLongPtrA(Main(), GWL_EXSTYLE) & WS_EX_TOPMOST; }
+
+  wt::ToolProcess target_{TOOLS_DIR "/edit_target.exe", "", "StrokewrightTargetReady",
+                          "StrokewrightReleaseTarget"};
+  wt::Program program_{STROKEWRIGHT_EXE};
+  HWND targetEdit_ = nullptr;
+};
+
+TEST_F(RoadTest, OpenPlaysAFileNewEditsItAndSaveThenOpenPlaysTheEdit) {
+  const std::string first = TempPath("road.swq");
+  WriteGroup(first, "Hi e2e", "2");
+  ClickAt(Main(), 60, 95);  // Open Keystroke
+  AnswerFileDialog(first);
+  ConfirmHotkeys();
+  EXPECT_EQ(Total(), "2");
+  EXPECT_EQ(Current(), "0");
+  EXPECT_TRUE(MainIsTopMost());
+
+  PressHotkeyInTarget(VK_F11);
+  EXPECT_TRUE(TargetTextBecomes("Hi e2eHi e2e"))
+      << wt::WindowText(targetEdit_) << wt::WaitForMessageBox(program_.Pid(), 0ms).text;
+  EXPECT_TRUE(wt::WaitFor([&] { return Current() == "2"; }));
+  // The request after the second group ended the run and released both keys.
+  EXPECT_TRUE(wt::WaitFor([] { return !wt::HotkeyHeld(VK_F11) && !wt::HotkeyHeld(VK_F12); }));
+
+  // New shows the group that was opened; its text is typed anew and compiled by OK.
+  HWND editor = ShowEditor();
+  ASSERT_NE(editor, nullptr);
+  TypeCell(editor, 1, 1, "Bye");
+  Press(editor, "Button", "Ok");
+  ConfirmHotkeys();
+  EXPECT_EQ(Total(), "2");
+  EXPECT_EQ(Current(), "0");
+  PressHotkeyInTarget(VK_F12);
+  EXPECT_TRUE(TargetTextBecomes("Hi e2eHi e2eBye")) << wt::WindowText(targetEdit_);
+  EXPECT_TRUE(wt::WaitFor([&] { return Current() == "1"; }));
+
+  // Saved from the editor, which kept the group, and opened again.
+  const std::string second = TempPath("road_saved.swq");
+  DeleteFileA(second.c_str());
+  editor = ShowEditor();
+  ASSERT_NE(editor, nullptr);
+  ClickAt(Toolbar(editor), 80 + 32, 8 + 32);  // Save
+  AnswerFileDialog(second);
+  ASSERT_TRUE(wt::WaitFor([&] { return FileExists(second); }));
+  Press(editor, "Button", "Cancel");
+  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(editor); }));
+
+  std::string head(21, '\0');
+  std::ifstream(wt::WinPath(second), std::ios::binary).read(head.data(), 21);
+  EXPECT_EQ(head, std::string("\x14") + "Strokewright V2.0   ");
+
+  ClickAt(Main(), 60, 95);
+  AnswerFileDialog(second);
+  ConfirmHotkeys();
+  EXPECT_EQ(Total(), "2");
+  EXPECT_EQ(Current(), "0");
+  // One group a press, each pasted before the next takes the clipboard over.
+  PressHotkeyInTarget(VK_F12);
+  EXPECT_TRUE(TargetTextBecomes("Hi e2eHi e2eByeBye")) << wt::WindowText(targetEdit_);
+  PressHotkeyInTarget(VK_F12);
+  EXPECT_TRUE(TargetTextBecomes("Hi e2eHi e2eByeByeBye")) << wt::WindowText(targetEdit_);
+  EXPECT_TRUE(wt::WaitFor([&] { return Current() == "2"; }));
+  EXPECT_TRUE(MainIsTopMost());
+}
+
+TEST_F(RoadTest, OpenOfAnotherFileOrCancelledChangesNothingAndShowsNothing) {
+  const std::string other = TempPath("not_keystrokes.swq");
+  std::ofstream(wt::WinPath(other)) << "just some text, long enough to be read as a header";
+
+  ClickAt(Main(), 60, 95);
+  AnswerFileDialog(other);
+  EXPECT_TRUE(NoDialogShows());
+
+  ClickAt(Main(), 60, 95);
+  AnswerFileDialog("");
+  EXPECT_TRUE(NoDialogShows());
+
+  EXPECT_EQ(Total(), "0");
+  EXPECT_FALSE(wt::HotkeyHeld(VK_F11));
+  EXPECT_TRUE(MainIsTopMost());
+}
+
+TEST_F(RoadTest, OpenOfAFileWithRepeatZeroEndsTheRunAtTheFirstRequest) {
+  const std::string file = TempPath("zero.swq");
+  WriteGroup(file, "never", "0");
+  ClickAt(Main(), 60, 95);
+  AnswerFileDialog(file);
+  ConfirmHotkeys();
+  EXPECT_EQ(Total(), "0");
+  ASSERT_TRUE(wt::HotkeyHeld(VK_F11));
+
+  PressHotkeyInTarget(VK_F11);
+  EXPECT_TRUE(wt::WaitFor([] { return !wt::HotkeyHeld(VK_F11) && !wt::HotkeyHeld(VK_F12); }));
+  program_.Settle();
+  EXPECT_EQ(wt::WindowText(targetEdit_), "");
+  EXPECT_EQ(Current(), "0");
+}
+
+}  // namespace
