@@ -1,6 +1,7 @@
 #include "form_driver.h"
 
 #include "program_windows.h"
+#include "wine_support.h"
 
 namespace wt {
 
@@ -42,13 +43,7 @@ void PumpApp() {
 }
 
 bool WaitInApp(const std::function<bool()>& cond, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    PumpApp();
-    if (cond()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return cond();
-    Sleep(10);
-  }
+  return WaitFor(cond, timeout, PumpApp);
 }
 
 bool ShowInFront(ui::Form& form) {

@@ -12,10 +12,11 @@ void PumpMessages() {
   }
 }
 
-bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds timeout) {
+bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds timeout,
+             const std::function<void()>& pump) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
-    PumpMessages();
+    pump();
     if (cond()) return true;
     if (std::chrono::steady_clock::now() >= deadline) return cond();
     Sleep(10);

@@ -14,9 +14,11 @@ namespace wt {
 // Runs the calling thread's messages while waiting, so that windows of the test stay alive.
 void PumpMessages();
 
-// Polls cond (pumping messages) until it holds or the timeout passes; returns its last value.
+// Polls cond until it holds or the timeout passes, running pump (this thread's messages
+// unless told otherwise) between the polls; returns its last value.
 bool WaitFor(const std::function<bool()>& cond,
-             std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+             std::chrono::milliseconds timeout = std::chrono::milliseconds(5000),
+             const std::function<void()>& pump = PumpMessages);
 
 // "/a/b" as Wine's Z: drive path "Z:\\a\\b"; a Windows path is returned unchanged.
 std::string WinPath(const std::string& unixPath);
