@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of tests/fuzz/ with clang and runs each for a bounded time,
-# starting from its seed corpus; any finding fails the run.
+# starting from its starting corpus; any finding fails the run.
 set -euo pipefail
 build="$1"
 seconds="$2"
@@ -13,9 +13,9 @@ for src in "${targets[@]}"; do
   name=$(basename "$src" .cpp)
   corpus="$build/corpus-$name"
   mkdir -p "$corpus"
-  seeds="tests/fuzz/corpus/$name"
+  samples="tests/fuzz/corpus/$name"
   echo "fuzz: $name for ${seconds}s"
   "$build/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
-    -artifact_prefix="$build/" "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) 2>&1 | tail -n 5
+    -artifact_prefix="$build/" "$corpus" $( [ -d "$samples" ] && echo "$samples" ) 2>&1 | tail -n 5
   [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz: $name found a fault" >&2; exit 1; }
 done

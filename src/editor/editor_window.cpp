@@ -26,8 +26,8 @@ constexpr DWORD kOpenOptions =
     OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_ENABLESIZING;
 constexpr DWORD kSaveOptions = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLESIZING;
 
-FontSpec MakeFont(const char* name, int32_t height, int32_t color, uint8_t style = 0) {
-  FontSpec font;
+FontInfo MakeFont(const char* name, int32_t height, int32_t color, uint8_t style = 0) {
+  FontInfo font;
   font.name = name;
   font.height = height;
   font.color = color;
@@ -36,12 +36,12 @@ FontSpec MakeFont(const char* name, int32_t height, int32_t color, uint8_t style
 }
 
 // The font of the desktop's menus, in the colour of window text.
-FontSpec DesktopMenuFont() {
+FontInfo DesktopMenuFont() {
   NONCLIENTMETRICSA metrics = {};
   metrics.cbSize = sizeof metrics;
   if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-    return FontSpec{};
-  return ui::FontSpecOf(metrics.lfMenuFont, FontSpec::kWindowText);
+    return FontInfo{};
+  return ui::FontInfoOf(metrics.lfMenuFont, FontInfo::kWindowText);
 }
 
 // The screen's pixels per inch, by which a keystroke file's point size becomes a height.
@@ -111,7 +111,7 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir,
 void TFmKey::Layout() {
   SetCaption("Set Keystroke");
   SetBorderStyle(ui::BorderStyle::kSizeable);
-  SetFont(MakeFont("MS Sans Serif", -11, FontSpec::kWindowText, FontSpec::kBold));
+  SetFont(MakeFont("MS Sans Serif", -11, FontInfo::kWindowText, FontInfo::kBold));
   SetCenterOnFirstShow(true);
   SetBorderWidth(6);
   SetSize(kWidth, kHeight);
@@ -154,10 +154,10 @@ void TFmKey::LayoutButtonPanel() {
   PanelButton.SetBevelOuter(ui::BevelCut::kLowered);
   PanelButton.SetBevelInner(ui::BevelCut::kRaised);
   PanelButton.SetBackColor(ui::kWindowColor);
-  PanelButton.SetFont(MakeFont("Arial", -12, FontSpec::kWindowText));
+  PanelButton.SetFont(MakeFont("Arial", -12, FontInfo::kWindowText));
   PlaceAligned(PanelButton, kPanelHeight, ui::Alignment::kBottom);
 
-  LabeledEditReTimes.SetFont(MakeFont("MS Sans Serif", -11, FontSpec::kWindowText));
+  LabeledEditReTimes.SetFont(MakeFont("MS Sans Serif", -11, FontInfo::kWindowText));
   LabeledEditReTimes.SetBounds(80, 30, 105, 21);
   LabeledEditReTimes.SetLabelCaption("&Repeat times:");
   LabeledEditReTimes.SetMaxLength(8);
@@ -166,7 +166,7 @@ void TFmKey::LayoutButtonPanel() {
   PanelBtn.SetBevelOuter(ui::BevelCut::kNone);
   PanelBtn.SetSize(kButtonPanelWidth, PanelBtn.Height());
   PanelBtn.SetAlign(ui::Alignment::kRight);
-  const FontSpec buttonFont = MakeFont("MS Sans Serif", -16, ui::kBlack, FontSpec::kBold);
+  const FontInfo buttonFont = MakeFont("MS Sans Serif", -16, ui::kBlack, FontInfo::kBold);
   BtnOk.SetFont(buttonFont);
   BtnOk.SetBounds(16, 22, 96, 32);
   BtnOk.SetCaption("Ok");
@@ -285,7 +285,7 @@ void TFmKey::SBtnFontClick() {
 void TFmKey::sgDrawCell(HDC dc, int col, int row, const RECT& rect, COLORREF background) {
   // The title column is drawn in the title font, every other column in the grid font.
   const ui::Control& fontOwner = col == 0 ? static_cast<const ui::Control&>(LabelTiteFont) : sg;
-  const FontSpec& font = fontOwner.Font();
+  const FontInfo& font = fontOwner.Font();
   ui::SelectedObject selected(dc, fontOwner.FontHandle());
   const GridPoint origin =
       GridGeometry::TextOrigin(col, {rect.left, rect.top, rect.right, rect.bottom}, font.height);

@@ -16,13 +16,13 @@ class GridKeyFile : public KeyFileSource, public KeyFileTarget {
   // Both references must outlive the adapter.
   GridKeyFile(KeystrokeGrid& grid, EditorControls& controls) : grid_(grid), controls_(controls) {}
 
-  FontSpec Font() const override { return grid_.Font(); }
+  FontInfo Font() const override { return grid_.Font(); }
   std::string RepeatText() const override { return controls_.RepeatTimesText(); }
   int32_t ColCount() const override { return grid_.ColCount(); }
   int32_t ColWidth(int32_t col) const override { return grid_.ColWidth(col); }
   std::string Cell(int32_t col, int32_t row) const override { return grid_.Cell(col, row); }
 
-  void SetFont(const FontSpec& font) override { grid_.SetFont(font); }
+  void SetFont(const FontInfo& font) override { grid_.SetFont(font); }
   void SetRepeatText(const std::string& text) override { controls_.SetRepeatTimesText(text); }
   void SetColCount(int32_t count) override { grid_.SetColCount(count); }
   void SetColWidth(int32_t col, int32_t width) override { grid_.SetColWidth(col, width); }

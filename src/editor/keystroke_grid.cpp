@@ -15,8 +15,8 @@ KeystrokeGrid::KeystrokeGrid(TextMeasure& measure, KeyboardState& keyboard)
   std::copy(kRowTitles.begin(), kRowTitles.end(), columns_[0].cells.begin());
 }
 
-FontSpec KeystrokeGrid::TitleFont() {
-  FontSpec font;
+FontInfo KeystrokeGrid::TitleFont() {
+  FontInfo font;
   font.name = "MS Sans Serif";
   font.height = -11;
   font.charset = 0;  // ANSI_CHARSET

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editor/text_measure.h"
-#include "platform/font_spec.h"
+#include "platform/font_info.h"
 #include "platform/keyboard_state.h"
 
 // "1" while GetKeyState reports vk down (bit 7 of its answer), else "0".
@@ -31,7 +31,7 @@ class KeystrokeGrid {
   KeystrokeGrid(TextMeasure& measure, KeyboardState& keyboard);
 
   // The font of the title column, which never changes.
-  static FontSpec TitleFont();
+  static FontInfo TitleFont();
 
   // Raising the count adds empty columns of the default width; lowering it discards the
   // dropped columns and moves the current cell onto the new last column when it stood
@@ -56,8 +56,8 @@ class KeystrokeGrid {
 
   // The font of every cell outside the title column, in which the widths are measured.
   // Setting it leaves the widths as they are; RemeasureColumns fits them to it.
-  const FontSpec& Font() const { return font_; }
-  void SetFont(const FontSpec& font) { font_ = font; }
+  const FontInfo& Font() const { return font_; }
+  void SetFont(const FontInfo& font) { font_ = font; }
 
   // Inserts a step column of name, value, the states of Shift, Ctrl and Alt, and a pause of
   // "0", in front of the current column. At the insertion column the step is appended, a new
@@ -92,7 +92,7 @@ class KeystrokeGrid {
 
   TextMeasure& measure_;
   KeyboardState& keyboard_;
-  FontSpec font_;
+  FontInfo font_;
   std::vector<Column> columns_;
   int col_ = 1;
   int row_ = 0;

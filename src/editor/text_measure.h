@@ -8,12 +8,12 @@
 
 #include <string>
 
-#include "platform/font_spec.h"
+#include "platform/font_info.h"
 
 class TextMeasure {
  public:
   virtual ~TextMeasure() = default;
 
   // Width in pixels of line drawn in font. line is never empty and holds no CR or LF.
-  virtual int LineWidth(const FontSpec& font, const std::string& line) = 0;
+  virtual int LineWidth(const FontInfo& font, const std::string& line) = 0;
 };

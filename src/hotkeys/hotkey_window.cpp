@@ -9,7 +9,7 @@
 namespace {
 
 void PlaceList(ui::ComboBox& list, int top) {
-  FontSpec font;
+  FontInfo font;
   font.height = -13;
   font.color = ui::kRed;
   list.SetFont(font);

@@ -59,7 +59,7 @@ std::string ShortStringAt(std::string_view bytes, size_t at, size_t maxLength) {
   return std::string(bytes.substr(at + 1, length));
 }
 
-std::string FontBlock(const FontSpec& font, int pixelsPerInch) {
+std::string FontBlock(const FontInfo& font, int pixelsPerInch) {
   std::string block(kFontBlockSize, '\0');
   block[kCharsetAt] = static_cast<char>(font.charset);
   PutInt32(block, kColorAt, font.color);
@@ -71,8 +71,8 @@ std::string FontBlock(const FontSpec& font, int pixelsPerInch) {
   return block;
 }
 
-FontSpec FontOfBlock(std::string_view block, int pixelsPerInch) {
-  FontSpec font;
+FontInfo FontOfBlock(std::string_view block, int pixelsPerInch) {
+  FontInfo font;
   font.charset = uint8_t(block[kCharsetAt]);
   font.color = Int32At(block, kColorAt);
   font.name = ShortStringAt(block, kNameAt, kMaxNameLength);

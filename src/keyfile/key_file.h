@@ -9,7 +9,7 @@
 
 #include "keyfile/byte_sink.h"
 #include "keyfile/byte_source.h"
-#include "platform/font_spec.h"
+#include "platform/font_info.h"
 
 // Every column has this many cells, rows 0 to 5.
 inline constexpr int32_t kKeyFileRows = 6;
@@ -18,7 +18,7 @@ inline constexpr int32_t kKeyFileRows = 6;
 class KeyFileSource {
  public:
   virtual ~KeyFileSource() = default;
-  virtual FontSpec Font() const = 0;
+  virtual FontInfo Font() const = 0;
   virtual std::string RepeatText() const = 0;
   virtual int32_t ColCount() const = 0;
   virtual int32_t ColWidth(int32_t col) const = 0;
@@ -30,7 +30,7 @@ class KeyFileSource {
 class KeyFileTarget {
  public:
   virtual ~KeyFileTarget() = default;
-  virtual void SetFont(const FontSpec& font) = 0;
+  virtual void SetFont(const FontInfo& font) = 0;
   virtual void SetRepeatText(const std::string& text) = 0;
   virtual void SetColCount(int32_t count) = 0;
   virtual void SetColWidth(int32_t col, int32_t width) = 0;

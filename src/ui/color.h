@@ -1,5 +1,5 @@
 // Colours as the windows describe them: 0x00BBGGRR for an RGB colour, 0xFF000000 plus an index
-// for a system colour (the encoding FontSpec::color uses too).
+// for a system colour (the encoding FontInfo::color uses too).
 #pragma once
 
 #include <windows.h>

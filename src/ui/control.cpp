@@ -7,8 +7,8 @@ namespace ui {
 
 namespace {
 
-const FontSpec& DefaultFont() {
-  static const FontSpec font;
+const FontInfo& DefaultFont() {
+  static const FontInfo font;
   return font;
 }
 
@@ -60,7 +60,7 @@ void Control::SetEnabled(bool enabled) {
   Invalidate();
 }
 
-const FontSpec& Control::Font() const {
+const FontInfo& Control::Font() const {
   if (font_) return *font_;
   return parent_ ? parent_->Font() : DefaultFont();
 }
@@ -75,7 +75,7 @@ HFONT Control::FontHandle() const {
   return fontHandle_.Get();
 }
 
-void Control::SetFont(const FontSpec& font) {
+void Control::SetFont(const FontInfo& font) {
   font_ = font;
   fontHandle_.Reset();
   Changed(Change::kFont);
@@ -83,7 +83,7 @@ void Control::SetFont(const FontSpec& font) {
 }
 
 void Control::SetFontColor(Color color) {
-  FontSpec font = Font();
+  FontInfo font = Font();
   if (font_ && font.color == color) return;
   font.color = color;
   font_ = font;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/font_spec.h"
+#include "platform/font_info.h"
 #include "ui/color.h"
 #include "ui/gdi_object.h"
 
@@ -55,9 +55,9 @@ class Control {
   void SetEnabled(bool enabled);
 
   // The control's own font, or its parent's while it has none of its own.
-  const FontSpec& Font() const;
+  const FontInfo& Font() const;
   HFONT FontHandle() const;
-  void SetFont(const FontSpec& font);
+  void SetFont(const FontInfo& font);
   // Takes the font in use (maybe the parent's) as the control's own, in another colour.
   void SetFontColor(Color color);
 
@@ -101,7 +101,7 @@ class Control {
   Alignment align_ = Alignment::kNone;
   bool visible_ = true;
   bool enabled_ = true;
-  std::optional<FontSpec> font_;
+  std::optional<FontInfo> font_;
   mutable GdiFont fontHandle_;
   std::optional<Color> backColor_;
   ui::Cursor cursor_ = ui::Cursor::kDefault;

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-GdiFont CreateFontHandle(const FontSpec& spec) {
+GdiFont CreateFontHandle(const FontInfo& spec) {
   const LOGFONTA font = LogFontOf(spec);
   return GdiFont(CreateFontIndirectA(&font));
 }

@@ -20,7 +20,7 @@ bool FontDialog::Execute(HWND owner) {
   // A system colour stays one while the user keeps it.
   const int32_t chosen =
       choose.rgbColors == color ? font_.color : static_cast<int32_t>(choose.rgbColors);
-  font_ = FontSpecOf(logFont, chosen);
+  font_ = FontInfoOf(logFont, chosen);
   return true;
 }
 

@@ -4,21 +4,21 @@
 
 #include <windows.h>
 
-#include "platform/font_spec.h"
+#include "platform/font_info.h"
 
 namespace ui {
 
 class FontDialog {
  public:
-  const FontSpec& Font() const { return font_; }
-  void SetFont(const FontSpec& font) { font_ = font; }
+  const FontInfo& Font() const { return font_; }
+  void SetFont(const FontInfo& font) { font_ = font; }
 
   // Shows the dialog modally over owner, preset with Font(); true when the user chose a
   // font, which Font() then gives. A cancelled dialog leaves Font() as it was.
   bool Execute(HWND owner);
 
  private:
-  FontSpec font_;
+  FontInfo font_;
 };
 
 }  // namespace ui

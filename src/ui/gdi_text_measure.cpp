@@ -8,10 +8,10 @@
 
 namespace ui {
 
-int GdiTextMeasure::LineWidth(const FontSpec& font, const std::string& line) {
-  if (!font_ || !(font == fontSpec_)) {
+int GdiTextMeasure::LineWidth(const FontInfo& font, const std::string& line) {
+  if (!font_ || !(font == fontInfo_)) {
     font_ = CreateFontHandle(font);
-    fontSpec_ = font;
+    fontInfo_ = font;
   }
   WindowDc screen(nullptr);
   SelectedObject selected(screen.Get(), font_.Get());

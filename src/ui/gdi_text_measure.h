@@ -4,18 +4,18 @@
 #include <string>
 
 #include "editor/text_measure.h"
-#include "platform/font_spec.h"
+#include "platform/font_info.h"
 #include "ui/gdi_object.h"
 
 namespace ui {
 
 class GdiTextMeasure : public TextMeasure {
  public:
-  int LineWidth(const FontSpec& font, const std::string& line) override;
+  int LineWidth(const FontInfo& font, const std::string& line) override;
 
  private:
   // The font of the last measure, kept since a grid measures many texts in one font.
-  FontSpec fontSpec_;
+  FontInfo fontInfo_;
   GdiFont font_;
 };
 

@@ -5,22 +5,22 @@
 
 namespace ui {
 
-LOGFONTA LogFontOf(const FontSpec& spec) {
+LOGFONTA LogFontOf(const FontInfo& spec) {
   LOGFONTA font = {};
   font.lfHeight = spec.height;
-  font.lfWeight = (spec.style & FontSpec::kBold) ? FW_BOLD : FW_NORMAL;
-  font.lfItalic = (spec.style & FontSpec::kItalic) ? TRUE : FALSE;
-  font.lfUnderline = (spec.style & FontSpec::kUnderline) ? TRUE : FALSE;
-  font.lfStrikeOut = (spec.style & FontSpec::kStrikeOut) ? TRUE : FALSE;
+  font.lfWeight = (spec.style & FontInfo::kBold) ? FW_BOLD : FW_NORMAL;
+  font.lfItalic = (spec.style & FontInfo::kItalic) ? TRUE : FALSE;
+  font.lfUnderline = (spec.style & FontInfo::kUnderline) ? TRUE : FALSE;
+  font.lfStrikeOut = (spec.style & FontInfo::kStrikeOut) ? TRUE : FALSE;
   font.lfCharSet = spec.charset;
   font.lfOutPrecision = OUT_DEFAULT_PRECIS;
   font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   font.lfQuality = DEFAULT_QUALITY;
   switch (spec.pitch) {
-    case FontSpec::kFixedPitch:
+    case FontInfo::kFixedPitch:
       font.lfPitchAndFamily = FIXED_PITCH;
       break;
-    case FontSpec::kVariablePitch:
+    case FontInfo::kVariablePitch:
       font.lfPitchAndFamily = VARIABLE_PITCH;
       break;
     default:
@@ -31,27 +31,27 @@ LOGFONTA LogFontOf(const FontSpec& spec) {
   return font;
 }
 
-FontSpec FontSpecOf(const LOGFONTA& font, int32_t color) {
-  FontSpec spec;
+FontInfo FontInfoOf(const LOGFONTA& font, int32_t color) {
+  FontInfo spec;
   spec.name.assign(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName));
   spec.height = font.lfHeight;
   spec.charset = font.lfCharSet;
   spec.color = color;
   switch (font.lfPitchAndFamily & 3) {
     case FIXED_PITCH:
-      spec.pitch = FontSpec::kFixedPitch;
+      spec.pitch = FontInfo::kFixedPitch;
       break;
     case VARIABLE_PITCH:
-      spec.pitch = FontSpec::kVariablePitch;
+      spec.pitch = FontInfo::kVariablePitch;
       break;
     default:
-      spec.pitch = FontSpec::kDefaultPitch;
+      spec.pitch = FontInfo::kDefaultPitch;
   }
   spec.style = 0;
-  if (font.lfWeight >= FW_BOLD) spec.style |= FontSpec::kBold;
-  if (font.lfItalic) spec.style |= FontSpec::kItalic;
-  if (font.lfUnderline) spec.style |= FontSpec::kUnderline;
-  if (font.lfStrikeOut) spec.style |= FontSpec::kStrikeOut;
+  if (font.lfWeight >= FW_BOLD) spec.style |= FontInfo::kBold;
+  if (font.lfItalic) spec.style |= FontInfo::kItalic;
+  if (font.lfUnderline) spec.style |= FontInfo::kUnderline;
+  if (font.lfStrikeOut) spec.style |= FontInfo::kStrikeOut;
   return spec;
 }
 

@@ -1,17 +1,17 @@
-// A FontSpec as the system's logical font describes it, and back: what the font dialog and
+// A FontInfo as the system's logical font describes it, and back: what the font dialog and
 // the desktop's font settings speak. The colour is not part of a logical font.
 #pragma once
 
 #include <windows.h>
 
-#include "platform/font_spec.h"
+#include "platform/font_info.h"
 
 namespace ui {
 
 // Face, pixel height, style, charset and pitch of spec.
-LOGFONTA LogFontOf(const FontSpec& spec);
+LOGFONTA LogFontOf(const FontInfo& spec);
 
 // The font that font describes, in the given colour (0x00BBGGRR, or a system colour).
-FontSpec FontSpecOf(const LOGFONTA& font, int32_t color);
+FontInfo FontInfoOf(const LOGFONTA& font, int32_t color);
 
 }  // namespace ui

@@ -50,7 +50,7 @@ bool FileExists(const std::string& path) {
 struct TextGroup : KeyFileSource {
   std::string text;
   std::string repeat;
-  FontSpec Font() const override { return FontSpec{}; }
+  FontInfo Font() const override { return FontInfo{}; }
   std::string RepeatText() const override { return repeat; }
   int32_t ColCount() const override { return 3; }
   int32_t ColWidth(int32_t col) const override { return col == 1 ? kStepWidth : 26; }

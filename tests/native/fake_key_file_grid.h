@@ -13,7 +13,7 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
   using Column = std::array<std::string, kKeyFileRows>;
 
   struct State {
-    FontSpec font;
+    FontInfo font;
     std::string repeatText = "1";
     std::vector<int32_t> widths{86, 26};
     std::vector<Column> cells{
@@ -31,13 +31,13 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
     state.cells.insert(state.cells.end() - 1, cells);
   }
 
-  FontSpec Font() const override { return state.font; }
+  FontInfo Font() const override { return state.font; }
   std::string RepeatText() const override { return state.repeatText; }
   int32_t ColCount() const override { return static_cast<int32_t>(state.widths.size()); }
   int32_t ColWidth(int32_t col) const override { return state.widths.at(col); }
   std::string Cell(int32_t col, int32_t row) const override { return state.cells.at(col).at(row); }
 
-  void SetFont(const FontSpec& font) override {
+  void SetFont(const FontInfo& font) override {
     state.font = font;
     log.push_back("font");
   }

@@ -10,9 +10,9 @@
 
 class FakeTextMeasure : public TextMeasure {
  public:
-  static int CharWidth(const FontSpec& font) { return std::abs(font.height) / 2; }
+  static int CharWidth(const FontInfo& font) { return std::abs(font.height) / 2; }
 
-  int LineWidth(const FontSpec& font, const std::string& line) override {
+  int LineWidth(const FontInfo& font, const std::string& line) override {
     lines.push_back(line);
     return static_cast<int>(line.size()) * CharWidth(font);
   }

@@ -63,13 +63,13 @@ struct Editor {
 // A group of every kind of step, hand edits and widths of its own, in a font unlike the
 // default: 12 points at 96 pixels per inch, which comes back at the same height.
 void ComposeSample(Editor& editor) {
-  FontSpec font;
+  FontInfo font;
   font.name = "Courier New";
   font.height = -16;
   font.charset = 0;
   font.color = 0x000000FF;
-  font.pitch = FontSpec::kFixedPitch;
-  font.style = FontSpec::kBold | FontSpec::kItalic;
+  font.pitch = FontInfo::kFixedPitch;
+  font.style = FontInfo::kBold | FontInfo::kItalic;
   editor.grid.SetFont(font);
   editor.keyboard.keys[win::VK_SHIFT] = FakeKeyboardState::kDown;
   editor.grid.AddKeystroke("A", "65");

@@ -53,12 +53,12 @@ std::string Open(const std::string& bytes, FakeKeyFileGrid& grid, bool& loaded,
 // Three steps and the insertion column, in a font unlike the default.
 FakeKeyFileGrid SampleGrid() {
   FakeKeyFileGrid grid;
-  grid.state.font = FontSpec{"Courier New",
+  grid.state.font = FontInfo{"Courier New",
                              -13,
                              0,
                              0x00FF0000,
-                             FontSpec::kFixedPitch,
-                             FontSpec::kBold | FontSpec::kItalic};
+                             FontInfo::kFixedPitch,
+                             FontInfo::kBold | FontInfo::kItalic};
   grid.state.repeatText = "250";
   grid.state.widths.back() = 28;
   grid.AddStep(40, {"A", "65", "1", "0", "0", "100"});
@@ -93,9 +93,9 @@ TEST(KeyFileWriteTest, FontFieldsSitAtTheirOffsets) {
   EXPECT_EQ(Int32At(bytes, 29), -13);         // height
   EXPECT_EQ(bytes[33], 11);                   // face name length
   EXPECT_EQ(bytes.substr(34, 11), "Courier New");
-  EXPECT_EQ(bytes[289], FontSpec::kFixedPitch);
+  EXPECT_EQ(bytes[289], FontInfo::kFixedPitch);
   EXPECT_EQ(Int32At(bytes, 293), 10);  // 13 pixels at 96 pixels per inch: 9.75 points
-  EXPECT_EQ(bytes[297], FontSpec::kBold | FontSpec::kItalic);
+  EXPECT_EQ(bytes[297], FontInfo::kBold | FontInfo::kItalic);
   EXPECT_EQ(bytes.substr(301, 4), std::string("\003250"));
   EXPECT_EQ(Int32At(bytes, 310), 5);
 }
@@ -181,7 +181,7 @@ TEST(KeyFileReadTest, FontKeepsItsPointSizeOnAnotherScreen) {
     bool loaded = false;
     ASSERT_EQ(Open(Save(saved, c.savedAt), opened, loaded, c.openedAt), "");
     EXPECT_EQ(opened.state.font.height, c.openedHeight);
-    FontSpec expected = saved.state.font;
+    FontInfo expected = saved.state.font;
     expected.height = c.openedHeight;
     EXPECT_EQ(opened.state.font, expected);
   }
@@ -347,14 +347,14 @@ TEST(KeyFileReadTest, StyleKeepsOnlyItsFourBits) {
   FakeKeyFileGrid opened;
   bool loaded = false;
   EXPECT_EQ(Open(bytes, opened, loaded), "");
-  EXPECT_EQ(opened.state.font.style, FontSpec::kBold | FontSpec::kUnderline);
+  EXPECT_EQ(opened.state.font.style, FontInfo::kBold | FontInfo::kUnderline);
 }
 
 // The fuzzer starts from these files; they must stay files that the reader takes whole.
-TEST(KeyFileReadTest, EverySeedOfTheFuzzCorpusLoads) {
+TEST(KeyFileReadTest, EveryStartingFileOfTheFuzzCorpusLoads) {
   const auto corpus = std::filesystem::path(__FILE__).parent_path().parent_path() / "fuzz" /
                       "corpus" / "key_file_fuzz";
-  int seeds = 0;
+  int samples = 0;
   for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
     SCOPED_TRACE(entry.path().string());
     std::ifstream file(entry.path(), std::ios::binary);
@@ -363,9 +363,9 @@ TEST(KeyFileReadTest, EverySeedOfTheFuzzCorpusLoads) {
     bool loaded = false;
     EXPECT_EQ(Open(bytes, opened, loaded), "");
     EXPECT_TRUE(loaded);
-    ++seeds;
+    ++samples;
   }
-  EXPECT_GT(seeds, 0);
+  EXPECT_GT(samples, 0);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ using Cells = std::vector<std::string>;
 const Cells kEmpty(6);
 
 // Fonts of the fake measurer: height -2 is 1 pixel a character, -11 is 5, -60 is 30.
-FontSpec FontOfCharWidth(int pixels) {
-  FontSpec font;
+FontInfo FontOfCharWidth(int pixels) {
+  FontInfo font;
   font.height = -2 * pixels;
   return font;
 }

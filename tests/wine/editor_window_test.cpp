@@ -323,7 +323,7 @@ TEST_F(EditorWindowTest, FontChangesTheGridFontAndTheWidths) {
   EXPECT_EQ(Grid().ColWidth(2), 200);
   EXPECT_EQ(Grid().ColWidth(3), 26);
   ShowFocused();
-  const FontSpec menuFont = Grid().Font();
+  const FontInfo menuFont = Grid().Font();
 
   {
     FontDialogDriver cancel(L"", L"", IDCANCEL);

@@ -104,7 +104,7 @@ class FileDialogUser {
 
 // What the editor holds as the document: font, repeat text, widths and cells.
 struct EditorContent {
-  FontSpec font;
+  FontInfo font;
   std::string repeat;
   std::vector<int> widths;
   std::vector<std::array<std::string, kKeyFileRows>> cells;
@@ -273,10 +273,10 @@ class KeyFileWindowTest : public ::testing::Test {
 
 TEST_F(KeyFileWindowTest, SaveWritesTheGroupAndOpenBringsItBack) {
   AddSteps();
-  FontSpec font;
+  FontInfo font;
   font.name = "Arial";
   font.height = -13;
-  font.style = FontSpec::kBold;
+  font.style = FontInfo::kBold;
   FmKey.Grid().SetFont(font);
   FmKey.SetRepeatTimesText("25");
   FmKey.sg.ModelChanged();
@@ -312,7 +312,7 @@ TEST_F(KeyFileWindowTest, SaveWritesTheGroupAndOpenBringsItBack) {
   // and the editor holds the saved group again.
   FmKey.SBtnClearClick();
   FmKey.SetRepeatTimesText("3");
-  FmKey.Grid().SetFont(FontSpec{});
+  FmKey.Grid().SetFont(FontInfo{});
   {
     FileDialogUser user(path);
     FmKey.SBtnOpenClick();

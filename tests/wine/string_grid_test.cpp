@@ -14,7 +14,7 @@
 #include "editor/keystroke_grid.h"
 #include "form_driver.h"
 #include "program_windows.h"
-#include "platform/font_spec.h"
+#include "platform/font_info.h"
 #include "ui/drawing.h"
 #include "ui/edit.h"
 #include "ui/form.h"
@@ -26,8 +26,8 @@
 
 namespace {
 
-FontSpec MakeFont(const char* name, int32_t height, uint8_t style = 0) {
-  FontSpec font;
+FontInfo MakeFont(const char* name, int32_t height, uint8_t style = 0) {
+  FontInfo font;
   font.name = name;
   font.height = height;
   font.style = style;
@@ -36,7 +36,7 @@ FontSpec MakeFont(const char* name, int32_t height, uint8_t style = 0) {
 
 // The right edge of the ink of text drawn in font at x = 0: one past its rightmost dark
 // pixel.
-int InkRight(const FontSpec& font, const std::string& text) {
+int InkRight(const FontInfo& font, const std::string& text) {
   constexpr int kWidth = 600;
   constexpr int kHeight = 80;
   HDC screen = GetDC(nullptr);
@@ -70,11 +70,11 @@ TEST(GdiTextMeasureTest, MeasuresAsALabelSizesItselfAndTheTextFits) {
   auto label = std::make_unique<ui::Label>(form);
   label->SetShowAccelChar(false);
   ui::GdiTextMeasure measure;
-  const FontSpec fonts[] = {MakeFont("MS Sans Serif", -11), MakeFont("Tahoma", -13),
-                            MakeFont("Tahoma", -20, FontSpec::kBold),
+  const FontInfo fonts[] = {MakeFont("MS Sans Serif", -11), MakeFont("Tahoma", -13),
+                            MakeFont("Tahoma", -20, FontInfo::kBold),
                             MakeFont("DejaVu Sans Mono", -16)};
   const char* texts[] = {"Key Name", "Time(millisecond)", "WWW", "Page_Down", "[Variable]"};
-  for (const FontSpec& font : fonts) {
+  for (const FontInfo& font : fonts) {
     label->SetFont(font);
     for (const char* text : texts) {
       SCOPED_TRACE(font.name + " " + std::to_string(font.height) + " '" + text + "'");
@@ -93,9 +93,9 @@ TEST(GdiTextMeasureTest, MeasuresAsALabelSizesItselfAndTheTextFits) {
 
 TEST(GdiTextMeasureTest, FollowsTheFaceAndTheHeight) {
   ui::GdiTextMeasure measure;
-  const FontSpec mono = MakeFont("DejaVu Sans Mono", -16);
+  const FontInfo mono = MakeFont("DejaVu Sans Mono", -16);
   EXPECT_EQ(measure.LineWidth(mono, "iiii"), measure.LineWidth(mono, "WWWW"));
-  const FontSpec sans = MakeFont("Tahoma", -13);
+  const FontInfo sans = MakeFont("Tahoma", -13);
   EXPECT_LT(measure.LineWidth(sans, "iiii") * 2, measure.LineWidth(sans, "WWWW"));
   const int small = measure.LineWidth(sans, "Time(millisecond)");
   const int large = measure.LineWidth(MakeFont("Tahoma", -26), "Time(millisecond)");

@@ -1,4 +1,4 @@
-#include "platform/font_spec.h"
+#include "platform/font_info.h"
 
 #include <cmath>
 

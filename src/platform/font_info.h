@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-struct FontSpec {
+struct FontInfo {
   enum Style : uint8_t { kBold = 1, kItalic = 2, kUnderline = 4, kStrikeOut = 8 };
   enum Pitch : uint8_t { kDefaultPitch = 0, kVariablePitch = 1, kFixedPitch = 2 };
 
@@ -19,7 +19,7 @@ struct FontSpec {
   uint8_t pitch = kDefaultPitch;
   uint8_t style = 0;
 
-  bool operator==(const FontSpec&) const = default;
+  bool operator==(const FontInfo&) const = default;
 };
 
 // Point size of a pixel height and back, rounded to the nearest whole number.
