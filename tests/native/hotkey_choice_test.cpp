@@ -31,9 +31,20 @@ const std::string kAllRefused =
 const std::string kOneRefused =
     "box Error: Register Hotkey2 fails.\r\n\r\nPlease select other key.";
 
+// The dialog's logic over fakes that log every call, before its creation.
+class HotkeyChoiceFakes : public ::testing::Test {
+ protected:
+  Log log;
+  RunState state;
+  FakeHotkeyPort port{log};
+  FakeRunHost labels{log};
+  FakeMessageBox messages{log};
+  HotkeyChoice choice{state, port, labels, messages};
+};
+
 // The dialog as created at start-up, over a main window whose hotkeys F11 and F12 were
 // armed by an earlier OK and whose run is paused halfway.
-class HotkeyChoiceTest : public ::testing::Test {
+class HotkeyChoiceTest : public HotkeyChoiceFakes {
  protected:
   void SetUp() override {
     choice.Create();
@@ -56,13 +67,6 @@ class HotkeyChoiceTest : public ::testing::Test {
     EXPECT_EQ(state.HotKeyVkOne, kF12);
     EXPECT_EQ(port.registered, (std::map<int32_t, int32_t>{{1, kF11}, {2, kF12}}));
   }
-
-  Log log;
-  RunState state;
-  FakeHotkeyPort port{log};
-  FakeRunHost labels{log};
-  FakeMessageBox messages{log};
-  HotkeyChoice choice{state, port, labels, messages};
 };
 
 TEST(HotkeyItemCodeTest, EscAndFunctionKeys) {
@@ -78,13 +82,7 @@ TEST(HotkeyItemCodeTest, EscAndFunctionKeys) {
 }
 
 // Creation names F11 and F12 on the labels, leaves them disabled and registers nothing.
-TEST(HotkeyChoiceCreateTest, WritesTheDefaultLabelsOnly) {
-  Log log;
-  RunState state;
-  FakeHotkeyPort port{log};
-  FakeRunHost labels{log};
-  FakeMessageBox messages{log};
-  HotkeyChoice choice{state, port, labels, messages};
+TEST_F(HotkeyChoiceFakes, CreateWritesTheDefaultLabelsOnly) {
   choice.Create();
 
   EXPECT_EQ(log, (Log{"all caption Press <F11> key to make all keystrokes.",
