@@ -2,18 +2,17 @@
 JOBS ?= $(shell nproc)
 NATIVE := build/native
 WIN32 := build/win32
-WIN := build/win
+WIN64 := build/win64
 FUZZ := build/fuzz
-WINE_PREFIX := build/wineprefix
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test setup native native-test win32 win win-test exe-check fuzz format clean
+.PHONY: run test setup native native-test win32 win64 exe-check win-test fuzz format clean
 
 run: setup
-	$(MAKE) win32 win TARGET="--target Strokewright"
-	scripts/run.sh $(WIN32)/Strokewright.exe $(WIN)/Strokewright.exe
+	arch=$$(scripts/wine_arch.sh) && $(MAKE) $$arch TARGET="--target Strokewright" && \
+	  scripts/run.sh $$arch build/$$arch/Strokewright.exe
 
-test: setup native-test win-test fuzz
+test: setup native-test exe-check win-test fuzz
 	@echo "make test: all tests passed"
 
 setup:
@@ -26,23 +25,28 @@ native:
 native-test: native
 	ctest --test-dir $(NATIVE) --output-on-failure -j $(JOBS)
 
-# The product: Strokewright.exe for 32-bit Windows.
+# The product, Strokewright.exe for 32-bit Windows, and the Windows tests built beside it.
 win32:
-	cmake -S . -B $(WIN32) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release -DSTROKEWRIGHT_WINE_TESTS=OFF >/dev/null
+	cmake -S . -B $(WIN32) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(WIN32) -j $(JOBS) $(TARGET)
 
-exe-check: win32
+# The same for x86-64: only for machines whose kernel refuses 32-bit code (wine_arch.sh).
+win64:
+	cmake -S . -B $(WIN64) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(WIN64) -j $(JOBS) $(TARGET)
+
+exe-check:
+	$(MAKE) win32 TARGET="--target Strokewright"
 	scripts/check_exe.sh $(WIN32)/Strokewright.exe
 
-# The Wine test tree: the same sources built for x86-64, with the Windows tests.
-win:
-	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build $(WIN) -j $(JOBS) $(TARGET)
-
 # The Wine tests share one display and the injected keyboard, so they run one at a time.
-win-test: win exe-check
+# The end-to-end tests run three times over: a test that fails now and then fails here.
+win-test:
 	mkdir -p artefacts
-	scripts/with_wine.sh $(WINE_PREFIX) ctest --test-dir $(WIN) --output-on-failure
+	arch=$$(scripts/wine_arch.sh) && $(MAKE) $$arch && \
+	  scripts/with_wine.sh $$arch build/wineprefix-$$arch sh -c \
+	    "ctest --test-dir build/$$arch --output-on-failure -LE e2e && \
+	     ctest --test-dir build/$$arch --output-on-failure -L e2e --repeat until-fail:3"
 	@for shot in artefacts/*.bmp; do [ -e "$$shot" ] && convert "$$shot" "$${shot%.bmp}.png" && rm "$$shot"; done; true
 
 fuzz:

@@ -1,5 +1,5 @@
-# Cross build for 64-bit Windows with mingw-w64: the Wine test tree. The machines that run the
-# tests cannot execute 32-bit Linux code, so Wine runs the 64-bit build of the same sources.
+# Cross build for 64-bit Windows with mingw-w64: the Wine test tree for machines whose kernel
+# refuses 32-bit code (scripts/wine_arch.sh); everywhere else the tests run the i686 build.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

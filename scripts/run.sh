@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # Starts the program: natively on Windows, under Wine on the user's display elsewhere.
-#   scripts/run.sh WIN32_EXE WIN64_EXE
-# The 32-bit program needs 32-bit Wine; where this machine cannot execute 32-bit code the
-# x86-64 build of the same sources runs instead.
+#   scripts/run.sh ARCH EXE
+# ARCH is the Wine architecture from wine_arch.sh: win32 for the program that ships, win64
+# only where the kernel refuses 32-bit code.
 set -euo pipefail
-exe32="$1"
-exe64="$2"
-if /usr/lib/wine/wine --version >/dev/null 2>&1; then
-  loader=/usr/lib/wine/wine exe="$exe32" arch=win32
-else
-  echo "run: this machine cannot run 32-bit Wine; starting the x86-64 build" >&2
-  loader=/usr/lib/wine/wine64 exe="$exe64" arch=win64
-fi
+arch="$1"
+exe="$2"
+case "$arch" in
+  win32) loader=/usr/lib/wine/wine ;;
+  win64) loader=/usr/lib/wine/wine64 ;;
+  *) echo "run: ARCH must be win32 or win64, not '$arch'" >&2; exit 1 ;;
+esac
 export WINEPREFIX="${WINEPREFIX:-$PWD/build/wineprefix-run-$arch}" WINEARCH=$arch WINEDEBUG=-all
 if [ -z "${DISPLAY:-}" ]; then
   echo "run: no DISPLAY; starting Xvfb on :90" >&2
@@ -20,6 +19,6 @@ if [ -z "${DISPLAY:-}" ]; then
   sleep 1
 fi
 [ -d "$WINEPREFIX" ] || "$loader" wineboot -i >/dev/null 2>&1
-# Wine's own fonts (MS Sans Serif...), which 64-bit Wine here finds only in the prefix.
+# Wine's own fonts (MS Sans Serif...), which Wine here finds only in the prefix.
 ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 exec "$loader" "$exe"

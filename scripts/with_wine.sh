@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Runs a command inside a private Wine environment on its own Xvfb display:
-#   scripts/with_wine.sh PREFIX_DIR COMMAND...
-# The tests run the x86-64 build under 64-bit Wine (these machines cannot execute 32-bit
-# Linux code, which 32-bit Wine needs); `wine` inside COMMAND is the 64-bit loader.
+#   scripts/with_wine.sh ARCH PREFIX_DIR COMMAND...
+# ARCH is win32 (32-bit Wine, for the program that ships) or win64 (only where the kernel
+# refuses 32-bit code, see wine_arch.sh); `wine` inside COMMAND is that loader.
 # The prefix is made once in PREFIX_DIR and reused; one wineserver stays up for the
 # whole command, and the server and the display are stopped on the way out.
 set -euo pipefail
-prefix=$(realpath -m "$1")
-shift
+arch="$1"
+prefix=$(realpath -m "$2")
+shift 2
+case "$arch" in
+  win32) loader=/usr/lib/wine/wine ;;
+  win64) loader=/usr/lib/wine/wine64 ;;
+  *) echo "with_wine: ARCH must be win32 or win64, not '$arch'" >&2; exit 1 ;;
+esac
 
 display=""
 for n in $(seq 91 140); do
@@ -20,10 +26,10 @@ Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 shim=$(mktemp -d)
 # A symbolic link would make the loader look for its files beside the link.
-printf '#!/bin/sh\nexec /usr/lib/wine/wine64 "$@"\n' >"$shim/wine"
+printf '#!/bin/sh\nexec %s "$@"\n' "$loader" >"$shim/wine"
 chmod +x "$shim/wine"
 export PATH="$shim:$PATH"
-export DISPLAY=":$display" WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all
+export DISPLAY=":$display" WINEPREFIX="$prefix" WINEARCH=$arch WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 cleanup() {
@@ -49,8 +55,8 @@ if [ ! -f "$prefix/.strokewright-ready" ]; then
   wineserver -w
   touch "$prefix/.strokewright-ready"
 fi
-# 64-bit Wine here does not find its own fonts (MS Sans Serif, Tahoma...) in its data
-# folder, and every face would fall back to DejaVu Sans; it does search the prefix's Fonts.
+# Wine here does not find its own fonts (MS Sans Serif, Tahoma...) in its data folder, and
+# every face would fall back to DejaVu Sans; it does search the prefix's Fonts.
 ln -sf /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
 setxkbmap -display "$DISPLAY" us >/dev/null 2>&1 || true
 wineserver -p

@@ -7,6 +7,7 @@
 
 #include "editor/editor_window.h"
 #include "hotkeys/hotkey_window.h"
+#include "platform/win32_timer_resolution.h"
 #include "ui/application.h"
 
 namespace {
@@ -70,7 +71,6 @@ TFmMain::TFmMain(RunState& runState, std::string exeDir)
       LblHelp(Panel1),
       runState_(runState),
       exeDir_(std::move(exeDir)),
-      keyboardOutput_(Handle()),
       hotkeyPort_(Handle()),
       runControl_(runState_, keyboardOutput_, hotkeyPort_, *this) {
   SetCaption("Strokewright V2.0");
@@ -144,8 +144,10 @@ void TFmMain::WMHotKey(LPARAM lParam) {
 }
 
 // A clipboard that cannot be opened throws out of here; the window's message boundary shows
-// the error box.
+// the error box. The fine timer resolution lasts while a group plays, so the steps' pauses
+// keep their length, and is given back between groups, when a run pauses and when it ends.
 void TFmMain::WMPlayGroup() {
+  Win32TimerResolution fineTimer;
   runControl_.WMPlayGroup();
 }
 

@@ -18,9 +18,11 @@ class KeyboardOutput {
   // <windows.h> makes that name a macro.
   virtual int16_t KeyScan(char ch) = 0;
 
-  // Replaces the clipboard's content with text as CF_TEXT; throws std::runtime_error
-  // "Cannot open clipboard" when the clipboard cannot be opened.
+  // Replaces the clipboard's content with text as CF_TEXT, once the previous text has been
+  // taken (or a bounded time has passed); throws std::runtime_error "Cannot open clipboard"
+  // when the clipboard cannot be opened.
   virtual void SetClipboardText(const std::string& text) = 0;
 
+  // A step's pause: the whole time, measured against a monotonic deadline.
   virtual void Sleep(uint32_t milliseconds) = 0;
 };

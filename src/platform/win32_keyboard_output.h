@@ -1,22 +1,24 @@
 // Keystroke output through the real system: keybd_event, the layout's VkKeyScanA, the
-// clipboard and Sleep.
+// clipboard with delayed rendering, and pauses that keep serving the messages other programs
+// send to this thread's windows.
 #pragma once
 
 #include <windows.h>
 
 #include "platform/keyboard_output.h"
+#include "platform/win32_clock.h"
+#include "platform/win32_text_clipboard.h"
 
 class Win32KeyboardOutput : public KeyboardOutput {
  public:
-  // owner becomes the clipboard's owner: EmptyClipboard with no open window leaves the
-  // clipboard without an owner, and SetClipboardData then fails.
-  explicit Win32KeyboardOutput(HWND owner) : owner_(owner) {}
-
   void Inject(uint8_t vk, uint8_t flags) override;
   int16_t KeyScan(char ch) override;
   void SetClipboardText(const std::string& text) override;
   void Sleep(uint32_t milliseconds) override;
 
+  const Win32TextClipboard& Clipboard() const { return clipboard_; }
+
  private:
-  HWND owner_;
+  Win32Clock clock_;
+  Win32TextClipboard clipboard_{clock_};
 };

@@ -50,7 +50,7 @@ class KeyboardOutputTest : public ::testing::Test {
   }
 
   HWND target_ = nullptr;
-  Win32KeyboardOutput out_{nullptr};
+  Win32KeyboardOutput out_;
 };
 
 TEST_F(KeyboardOutputTest, KeysTextAndCounterReachTheFocusedWindow) {

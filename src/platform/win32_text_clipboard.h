@@ -1,0 +1,44 @@
+// The clipboard as text steps use it. Each text is offered as CF_TEXT without its data
+// (delayed rendering) and handed over when a program asks for it: that request tells that
+// the target has taken the text. The next text waits for it, a bounded time, before it
+// replaces the clipboard, so a target that pastes late still pastes the right text.
+// A text still on offer when the object ends is rendered then, and stays on the clipboard.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/clock.h"
+
+class Win32TextClipboard {
+ public:
+  // How long a text waits for the previous one to be taken, and how long a clipboard that
+  // another program holds (a clipboard manager, a target still pasting) is retried.
+  static constexpr uint32_t kTakenWithinMs = 1000;
+  static constexpr uint32_t kOpenWithinMs = 1000;
+  static constexpr uint32_t kOpenRetryMs = 10;
+
+  explicit Win32TextClipboard(Clock& clock);
+  ~Win32TextClipboard();
+  Win32TextClipboard(const Win32TextClipboard&) = delete;
+  Win32TextClipboard& operator=(const Win32TextClipboard&) = delete;
+
+  // Replaces the clipboard's content with text; throws std::runtime_error "Cannot open
+  // clipboard" when another program holds the clipboard longer than kOpenWithinMs.
+  void Put(const std::string& text);
+
+  // The clipboard's owner window: a message-only window of this thread.
+  HWND Owner() const { return window_; }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  bool Open();
+  void Render();
+  void RenderOnExit();
+
+  Clock& clock_;
+  HWND window_;
+  std::string text_;
+  bool offered_ = false;  // text_ is on the clipboard without its data
+};
