@@ -75,8 +75,8 @@ HWND CreateOwnerWindow(Win32TextClipboard* owner, WNDPROC proc) {
 Win32TextClipboard::Win32TextClipboard(Clock& clock)
     : clock_(clock), window_(CreateOwnerWindow(this, WindowProc)) {}
 
+// Destroying the owner sends it WM_RENDERALLFORMATS while a text is still on offer.
 Win32TextClipboard::~Win32TextClipboard() {
-  RenderOnExit();
   if (window_) DestroyWindow(window_);
 }
 
@@ -105,7 +105,7 @@ void Win32TextClipboard::Render() {
   offered_ = false;
 }
 
-void Win32TextClipboard::RenderOnExit() {
+void Win32TextClipboard::RenderAllFormats() {
   if (!offered_ || !Open()) return;
   OpenedClipboard opened;
   if (GetClipboardOwner() == window_) Render();
@@ -121,7 +121,7 @@ LRESULT CALLBACK Win32TextClipboard::WindowProc(HWND hwnd, UINT message, WPARAM 
         if (wParam == CF_TEXT) self->Render();
         return 0;
       case WM_RENDERALLFORMATS:
-        self->RenderOnExit();
+        self->RenderAllFormats();
         return 0;
       case WM_DESTROYCLIPBOARD:
         self->offered_ = false;

@@ -2,7 +2,7 @@
 // (delayed rendering) and handed over when a program asks for it: that request tells that
 // the target has taken the text. The next text waits for it, a bounded time, before it
 // replaces the clipboard, so a target that pastes late still pastes the right text.
-// A text still on offer when the object ends is rendered then, and stays on the clipboard.
+// A text still on offer when the object ends is rendered then and stays on the clipboard.
 #pragma once
 
 #include <windows.h>
@@ -35,7 +35,7 @@ class Win32TextClipboard {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   bool Open();
   void Render();
-  void RenderOnExit();
+  void RenderAllFormats();
 
   Clock& clock_;
   HWND window_;

@@ -255,6 +255,10 @@ TEST_F(RoadTest, OpenPlaysAFileNewEditsItAndSaveThenOpenPlaysTheEdit) {
   EXPECT_TRUE(TargetTextBecomes("Hi e2eHi e2eByeByeBye")) << wt::WindowText(targetEdit_);
   EXPECT_TRUE(wt::WaitFor([&] { return Current() == "2"; }));
   EXPECT_TRUE(MainIsTopMost());
+
+  // The clipboard keeps the last text once the program has ended.
+  EXPECT_EQ(program_.Close(), 0);
+  EXPECT_EQ(wt::ClipboardText(), "Bye");
 }
 
 TEST_F(RoadTest, OpenOfAnotherFileOrCancelledChangesNothingAndShowsNothing) {

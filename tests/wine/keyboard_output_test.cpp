@@ -20,19 +20,6 @@ TKeyInfos Table(std::initializer_list<TKeyInfo> steps) {
   return t;
 }
 
-std::string ClipboardText() {
-  std::string text;
-  if (!OpenClipboard(nullptr)) return "<closed>";
-  if (HANDLE data = GetClipboardData(CF_TEXT)) {
-    if (auto* p = static_cast<const char*>(GlobalLock(data))) {
-      text = p;
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
-
 class KeyboardOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,7 +47,7 @@ TEST_F(KeyboardOutputTest, KeysTextAndCounterReachTheFocusedWindow) {
   EXPECT_TRUE(TextBecomes("aBHello,\r\nWorld-2 ")) << wt::WindowText(target_);
   PlayGroup(out_, table);
   EXPECT_TRUE(TextBecomes("aBHello,\r\nWorld-2 aBHello,\r\nWorld1 ")) << wt::WindowText(target_);
-  EXPECT_EQ(ClipboardText(), "Hello,\r\nWorld");
+  EXPECT_EQ(wt::ClipboardText(), "Hello,\r\nWorld");
 }
 
 TEST_F(KeyboardOutputTest, ExtendedArrowSelectsWithShift) {

@@ -31,6 +31,13 @@ ToolProcess::ToolProcess(const std::string& toolPath, const std::string& argumen
   ready_ = WaitForMultipleObjects(2, waits, FALSE, kTimeoutMs) == WAIT_OBJECT_0;
 }
 
+DWORD ToolProcess::WaitForExit(DWORD timeoutMs) const {
+  DWORD code = STILL_ACTIVE;
+  if (process_.hProcess && WaitForSingleObject(process_.hProcess, timeoutMs) == WAIT_OBJECT_0)
+    GetExitCodeProcess(process_.hProcess, &code);
+  return code;
+}
+
 ToolProcess::~ToolProcess() {
   if (releaseEvent_) SetEvent(releaseEvent_);
   if (process_.hProcess) {

@@ -20,6 +20,10 @@ class ToolProcess {
 
   // Started and ready in time.
   bool Ready() const { return ready_; }
+  // Sets the release event now, without waiting for the tool.
+  void Release() const { SetEvent(releaseEvent_); }
+  // The tool's exit code once it has ended, or STILL_ACTIVE when it has not within timeoutMs.
+  DWORD WaitForExit(DWORD timeoutMs) const;
   DWORD Pid() const { return process_.dwProcessId; }
 
  private:

@@ -23,6 +23,19 @@ bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds timeou
   }
 }
 
+std::string ClipboardText() {
+  if (!OpenClipboard(nullptr)) return "<closed>";
+  std::string text = "<none>";
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (auto* p = static_cast<const char*>(GlobalLock(data))) {
+      text = p;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
 std::string WinPath(const std::string& unixPath) {
   if (unixPath.empty() || unixPath[0] != '/') return unixPath;
   std::string path = "Z:" + unixPath;

@@ -28,6 +28,9 @@ std::string WinPath(const std::string& unixPath);
 std::vector<HWND> TopWindows(DWORD pid, const std::string& className, bool allWindows = false);
 
 std::string WindowText(HWND hwnd);
+
+// The clipboard's CF_TEXT, "<none>" without one, "<closed>" when it cannot be opened.
+std::string ClipboardText();
 std::string ClassName(HWND hwnd);
 
 // The message box ("#32770") of a process: its caption and its static text.
