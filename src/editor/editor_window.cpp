@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "editor/grid_geometry.h"
 #include "editor/grid_key_file.h"
 #include "keyfile/key_file.h"
 #include "ui/application.h"
@@ -100,9 +99,7 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir,
   SBtnDel.OnClick = [this] { SBtnDelClick(); };
   SBtnClear.OnClick = [this] { SBtnClearClick(); };
   SBtnFont.OnClick = [this] { SBtnFontClick(); };
-  sg.OnDrawCell = [this](HDC dc, int col, int row, const RECT& rect, COLORREF background) {
-    sgDrawCell(dc, col, row, rect, background);
-  };
+  sg.OnColumnFont = [this](int col) -> const ui::Control& { return sgDrawCell(col); };
   LabeledEditReTimes.OnKeyPress = [this](char& key) { LabeledEditReTimesKeyPress(key); };
   BtnOk.OnClick = [this] { BtnOkClick(OkSender::BtnOk); };
   BtnExit.OnClick = [this] { BtnExitClick(); };
@@ -282,18 +279,9 @@ void TFmKey::SBtnFontClick() {
   sg.ModelChanged();
 }
 
-void TFmKey::sgDrawCell(HDC dc, int col, int row, const RECT& rect, COLORREF background) {
-  // The title column is drawn in the title font, every other column in the grid font.
-  const ui::Control& fontOwner = col == 0 ? static_cast<const ui::Control&>(LabelTiteFont) : sg;
-  const FontInfo& font = fontOwner.Font();
-  ui::SelectedObject selected(dc, fontOwner.FontHandle());
-  const GridPoint origin =
-      GridGeometry::TextOrigin(col, {rect.left, rect.top, rect.right, rect.bottom}, font.height);
-  SetTextColor(dc, ui::ToColorRef(font.color));
-  SetBkColor(dc, background);
-  const std::string& text = grid_.Cell(col, row);
-  ExtTextOutA(dc, origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, &rect, text.data(),
-              static_cast<UINT>(text.size()), nullptr);
+const ui::Control& TFmKey::sgDrawCell(int col) const {
+  if (col == 0) return LabelTiteFont;
+  return sg;
 }
 
 void TFmKey::LabeledEditReTimesKeyPress(char& key) {

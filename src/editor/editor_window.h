@@ -74,7 +74,9 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   void SBtnDelClick();
   void SBtnClearClick();
   void SBtnFontClick();
-  void sgDrawCell(HDC dc, int col, int row, const RECT& rect, COLORREF background);
+  // The grid's font for column col: the title font for the title column, the grid font for
+  // every other.
+  const ui::Control& sgDrawCell(int col) const;
   void LabeledEditReTimesKeyPress(char& key);
   void BtnOkClick(OkSender sender);
   void BtnExitClick();

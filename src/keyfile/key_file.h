@@ -9,7 +9,7 @@
 
 #include "keyfile/byte_sink.h"
 #include "keyfile/byte_source.h"
-#include "platform/font_info.h"
+#include "base/font_info.h"
 
 // Every column has this many cells, rows 0 to 5.
 inline constexpr int32_t kKeyFileRows = 6;

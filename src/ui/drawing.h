@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "platform/font_info.h"
+#include "base/font_info.h"
 #include "ui/gdi_object.h"
 
 namespace ui {
