@@ -61,8 +61,7 @@ void PlaceAligned(ui::Control& control, int height, ui::Alignment align) {
 
 }  // namespace
 
-TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir,
-               bool& keyFileLoaded)
+TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir)
     : ui::Form("TFmKey"),
       grid_(textMeasure_, keyboard_),
       compiler_(grid_, *this, *this, runState, counters),
@@ -86,8 +85,7 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir,
       LabelTiteFont(*this),
       OpenDlg(ui::FileDialog::Kind::kOpen, kOpenOptions),
       SaveDlg(ui::FileDialog::Kind::kSave, kSaveOptions),
-      exeDir_(std::move(exeDir)),
-      keyFileLoaded_(keyFileLoaded) {
+      exeDir_(std::move(exeDir)) {
   Layout();
   SetIcons();
 
@@ -101,7 +99,7 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir,
   SBtnFont.OnClick = [this] { SBtnFontClick(); };
   sg.OnColumnFont = [this](int col) -> const ui::Control& { return sgDrawCell(col); };
   LabeledEditReTimes.OnKeyPress = [this](char& key) { LabeledEditReTimesKeyPress(key); };
-  BtnOk.OnClick = [this] { BtnOkClick(OkSender::BtnOk); };
+  BtnOk.OnClick = [this] { BtnOkClick(); };
   BtnExit.OnClick = [this] { BtnExitClick(); };
 }
 
@@ -212,7 +210,7 @@ void TFmKey::FocusRepeatTimes() {
 }
 
 void TFmKey::ShowError(const std::string& text, const std::string& caption) {
-  ui::Application::Instance().ShowMessageBox(text, caption, MB_OK | MB_ICONERROR);
+  ui::Application::Instance().ShowErrorBox(text, caption);
 }
 
 bool TFmKey::PreTranslateMessage(MSG& message) {
@@ -237,10 +235,13 @@ void TFmKey::SBtnOpenClick() {
   OpenDlg.SetInitialDir(exeDir_);
   if (!OpenDlg.Execute(DialogOwner())) return;
   GridKeyFile target(grid_, *this);
+  target.OnSignatureMatched = [this] {
+    if (OnKeyFileLoaded) OnKeyFileLoaded();
+  };
   const int pixelsPerInch = ScreenPixelsPerInch();
   try {
     store_.Load(OpenDlg.FileName(),
-                [&](ByteSource& in) { ReadKeyFile(in, target, pixelsPerInch, keyFileLoaded_); });
+                [&](ByteSource& in) { ReadKeyFile(in, target, pixelsPerInch); });
   } catch (...) {
     // A file that ends early leaves what was read before the end in the grid.
     sg.ModelChanged();
@@ -288,9 +289,14 @@ void TFmKey::LabeledEditReTimesKeyPress(char& key) {
   if (key != '\b' && (key < '0' || key > '9')) key = 0;
 }
 
-void TFmKey::BtnOkClick(OkSender sender) {
+void TFmKey::BtnOkClick() {
   sg.CommitEdit();
-  if (compiler_.BtnOkClick(sender)) SetModalResult(ui::mrOk);
+  if (compiler_.BtnOkClick(OkSender::BtnOk)) SetModalResult(ui::mrOk);
+}
+
+void TFmKey::CompileWithoutChecks() {
+  sg.CommitEdit();
+  compiler_.BtnOkClick(OkSender::None);
 }
 
 void TFmKey::BtnExitClick() {
