@@ -7,13 +7,13 @@ FUZZ := build/fuzz
 WINE_PREFIX := build/wineprefix
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test setup native native-test win32 win win-test exe-check fuzz format clean
+.PHONY: run test setup native native-test win32 win win-test exe-check fuzz format format-check clean
 
 run: setup
 	$(MAKE) win32 win TARGET="--target Strokewright"
 	scripts/run.sh $(WIN32)/Strokewright.exe $(WIN)/Strokewright.exe
 
-test: setup native-test win-test fuzz
+test: setup format-check native-test win-test fuzz
 	@echo "make test: all tests passed"
 
 setup:
@@ -50,6 +50,10 @@ fuzz:
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# Fails when a tracked source is not as clang-format would leave it.
+format-check:
+	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf build artefacts
