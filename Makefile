@@ -6,13 +6,13 @@ WIN64 := build/win64
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test setup native native-test win32 win64 exe-check win-test fuzz format clean
+.PHONY: run test setup native native-test win32 win64 exe-check win-test fuzz format format-check clean
 
 run: setup
 	arch=$$(scripts/wine_arch.sh) && $(MAKE) $$arch TARGET="--target Strokewright" && \
 	  scripts/run.sh $$arch build/$$arch/Strokewright.exe
 
-test: setup native-test exe-check win-test fuzz
+test: setup format-check native-test exe-check win-test fuzz
 	@echo "make test: all tests passed"
 
 setup:
@@ -54,6 +54,10 @@ fuzz:
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# Fails when a tracked source is not as clang-format would leave it.
+format-check:
+	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf build artefacts

@@ -136,7 +136,7 @@ void TFmMain::PostPlayGroup() {
 
 // Before the dialog exists nothing can be registered; its lists start at hotkey 1's default.
 std::string TFmMain::ComboBoxAllText() {
-  return hotKeyForm_ ? hotKeyForm_->ComboBoxAll.Text() : kHotkeyItems[kDefaultAllIndex];
+  return hotKeyForm_ ? hotKeyForm_->ComboBoxAll.Text() : kHotkeyItems[kDefaultHotkey1Index];
 }
 
 void TFmMain::WMHotKey(LPARAM lParam) {
@@ -187,7 +187,7 @@ void TFmMain::SBtnOpenClick() {
   keyForm_->SBtnOpenClick();
   if (KeyFileLoaded) {
     DisarmLabels();
-    keyForm_->BtnOkClick(OkSender::None);
+    keyForm_->CompileWithoutChecks();
     hotKeyForm_->ShowModal();
   }
   SetStayOnTop(true);

@@ -39,16 +39,18 @@ class TFmMain : public ui::Form, public RunHost {
   TFmMain(RunState& runState, std::string exeDir);
 
   RunState& State() { return runState_; }
+  // The hotkeys of this window, which the Set Hotkey dialog registers.
+  HotkeyPort& Hotkeys() { return hotkeyPort_; }
 
-  // The Set Hotkey dialog, whose ComboBoxAll names hotkey 1 and which both commands show; it
-  // comes and goes with the dialog.
+  // The Set Hotkey dialog, whose ComboBoxAll names hotkey 1 and which both commands show,
+  // and the keystroke editor, which both commands use. Both are made after this window and
+  // set once they exist; null while they do not.
   void SetHotKeyForm(TFmHotKey* form) { hotKeyForm_ = form; }
-  // The keystroke editor, which both commands use; made after this window, so set once it
-  // exists.
   void SetKeyForm(TFmKey* form) { keyForm_ = form; }
 
-  // Set by the editor's Open once a keystroke file's signature has matched; the Open command
-  // clears it first and then asks it whether a file was loaded.
+  // Whether the editor's Open found a keystroke file: set when a file's signature has
+  // matched (the editor's OnKeyFileLoaded); the Open command clears it first and then asks
+  // it whether a file was loaded.
   bool KeyFileLoaded = false;
 
   // What compiling, run control and the Set Hotkey dialog write on the window.

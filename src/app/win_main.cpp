@@ -5,9 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "app/main_window.h"
-#include "editor/editor_window.h"
-#include "hotkeys/hotkey_window.h"
+#include "app/program_forms.h"
 #include "playback/run_state.h"
 #include "ui/application.h"
 
@@ -19,15 +17,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     application.SetTitle("Strokewright");
     const std::string ExeDir = ui::Application::ExeFolder();
 
-    // Created in this order, each hidden; each one's creation handler runs as it is made.
-    // The first is the main window: the loop shows it and closing it ends the program.
-    TFmMain& FmMain = application.CreateForm<TFmMain>(runState, ExeDir);
-    TFmKey& FmKey = application.CreateForm<TFmKey>(runState, FmMain, ExeDir, FmMain.KeyFileLoaded);
-    FmMain.SetKeyForm(&FmKey);
-    // Next come the Set Text and Set Variable dialogs FmText and FmVar, and the About box
-    // FmAbout; the Set Hotkey dialog FmHotKey comes last, after FmMain, since its creation
-    // writes the main window's two hotkey labels.
-    application.CreateForm<TFmHotKey>(FmMain);
+    CreateProgramForms(application, runState, ExeDir);
 
     const int exitCode = application.Run();
     application.DestroyForms();

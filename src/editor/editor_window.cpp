@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "editor/grid_geometry.h"
 #include "editor/grid_key_file.h"
 #include "keyfile/key_file.h"
 #include "ui/application.h"
@@ -62,8 +61,7 @@ void PlaceAligned(ui::Control& control, int height, ui::Alignment align) {
 
 }  // namespace
 
-TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir,
-               bool& keyFileLoaded)
+TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir)
     : ui::Form("TFmKey"),
       grid_(textMeasure_, keyboard_),
       compiler_(grid_, *this, *this, runState, counters),
@@ -87,8 +85,7 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir,
       LabelTiteFont(*this),
       OpenDlg(ui::FileDialog::Kind::kOpen, kOpenOptions),
       SaveDlg(ui::FileDialog::Kind::kSave, kSaveOptions),
-      exeDir_(std::move(exeDir)),
-      keyFileLoaded_(keyFileLoaded) {
+      exeDir_(std::move(exeDir)) {
   Layout();
   SetIcons();
 
@@ -100,11 +97,9 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir,
   SBtnDel.OnClick = [this] { SBtnDelClick(); };
   SBtnClear.OnClick = [this] { SBtnClearClick(); };
   SBtnFont.OnClick = [this] { SBtnFontClick(); };
-  sg.OnDrawCell = [this](HDC dc, int col, int row, const RECT& rect, COLORREF background) {
-    sgDrawCell(dc, col, row, rect, background);
-  };
+  sg.OnColumnFont = [this](int col) -> const ui::Control& { return sgDrawCell(col); };
   LabeledEditReTimes.OnKeyPress = [this](char& key) { LabeledEditReTimesKeyPress(key); };
-  BtnOk.OnClick = [this] { BtnOkClick(OkSender::BtnOk); };
+  BtnOk.OnClick = [this] { BtnOkClick(); };
   BtnExit.OnClick = [this] { BtnExitClick(); };
 }
 
@@ -215,7 +210,7 @@ void TFmKey::FocusRepeatTimes() {
 }
 
 void TFmKey::ShowError(const std::string& text, const std::string& caption) {
-  ui::Application::Instance().ShowMessageBox(text, caption, MB_OK | MB_ICONERROR);
+  ui::Application::Instance().ShowErrorBox(text, caption);
 }
 
 bool TFmKey::PreTranslateMessage(MSG& message) {
@@ -240,10 +235,13 @@ void TFmKey::SBtnOpenClick() {
   OpenDlg.SetInitialDir(exeDir_);
   if (!OpenDlg.Execute(DialogOwner())) return;
   GridKeyFile target(grid_, *this);
+  target.OnSignatureMatched = [this] {
+    if (OnKeyFileLoaded) OnKeyFileLoaded();
+  };
   const int pixelsPerInch = ScreenPixelsPerInch();
   try {
     store_.Load(OpenDlg.FileName(),
-                [&](ByteSource& in) { ReadKeyFile(in, target, pixelsPerInch, keyFileLoaded_); });
+                [&](ByteSource& in) { ReadKeyFile(in, target, pixelsPerInch); });
   } catch (...) {
     // A file that ends early leaves what was read before the end in the grid.
     sg.ModelChanged();
@@ -282,27 +280,23 @@ void TFmKey::SBtnFontClick() {
   sg.ModelChanged();
 }
 
-void TFmKey::sgDrawCell(HDC dc, int col, int row, const RECT& rect, COLORREF background) {
-  // The title column is drawn in the title font, every other column in the grid font.
-  const ui::Control& fontOwner = col == 0 ? static_cast<const ui::Control&>(LabelTiteFont) : sg;
-  const FontInfo& font = fontOwner.Font();
-  ui::SelectedObject selected(dc, fontOwner.FontHandle());
-  const GridPoint origin =
-      GridGeometry::TextOrigin(col, {rect.left, rect.top, rect.right, rect.bottom}, font.height);
-  SetTextColor(dc, ui::ToColorRef(font.color));
-  SetBkColor(dc, background);
-  const std::string& text = grid_.Cell(col, row);
-  ExtTextOutA(dc, origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, &rect, text.data(),
-              static_cast<UINT>(text.size()), nullptr);
+const ui::Control& TFmKey::sgDrawCell(int col) const {
+  if (col == 0) return LabelTiteFont;
+  return sg;
 }
 
 void TFmKey::LabeledEditReTimesKeyPress(char& key) {
   if (key != '\b' && (key < '0' || key > '9')) key = 0;
 }
 
-void TFmKey::BtnOkClick(OkSender sender) {
+void TFmKey::BtnOkClick() {
   sg.CommitEdit();
-  if (compiler_.BtnOkClick(sender)) SetModalResult(ui::mrOk);
+  if (compiler_.BtnOkClick(OkSender::BtnOk)) SetModalResult(ui::mrOk);
+}
+
+void TFmKey::CompileWithoutChecks() {
+  sg.CommitEdit();
+  compiler_.BtnOkClick(OkSender::None);
 }
 
 void TFmKey::BtnExitClick() {

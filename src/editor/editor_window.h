@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "editor/editor_controls.h"
@@ -43,10 +44,9 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   static constexpr int kHeight = 480;
 
   // Ok writes the step table and run state, and shows the new counts on counters. The file
-  // dialogs start in exeDir, the program's folder with its trailing backslash; Open sets
-  // keyFileLoaded once a file's signature has matched and never clears it. The references
-  // must outlive the window.
-  TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir, bool& keyFileLoaded);
+  // dialogs start in exeDir, the program's folder with its trailing backslash. The
+  // references must outlive the window.
+  TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir);
 
   // The group being edited: the grid sg shows it.
   KeystrokeGrid& Grid() { return grid_; }
@@ -74,10 +74,19 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   void SBtnDelClick();
   void SBtnClearClick();
   void SBtnFontClick();
-  void sgDrawCell(HDC dc, int col, int row, const RECT& rect, COLORREF background);
+  // The grid's font for column col: the title font for the title column, the grid font for
+  // every other.
+  const ui::Control& sgDrawCell(int col) const;
   void LabeledEditReTimesKeyPress(char& key);
-  void BtnOkClick(OkSender sender);
+  void BtnOkClick();
   void BtnExitClick();
+
+  // The main window's Open: compiles the grid as it is, without the checks of Ok, on the
+  // hidden editor.
+  void CompileWithoutChecks();
+
+  // Raised by Open once a file's signature has matched, before the rest is read.
+  std::function<void()> OnKeyFileLoaded;
 
   // Declared in the order of the layout, top to bottom; the aligned ones take their places
   // in this order, the bottom ones from the bottom up.
@@ -113,6 +122,5 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   HWND DialogOwner() const;
 
   const std::string exeDir_;
-  bool& keyFileLoaded_;
   Win32KeyFileStore store_;
 };

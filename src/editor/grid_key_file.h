@@ -1,10 +1,12 @@
 // The editor as the keystroke file sees it: the grid's font, column count, widths and
 // cells, and the text of the repeat-times field. Save writes through it; Open reads into it
 // without re-measuring the columns or moving the current cell, except where a shrinking
-// grid moves it.
+// grid moves it, and raises OnSignatureMatched as soon as the file is known to be a
+// keystroke file.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "editor/editor_controls.h"
@@ -22,6 +24,9 @@ class GridKeyFile : public KeyFileSource, public KeyFileTarget {
   int32_t ColWidth(int32_t col) const override { return grid_.ColWidth(col); }
   std::string Cell(int32_t col, int32_t row) const override { return grid_.Cell(col, row); }
 
+  void SignatureMatched() override {
+    if (OnSignatureMatched) OnSignatureMatched();
+  }
   void SetFont(const FontInfo& font) override { grid_.SetFont(font); }
   void SetRepeatText(const std::string& text) override { controls_.SetRepeatTimesText(text); }
   void SetColCount(int32_t count) override { grid_.SetColCount(count); }
@@ -29,6 +34,8 @@ class GridKeyFile : public KeyFileSource, public KeyFileTarget {
   void SetCell(int32_t col, int32_t row, const std::string& text) override {
     grid_.SetCell(col, row, text);
   }
+
+  std::function<void()> OnSignatureMatched;
 
  private:
   KeystrokeGrid& grid_;

@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "editor/text_measure.h"
-#include "platform/font_info.h"
+#include "base/grid_model.h"
+#include "base/text_measure.h"
+#include "base/font_info.h"
 #include "platform/keyboard_state.h"
 
 // "1" while GetKeyState reports vk down (bit 7 of its answer), else "0".
 std::string KeyStateText(KeyboardState& keyboard, uint8_t vk);
 
-class KeystrokeGrid {
+class KeystrokeGrid : public GridModel {
  public:
   enum RowIndex { kKeyNameRow, kKeyValueRow, kShiftRow, kCtrlRow, kAltRow, kTimeRow };
   static constexpr int kRowCount = 6;
@@ -37,26 +38,29 @@ class KeystrokeGrid {
   // dropped columns and moves the current cell onto the new last column when it stood
   // beyond it. A count below 2 gives the empty grid: the title column and an empty
   // insertion column of the default width.
-  int ColCount() const { return static_cast<int>(columns_.size()); }
+  int RowCount() const override { return kRowCount; }
+  int RowHeight() const override { return kRowHeight; }
+
+  int ColCount() const override { return static_cast<int>(columns_.size()); }
   void SetColCount(int count);
 
   // Columns and rows out of range throw std::out_of_range.
   int ColWidth(int col) const;
   void SetColWidth(int col, int width);
-  std::vector<int> ColWidths() const;
-  const std::string& Cell(int col, int row) const;
-  void SetCell(int col, int row, std::string text);
+  std::vector<int> ColWidths() const override;
+  const std::string& Cell(int col, int row) const override;
+  void SetCell(int col, int row, std::string text) override;
 
   // The current cell. Its column is never the title column: SetCurrentCell clamps the column
   // to 1..ColCount() - 1 and the row to 0..5.
-  int Col() const { return col_; }
-  int Row() const { return row_; }
-  void SetCurrentCell(int col, int row);
+  int Col() const override { return col_; }
+  int Row() const override { return row_; }
+  void SetCurrentCell(int col, int row) override;
   bool IsInsertionColumn(int col) const { return col == ColCount() - 1; }
 
   // The font of every cell outside the title column, in which the widths are measured.
   // Setting it leaves the widths as they are; RemeasureColumns fits them to it.
-  const FontInfo& Font() const { return font_; }
+  const FontInfo& Font() const override { return font_; }
   void SetFont(const FontInfo& font) { font_ = font; }
 
   // Inserts a step column of name, value, the states of Shift, Ctrl and Alt, and a pause of

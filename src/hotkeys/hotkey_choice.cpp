@@ -8,8 +8,8 @@ namespace {
 
 constexpr char kErrorCaption[] = "Error";
 constexpr char kSameKeyText[] = "Hotkey1 and Hotkey2 can not be same.";
-constexpr char kAllRefusedText[] = "Register Hotkey1 fails.\r\n\r\nPlease select other key.";
-constexpr char kOneRefusedText[] = "Register Hotkey2 fails.\r\n\r\nPlease select other key.";
+constexpr char kHotkey1RefusedText[] = "Register Hotkey1 fails.\r\n\r\nPlease select other key.";
+constexpr char kHotkey2RefusedText[] = "Register Hotkey2 fails.\r\n\r\nPlease select other key.";
 
 constexpr int kFunctionKeyBase = win::VK_F1 - 1;
 
@@ -24,12 +24,12 @@ int32_t HotkeyItemCode(int index) {
   return index + kFunctionKeyBase;
 }
 
-void HotkeyChoice::SelectAll(int index) {
-  if (IsItem(index)) allIndex_ = index;
+void HotkeyChoice::SelectHotkey1(int index) {
+  if (IsItem(index)) hotkey1Index_ = index;
 }
 
-void HotkeyChoice::SelectOne(int index) {
-  if (IsItem(index)) oneIndex_ = index;
+void HotkeyChoice::SelectHotkey2(int index) {
+  if (IsItem(index)) hotkey2Index_ = index;
 }
 
 void HotkeyChoice::Create() {
@@ -37,23 +37,23 @@ void HotkeyChoice::Create() {
 }
 
 bool HotkeyChoice::Ok() {
-  if (allIndex_ == oneIndex_) {
+  if (hotkey1Index_ == hotkey2Index_) {
     messages_.ShowError(kSameKeyText, kErrorCaption);
     return false;
   }
-  state_.HotKeyIdAll = kHotKeyIdAll;
-  state_.HotKeyIdOne = kHotKeyIdOne;
+  state_.HotKeyIdAll = kHotkey1Id;
+  state_.HotKeyIdOne = kHotkey2Id;
   // Whatever was registered before is released, also when the keys stay the same.
   hotkeys_.Unregister(state_.HotKeyIdAll);
   hotkeys_.Unregister(state_.HotKeyIdOne);
-  state_.HotKeyVkAll = HotkeyItemCode(allIndex_);
-  state_.HotKeyVkOne = HotkeyItemCode(oneIndex_);
+  state_.HotKeyVkAll = HotkeyItemCode(hotkey1Index_);
+  state_.HotKeyVkOne = HotkeyItemCode(hotkey2Index_);
   if (!hotkeys_.Register(state_.HotKeyIdAll, state_.HotKeyVkAll)) {
-    messages_.ShowError(kAllRefusedText, kErrorCaption);
+    messages_.ShowError(kHotkey1RefusedText, kErrorCaption);
     return false;
   }
   if (!hotkeys_.Register(state_.HotKeyIdOne, state_.HotKeyVkOne)) {
-    messages_.ShowError(kOneRefusedText, kErrorCaption);
+    messages_.ShowError(kHotkey2RefusedText, kErrorCaption);
     hotkeys_.Unregister(state_.HotKeyIdAll);
     return false;
   }
@@ -64,6 +64,6 @@ bool HotkeyChoice::Ok() {
 }
 
 void HotkeyChoice::WriteCaptions() {
-  labels_.SetHotKeyAllCaption(StartCaption(AllText()));
-  labels_.SetHotKeyOneCaption(GroupCaption(OneText()));
+  labels_.SetHotKeyAllCaption(StartCaption(Hotkey1Text()));
+  labels_.SetHotKeyOneCaption(GroupCaption(Hotkey2Text()));
 }

@@ -18,11 +18,11 @@ inline constexpr std::array<const char*, 13> kHotkeyItems = {
     "Esc", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
 
 // Every start offers F11 for hotkey 1 and F12 for hotkey 2.
-inline constexpr int kDefaultAllIndex = 11;
-inline constexpr int kDefaultOneIndex = 12;
+inline constexpr int kDefaultHotkey1Index = 11;
+inline constexpr int kDefaultHotkey2Index = 12;
 
-inline constexpr int32_t kHotKeyIdAll = 1;
-inline constexpr int32_t kHotKeyIdOne = 2;
+inline constexpr int32_t kHotkey1Id = 1;
+inline constexpr int32_t kHotkey2Id = 2;
 
 // The virtual-key code of item index: VK_ESCAPE for "Esc", VK_F1 to VK_F12 for the others.
 int32_t HotkeyItemCode(int index);
@@ -33,12 +33,12 @@ class HotkeyChoice {
       : state_(state), hotkeys_(hotkeys), labels_(labels), messages_(messages) {}
 
   // An index outside the lists keeps the previous pick.
-  void SelectAll(int index);
-  void SelectOne(int index);
-  int AllIndex() const { return allIndex_; }
-  int OneIndex() const { return oneIndex_; }
-  std::string AllText() const { return kHotkeyItems[allIndex_]; }
-  std::string OneText() const { return kHotkeyItems[oneIndex_]; }
+  void SelectHotkey1(int index);
+  void SelectHotkey2(int index);
+  int Hotkey1Index() const { return hotkey1Index_; }
+  int Hotkey2Index() const { return hotkey2Index_; }
+  std::string Hotkey1Text() const { return kHotkeyItems[hotkey1Index_]; }
+  std::string Hotkey2Text() const { return kHotkeyItems[hotkey2Index_]; }
 
   // At the dialog's creation: the labels' texts for the default keys; their enabled state
   // is left alone and nothing is registered.
@@ -56,6 +56,6 @@ class HotkeyChoice {
   HotkeyPort& hotkeys_;
   HotkeyLabels& labels_;
   MessageBoxPort& messages_;
-  int allIndex_ = kDefaultAllIndex;
-  int oneIndex_ = kDefaultOneIndex;
+  int hotkey1Index_ = kDefaultHotkey1Index;
+  int hotkey2Index_ = kDefaultHotkey2Index;
 };

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "app/main_window.h"
+#include "ui/application.h"
+#include "ui/color.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void PlaceCaption(ui::Label& label, int top, const char* caption) {
 
 }  // namespace
 
-TFmHotKey::TFmHotKey(TFmMain& fmMain)
+TFmHotKey::TFmHotKey(RunState& runState, HotkeyPort& hotkeys, HotkeyLabels& labels)
     : ui::Form("TFmHotKey"),
       Panel2(*this),
       Label2(Panel2),
@@ -36,9 +37,7 @@ TFmHotKey::TFmHotKey(TFmMain& fmMain)
       ComboBoxOne(Panel2),
       BtnOk(*this),
       BtnCancel(*this),
-      fmMain_(fmMain),
-      hotkeys_(fmMain.Handle()),
-      choice_(fmMain.State(), hotkeys_, fmMain, *this) {
+      choice_(runState, hotkeys, labels, *this) {
   SetCaption("Set Hotkey");
   SetBorderStyle(ui::BorderStyle::kDialog);
   SetBorderWidth(6);
@@ -49,11 +48,6 @@ TFmHotKey::TFmHotKey(TFmMain& fmMain)
   OnShow = [this] { FormShow(); };
   BtnOk.OnClick = [this] { BtnOkClick(); };
   BtnCancel.OnClick = [this] { BtnCancelClick(); };
-  fmMain_.SetHotKeyForm(this);
-}
-
-TFmHotKey::~TFmHotKey() {
-  fmMain_.SetHotKeyForm(nullptr);
 }
 
 void TFmHotKey::Layout() {
@@ -71,10 +65,10 @@ void TFmHotKey::Layout() {
 }
 
 void TFmHotKey::FormCreate() {
-  ComboBoxAll.SetItemIndex(kDefaultAllIndex);
-  ComboBoxOne.SetItemIndex(kDefaultOneIndex);
-  choice_.SelectAll(ComboBoxAll.ItemIndex());
-  choice_.SelectOne(ComboBoxOne.ItemIndex());
+  ComboBoxAll.SetItemIndex(kDefaultHotkey1Index);
+  ComboBoxOne.SetItemIndex(kDefaultHotkey2Index);
+  choice_.SelectHotkey1(ComboBoxAll.ItemIndex());
+  choice_.SelectHotkey2(ComboBoxOne.ItemIndex());
   choice_.Create();
 }
 
@@ -83,8 +77,8 @@ void TFmHotKey::FormShow() {
 }
 
 void TFmHotKey::BtnOkClick() {
-  choice_.SelectAll(ComboBoxAll.ItemIndex());
-  choice_.SelectOne(ComboBoxOne.ItemIndex());
+  choice_.SelectHotkey1(ComboBoxAll.ItemIndex());
+  choice_.SelectHotkey2(ComboBoxOne.ItemIndex());
   if (choice_.Ok()) SetModalResult(ui::mrOk);
 }
 
@@ -93,5 +87,5 @@ void TFmHotKey::BtnCancelClick() {
 }
 
 void TFmHotKey::ShowError(const std::string& text, const std::string& caption) {
-  MessageBoxA(Handle(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+  ui::Application::Instance().ShowErrorBox(text, caption);
 }

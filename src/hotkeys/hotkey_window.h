@@ -1,30 +1,31 @@
 // The Set Hotkey dialog FmHotKey: two drop-down lists of Esc and F1 to F12 for hotkey 1
 // (continuous playback) and hotkey 2 (one group per press), OK and Cancel. A thin window over
-// HotkeyChoice, which checks the picks, registers the hotkeys for the main window and arms
-// the main window's labels. Created once, after the main window, whose labels its creation
-// names; the main window reads the name of hotkey 1 from ComboBoxAll.
+// HotkeyChoice, which checks the picks, registers the hotkeys through the main window's port
+// and arms the main window's labels. Created once, after the main window, whose labels its
+// creation names; the main window reads the name of hotkey 1 from ComboBoxAll.
 #pragma once
 
 #include <string>
 
 #include "hotkeys/hotkey_choice.h"
+#include "platform/hotkey_port.h"
 #include "platform/message_box_port.h"
-#include "platform/win32_hotkey_port.h"
+#include "playback/hotkey_labels.h"
+#include "playback/run_state.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/panel.h"
 
-class TFmMain;
-
 class TFmHotKey : public ui::Form, private MessageBoxPort {
  public:
   static constexpr int kClientWidth = 221;
   static constexpr int kClientHeight = 166;
 
-  explicit TFmHotKey(TFmMain& fmMain);
-  ~TFmHotKey() override;
+  // OK writes the hotkeys into runState, registers them through hotkeys and arms labels.
+  // The references must outlive the dialog.
+  TFmHotKey(RunState& runState, HotkeyPort& hotkeys, HotkeyLabels& labels);
 
   void FormCreate();
   void FormShow();
@@ -45,7 +46,5 @@ class TFmHotKey : public ui::Form, private MessageBoxPort {
   // The refusals of OK, in a box owned by this dialog.
   void ShowError(const std::string& text, const std::string& caption) override;
 
-  TFmMain& fmMain_;
-  Win32HotkeyPort hotkeys_;
   HotkeyChoice choice_;
 };

@@ -147,16 +147,20 @@ void WriteKeyFile(ByteSink& out, const KeyFileSource& source, int pixelsPerInch)
   for (int32_t col = 1; col < count; ++col) out.Write(ColumnRecord(source, col));
 }
 
-void ReadKeyFile(ByteSource& in, KeyFileTarget& target, int pixelsPerInch, bool& keyFileLoaded) {
-  if (ReadBytes(in, kSignature.size()) != kSignature) return;
-  keyFileLoaded = true;
+bool ReadKeyFile(ByteSource& in, KeyFileTarget& target, int pixelsPerInch) {
+  if (ReadBytes(in, kSignature.size()) != kSignature) return false;
+  target.SignatureMatched();
   target.SetFont(FontOfBlock(ReadBytes(in, kFontBlockSize), pixelsPerInch));
   target.SetRepeatText(ShortStringAt(ReadBytes(in, kRepeatFieldSize), 0, kMaxRepeatLength));
 
   const int32_t count = ReadInt32(in);
-  if (count < 2) return ApplyEmptyGrid(target);
+  if (count < 2) {
+    ApplyEmptyGrid(target);
+    return true;
+  }
   // Checked before the grid grows, so a damaged count cannot make it take all memory.
   if (static_cast<uint64_t>(count - 1) * kMinRecordSize > in.Remaining()) ThrowReadError();
   target.SetColCount(count);
   for (int32_t col = 1; col < count; ++col) ReadColumn(in, target, col);
+  return true;
 }

@@ -9,7 +9,7 @@
 
 #include "keyfile/byte_sink.h"
 #include "keyfile/byte_source.h"
-#include "platform/font_info.h"
+#include "base/font_info.h"
 
 // Every column has this many cells, rows 0 to 5.
 inline constexpr int32_t kKeyFileRows = 6;
@@ -25,11 +25,15 @@ class KeyFileSource {
   virtual std::string Cell(int32_t col, int32_t row) const = 0;
 };
 
-// What the reader sets, in the order of the calls: the font, the repeat text, the column
-// count (at least 2), then for each column from 1 its width and its cells in row order.
+// What the reader sets, in the order of the calls: that the signature matched, the font, the
+// repeat text, the column count (at least 2), then for each column from 1 its width and its
+// cells in row order.
 class KeyFileTarget {
  public:
   virtual ~KeyFileTarget() = default;
+  // The file is a keystroke file: told before anything else is read, so that a target knows
+  // it even when the rest of the file then fails to read.
+  virtual void SignatureMatched() = 0;
   virtual void SetFont(const FontInfo& font) = 0;
   virtual void SetRepeatText(const std::string& text) = 0;
   virtual void SetColCount(int32_t count) = 0;
@@ -40,9 +44,10 @@ class KeyFileTarget {
 // Writes the whole file. The font's point size is taken at the screen's pixels per inch.
 void WriteKeyFile(ByteSink& out, const KeyFileSource& source, int pixelsPerInch);
 
-// Reads a file into target. A signature that differs changes nothing, keyFileLoaded
-// included. Once it matched, keyFileLoaded becomes true before anything else is read; a file
-// that ends early or holds a length or count its remaining bytes cannot hold throws
-// std::runtime_error "Stream read error", with what was applied until then left applied.
-// The font's height comes from its stored point size at the screen's pixels per inch.
-void ReadKeyFile(ByteSource& in, KeyFileTarget& target, int pixelsPerInch, bool& keyFileLoaded);
+// Reads a file into target; returns whether its signature matched. A signature that differs
+// changes nothing and gives false. Once it matched, target hears so before anything else is
+// read; a file that ends early or holds a length or count its remaining bytes cannot hold
+// throws std::runtime_error "Stream read error", with what was applied until then left
+// applied. The font's height comes from its stored point size at the screen's pixels per
+// inch.
+bool ReadKeyFile(ByteSource& in, KeyFileTarget& target, int pixelsPerInch);

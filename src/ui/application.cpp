@@ -164,10 +164,14 @@ int Application::ShowMessageBox(const std::string& text, const std::string& capt
   return MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
 }
 
+void Application::ShowErrorBox(const std::string& text, const std::string& caption) {
+  ShowMessageBox(text, caption, MB_OK | MB_ICONERROR);
+}
+
 void Application::ShowException(const std::string& text) {
   const std::string message = ErrorBoxText(text);
   if (current_) {
-    current_->ShowMessageBox(message, current_->Title(), MB_OK | MB_ICONERROR);
+    current_->ShowErrorBox(message, current_->Title());
   } else {
     MessageBoxA(nullptr, message.c_str(), kFallbackTitle, MB_OK | MB_ICONERROR | MB_TASKMODAL);
   }

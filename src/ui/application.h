@@ -81,6 +81,9 @@ class Application {
   // A message box owned by the active window of the program, with the top-most forms put
   // below it while it is open.
   int ShowMessageBox(const std::string& text, const std::string& caption, UINT flags);
+  // The one box for refusals and errors: text and caption as given, the error icon and one
+  // OK button, through ShowMessageBox.
+  void ShowErrorBox(const std::string& text, const std::string& caption);
   // The error box: the text with a full stop added when it lacks one, the title as caption,
   // the error icon and one OK button.
   static void ShowException(const std::string& text);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/font_info.h"
+#include "base/font_info.h"
 #include "ui/color.h"
 #include "ui/gdi_object.h"
 

@@ -7,6 +7,7 @@
 #include "ui/graphic_control.h"
 #include "ui/memory_dc.h"
 #include "ui/paint_dc.h"
+#include "ui/saved_dc.h"
 #include "ui/selected_object.h"
 #include "ui/drawing.h"
 
@@ -95,7 +96,7 @@ LRESULT CustomControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return WinControl::OnMessage(message, wParam, lParam);
 }
 
-void CustomControl::PaintBackground(HDC dc, const RECT& client) {
+void CustomControl::PaintContent(HDC dc, const RECT& client) {
   FillSolid(dc, client, ToColorRef(BackColor()));
 }
 
@@ -120,7 +121,7 @@ void CustomControl::Paint() {
   MemoryDc memory(paint.Get());
   GdiBitmap bitmap(CreateCompatibleBitmap(paint.Get(), client.right, client.bottom));
   SelectedObject selected(memory.Get(), bitmap.Get());
-  PaintBackground(memory.Get(), client);
+  PaintContent(memory.Get(), client);
   const RECT& area = paint.Area();
   for (Control* control : Controls()) {
     auto* graphic = dynamic_cast<GraphicControl*>(control);
@@ -128,11 +129,10 @@ void CustomControl::Paint() {
     const RECT bounds = graphic->BoundsRect();
     RECT overlap;
     if (!IntersectRect(&overlap, &bounds, &area)) continue;
-    const int saved = SaveDC(memory.Get());
+    const SavedDc saved(memory.Get());
     IntersectClipRect(memory.Get(), bounds.left, bounds.top, bounds.right, bounds.bottom);
     SetViewportOrgEx(memory.Get(), bounds.left, bounds.top, nullptr);
     graphic->Paint(memory.Get());
-    RestoreDC(memory.Get(), saved);
   }
   BitBlt(paint.Get(), area.left, area.top, area.right - area.left, area.bottom - area.top,
          memory.Get(), area.left, area.top, SRCCOPY);

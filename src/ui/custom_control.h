@@ -25,8 +25,9 @@ class CustomControl : public WinControl {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  // Paints what lies under the graphic controls: the colour; a panel adds its bevels.
-  virtual void PaintBackground(HDC dc, const RECT& client);
+  // Paints the control's own content, under its graphic controls: the colour; a panel adds
+  // its bevels, the grid its cells.
+  virtual void PaintContent(HDC dc, const RECT& client);
   void ControlRemoved(Control& control) override;
 
  private:

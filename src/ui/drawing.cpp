@@ -4,8 +4,8 @@
 
 namespace ui {
 
-GdiFont CreateFontHandle(const FontInfo& spec) {
-  const LOGFONTA font = LogFontOf(spec);
+GdiFont CreateFontHandle(const FontInfo& info) {
+  const LOGFONTA font = LogFontOf(info);
   return GdiFont(CreateFontIndirectA(&font));
 }
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "platform/font_info.h"
+#include "base/font_info.h"
 #include "ui/gdi_object.h"
 
 namespace ui {
@@ -11,7 +11,7 @@ namespace ui {
 enum class BevelCut { kNone, kLowered, kRaised };
 
 // A logical font for the description: face, pixel height, style, charset and pitch.
-GdiFont CreateFontHandle(const FontInfo& spec);
+GdiFont CreateFontHandle(const FontInfo& info);
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF color);
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "platform/font_info.h"
+#include "base/font_info.h"
 
 namespace ui {
 

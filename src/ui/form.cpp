@@ -1,9 +1,9 @@
 #include "ui/form.h"
 
-#include <cctype>
 #include <stdexcept>
 #include <vector>
 
+#include "ui/access_key.h"
 #include "ui/application.h"
 #include "ui/drawing.h"
 #include "ui/window_dc.h"
@@ -54,17 +54,6 @@ class ModalFlag {
 
 constexpr LRESULT kPushButton = DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON;
 
-// The character after the single "&" of a caption ("&Ok": 'O'), upper case; 0 for none.
-char AccessKeyOf(const std::string& caption) {
-  for (size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&')
-      return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
-    ++i;
-  }
-  return 0;
-}
-
 std::string WindowCaption(HWND hwnd) {
   std::vector<char> text(GetWindowTextLengthA(hwnd) + 1);
   GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));
@@ -81,7 +70,7 @@ BOOL CALLBACK FindAccessKey(HWND child, LPARAM data) {
   if (!IsWindowVisible(child) || !IsWindowEnabled(child) ||
       !(SendMessageA(child, WM_GETDLGCODE, 0, 0) & kPushButton))
     return TRUE;
-  if (AccessKeyOf(WindowCaption(child)) != search->key) return TRUE;
+  if (!IsAccessKeyOf(WindowCaption(child), search->key)) return TRUE;
   search->found = child;
   return FALSE;
 }
@@ -241,7 +230,7 @@ bool Form::TabKey(const MSG& message) {
 }
 
 bool Form::AccessKey(char key) {
-  AccessKeySearch search{static_cast<char>(std::toupper(static_cast<unsigned char>(key))), nullptr};
+  AccessKeySearch search{key, nullptr};
   if (!search.key) return false;
   EnumChildWindows(Handle(), FindAccessKey, reinterpret_cast<LPARAM>(&search));
   if (!search.found) return false;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "editor/text_measure.h"
-#include "platform/font_info.h"
+#include "base/text_measure.h"
+#include "base/font_info.h"
 #include "ui/gdi_object.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include "ui/labeled_edit.h"
 
-#include <cctype>
+#include "ui/access_key.h"
 
 namespace ui {
 
@@ -12,17 +12,7 @@ void LabeledEdit::SetLabelCaption(const std::string& caption) {
 }
 
 bool LabeledEdit::IsAccessKey(char key) const {
-  const std::string& caption = EditLabel.Caption();
-  for (size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    const auto wanted = static_cast<unsigned char>(caption[i + 1]);
-    return std::toupper(wanted) == std::toupper(static_cast<unsigned char>(key));
-  }
-  return false;
+  return IsAccessKeyOf(EditLabel.Caption(), key);
 }
 
 void LabeledEdit::Changed(Change change) {

@@ -4,12 +4,12 @@
 
 #include <windows.h>
 
-#include "platform/font_info.h"
+#include "base/font_info.h"
 
 namespace ui {
 
-// Face, pixel height, style, charset and pitch of spec.
-LOGFONTA LogFontOf(const FontInfo& spec);
+// Face, pixel height, style, charset and pitch of info.
+LOGFONTA LogFontOf(const FontInfo& info);
 
 // The font that font describes, in the given colour (0x00BBGGRR, or a system colour).
 FontInfo FontInfoOf(const LOGFONTA& font, int32_t color);

@@ -26,8 +26,8 @@ RECT Panel::AlignArea() const {
   return area;
 }
 
-void Panel::PaintBackground(HDC dc, const RECT& client) {
-  CustomControl::PaintBackground(dc, client);
+void Panel::PaintContent(HDC dc, const RECT& client) {
+  CustomControl::PaintContent(dc, client);
   RECT rect = client;
   BevelFrame(dc, rect, outer_);
   BevelFrame(dc, rect, inner_);

@@ -20,7 +20,7 @@ class Panel : public CustomControl {
   void SetBevelInner(BevelCut cut);
 
  protected:
-  void PaintBackground(HDC dc, const RECT& client) override;
+  void PaintContent(HDC dc, const RECT& client) override;
   // Inside the bevels too.
   RECT AlignArea() const override;
 

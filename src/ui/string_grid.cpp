@@ -7,14 +7,13 @@
 
 #include "ui/color.h"
 #include "ui/drawing.h"
+#include "ui/saved_dc.h"
 #include "ui/selected_object.h"
 #include "ui/window_dc.h"
 
 namespace ui {
 
 namespace {
-
-constexpr int kLastRow = KeystrokeGrid::kRowCount - 1;
 
 RECT ToRect(const GridRect& rect) {
   return {rect.left, rect.top, rect.right, rect.bottom};
@@ -45,10 +44,8 @@ COLORREF GridLineColor() {
 
 }  // namespace
 
-StringGrid::StringGrid(WinControl& parent, KeystrokeGrid& model)
-    : CustomControl(&parent),
-      model_(model),
-      geometry_(KeystrokeGrid::kRowCount, KeystrokeGrid::kRowHeight) {
+StringGrid::StringGrid(WinControl& parent, GridModel& model)
+    : CustomControl(&parent), model_(model), geometry_(model.RowCount(), model.RowHeight()) {
   SetBackColor(kWhite);
   CreateOwnWindow(
       "StrokewrightStringGrid",
@@ -207,6 +204,7 @@ void StringGrid::KeyDown(WORD key) {
   const int col = model_.Col();
   const int row = model_.Row();
   const int lastCol = model_.ColCount() - 1;
+  const int lastRow = model_.RowCount() - 1;
   switch (key) {
     case VK_LEFT:
       MoveTo(col - 1, row);
@@ -224,13 +222,13 @@ void StringGrid::KeyDown(WORD key) {
       MoveTo(1, Held(VK_CONTROL) ? 0 : row);
       break;
     case VK_END:
-      MoveTo(lastCol, Held(VK_CONTROL) ? kLastRow : row);
+      MoveTo(lastCol, Held(VK_CONTROL) ? lastRow : row);
       break;
     case VK_PRIOR:
       MoveTo(col, 0);
       break;
     case VK_NEXT:
-      MoveTo(col, kLastRow);
+      MoveTo(col, lastRow);
       break;
     case VK_RETURN:
     case VK_F2:
@@ -332,10 +330,10 @@ COLORREF StringGrid::CellBackground(int col, int row) const {
   return CurrentCellColor(background);
 }
 
-void StringGrid::PaintBackground(HDC dc, const RECT& client) {
+void StringGrid::PaintContent(HDC dc, const RECT& client) {
   FillSolid(dc, client, ToColorRef(BackColor()));
   const COLORREF lineColor = GridLineColor();
-  for (int row = 0; row < KeystrokeGrid::kRowCount; ++row) {
+  for (int row = 0; row < model_.RowCount(); ++row) {
     PaintCell(dc, 0, row, lineColor);
     for (int col = LeftCol(); col < model_.ColCount(); ++col) {
       if (!PaintCell(dc, col, row, lineColor)) break;
@@ -350,23 +348,29 @@ bool StringGrid::PaintCell(HDC dc, int col, int row, COLORREF lineColor) {
   if (!cell) return false;
   RECT rect = ToRect(*cell);
   FillSolid(dc, {rect.left, rect.top, rect.right + 1, rect.bottom + 1}, lineColor);
-  const COLORREF background = CellBackground(col, row);
-  const int saved = SaveDC(dc);
-  IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
-  if (OnDrawCell) {
-    OnDrawCell(dc, col, row, rect, background);
-  } else {
-    SelectedObject font(dc, FontHandle());
-    SetTextColor(dc, ToColorRef(Font().color));
-    SetBkColor(dc, background);
-    const std::string& text = model_.Cell(col, row);
-    ExtTextOutA(dc, rect.left + 2, rect.top + 2, ETO_OPAQUE | ETO_CLIPPED, &rect, text.data(),
-                static_cast<UINT>(text.size()), nullptr);
+  {
+    const SavedDc saved(dc);
+    IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+    SetBkColor(dc, CellBackground(col, row));
+    PaintText(dc, col, row, rect);
   }
-  RestoreDC(dc, saved);
   if (col == 0) DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
   if (IsCurrent(col, row) && Focused() && !editing_) DrawFocusRect(dc, &rect);
   return true;
+}
+
+// Fills rect with the background colour already set and draws the cell's text on it,
+// clipped to rect.
+void StringGrid::PaintText(HDC dc, int col, int row, const RECT& rect) {
+  const Control& fontOwner = OnColumnFont ? OnColumnFont(col) : *this;
+  const FontInfo& font = fontOwner.Font();
+  const SelectedObject selected(dc, fontOwner.FontHandle());
+  const GridPoint origin =
+      GridGeometry::TextOrigin(col, {rect.left, rect.top, rect.right, rect.bottom}, font.height);
+  SetTextColor(dc, ToColorRef(font.color));
+  const std::string& text = model_.Cell(col, row);
+  ExtTextOutA(dc, origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, &rect, text.data(),
+              static_cast<UINT>(text.size()), nullptr);
 }
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-// The keystroke grid on the screen: a custom-drawn string grid over a KeystrokeGrid model.
+// A custom-drawn string grid over a GridModel, such as the editor's keystroke grid.
 // Column 0 is fixed at the left edge and stays there when the other columns scroll
 // sideways; it never becomes the current cell. The current cell moves with the arrow keys,
 // Home, End, Page Up and Page Down and with the mouse; the horizontal scroll bar and the
@@ -8,7 +8,8 @@
 // selection, and columns and rows are neither sized nor moved by the user.
 //
 // Painting and hit-testing read the same GridGeometry. The cells are painted double-buffered
-// with their grid lines; OnDrawCell, when set, draws each cell's content.
+// with their grid lines, each cell's text at GridGeometry::TextOrigin, in the font of the
+// control that OnColumnFont names for its column (the grid itself when unset).
 #pragma once
 
 #include <windows.h>
@@ -17,8 +18,8 @@
 #include <memory>
 #include <optional>
 
-#include "editor/grid_geometry.h"
-#include "editor/keystroke_grid.h"
+#include "base/grid_geometry.h"
+#include "base/grid_model.h"
 #include "ui/custom_control.h"
 #include "ui/edit.h"
 
@@ -26,15 +27,12 @@ namespace ui {
 
 class StringGrid : public CustomControl {
  public:
-  // Draws one cell's content into rect: the handler fills rect with background, the colour
-  // that the grid chose for the cell, and draws the text, clipped to rect.
-  using DrawCellEvent =
-      std::function<void(HDC dc, int col, int row, const RECT& rect, COLORREF background)>;
+  // The control whose font (face, height, colour) draws the cells of column col; it must
+  // outlive the grid.
+  using ColumnFontEvent = std::function<const Control&(int col)>;
 
   // The model must outlive the grid. The grid's font is the model's.
-  StringGrid(WinControl& parent, KeystrokeGrid& model);
-
-  KeystrokeGrid& Model() const { return model_; }
+  StringGrid(WinControl& parent, GridModel& model);
 
   // Brings the view in step after the model changed (steps, widths, current cell, font) and
   // scrolls the current cell into view. An open cell editor is closed without storing its
@@ -63,11 +61,11 @@ class StringGrid : public CustomControl {
   void CancelEdit();
   HWND EditorHandle() const { return editor_->Handle(); }
 
-  DrawCellEvent OnDrawCell;
+  ColumnFontEvent OnColumnFont;
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void PaintBackground(HDC dc, const RECT& client) override;
+  void PaintContent(HDC dc, const RECT& client) override;
 
  private:
   void KeyDown(WORD key);
@@ -85,8 +83,9 @@ class StringGrid : public CustomControl {
   bool IsCurrent(int col, int row) const;
   COLORREF CellBackground(int col, int row) const;
   bool PaintCell(HDC dc, int col, int row, COLORREF lineColor);
+  void PaintText(HDC dc, int col, int row, const RECT& rect);
 
-  KeystrokeGrid& model_;
+  GridModel& model_;
   GridGeometry geometry_;
   std::unique_ptr<Edit> editor_;
   bool editing_ = false;

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "../native/fake_key_file_grid.h"
+#include "fake_key_file_grid.h"
 #include "keyfile/key_file.h"
 #include "keyfile/memory_byte_source.h"
 #include "keyfile/string_byte_sink.h"
@@ -32,9 +32,11 @@ size_t CellBytes(const FakeKeyFileGrid& grid) {
 bool Read(std::string_view bytes, FakeKeyFileGrid& grid, bool& loaded) {
   MemoryByteSource in(bytes);
   try {
-    ReadKeyFile(in, grid, kPixelsPerInch, loaded);
+    loaded = ReadKeyFile(in, grid, kPixelsPerInch);
+    Check(loaded == grid.signatureMatched);
   } catch (const std::runtime_error& e) {
     Check(std::string_view(e.what()) == "Stream read error");
+    loaded = grid.signatureMatched;
     return false;
   }
   return true;

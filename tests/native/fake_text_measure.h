@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/text_measure.h"
+#include "base/text_measure.h"
 
 class FakeTextMeasure : public TextMeasure {
  public:

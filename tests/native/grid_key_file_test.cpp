@@ -44,8 +44,9 @@ struct Editor {
   std::string Open(const std::string& bytes) {
     MemoryByteSource source(bytes);
     GridKeyFile file(grid, controls);
+    file.OnSignatureMatched = [this] { keyFileLoaded = true; };
     try {
-      ReadKeyFile(source, file, kPixelsPerInch, keyFileLoaded);
+      ReadKeyFile(source, file, kPixelsPerInch);
     } catch (const std::runtime_error& e) {
       return e.what();
     }

@@ -26,9 +26,9 @@ class FakeMessageBox : public MessageBoxPort {
 constexpr int32_t kF11 = 122;
 constexpr int32_t kF12 = 123;
 
-const std::string kAllRefused =
+const std::string kHotkey1Refused =
     "box Error: Register Hotkey1 fails.\r\n\r\nPlease select other key.";
-const std::string kOneRefused =
+const std::string kHotkey2Refused =
     "box Error: Register Hotkey2 fails.\r\n\r\nPlease select other key.";
 
 // The dialog's logic over fakes that log every call, before its creation.
@@ -87,8 +87,8 @@ TEST_F(HotkeyChoiceFakes, CreateWritesTheDefaultLabelsOnly) {
 
   EXPECT_EQ(log, (Log{"all caption Press <F11> key to make all keystrokes.",
                       "one caption Press <F12> key to make a group of keystrokes."}));
-  EXPECT_EQ(choice.AllText(), "F11");
-  EXPECT_EQ(choice.OneText(), "F12");
+  EXPECT_EQ(choice.Hotkey1Text(), "F11");
+  EXPECT_EQ(choice.Hotkey2Text(), "F12");
   EXPECT_FALSE(labels.allEnabled || labels.oneEnabled);
   EXPECT_EQ(state.HotKeyIdAll, 0);
 }
@@ -106,8 +106,8 @@ TEST_F(HotkeyChoiceTest, OkReleasesRegistersAndArmsTheLabelsInOrder) {
   for (const OkCase& c : cases) {
     SCOPED_TRACE(std::string(kHotkeyItems[c.allIndex]) + "/" + kHotkeyItems[c.oneIndex]);
     log.clear();
-    choice.SelectAll(c.allIndex);
-    choice.SelectOne(c.oneIndex);
+    choice.SelectHotkey1(c.allIndex);
+    choice.SelectHotkey2(c.oneIndex);
     EXPECT_TRUE(choice.Ok());
 
     const std::string all = kHotkeyItems[c.allIndex], one = kHotkeyItems[c.oneIndex];
@@ -125,7 +125,7 @@ TEST_F(HotkeyChoiceTest, OkReleasesRegistersAndArmsTheLabelsInOrder) {
 }
 
 TEST_F(HotkeyChoiceTest, SameKeyIsRefusedAndTheOldHotkeysStay) {
-  choice.SelectAll(12);
+  choice.SelectHotkey1(12);
   EXPECT_FALSE(choice.Ok());
   EXPECT_EQ(log, (Log{"box Error: Hotkey1 and Hotkey2 can not be same."}));
   ExpectStateKept();
@@ -140,9 +140,9 @@ struct RefusalCase {
 // labels are left alone. Hotkey 1 is released again only after the hotkey-2 message.
 TEST_F(HotkeyChoiceTest, RefusedRegistrationLeavesNothingRegistered) {
   const RefusalCase cases[] = {
-      {kF11, {"unregister 1", "unregister 2", "register 1 122 refused", kAllRefused}},
+      {kF11, {"unregister 1", "unregister 2", "register 1 122 refused", kHotkey1Refused}},
       {kF12,
-       {"unregister 1", "unregister 2", "register 1 122", "register 2 123 refused", kOneRefused,
+       {"unregister 1", "unregister 2", "register 1 122", "register 2 123 refused", kHotkey2Refused,
         "unregister 1"}},
   };
   for (const RefusalCase& c : cases) {
@@ -162,13 +162,13 @@ TEST_F(HotkeyChoiceTest, RefusedRegistrationLeavesNothingRegistered) {
 // hotkeys stay registered while the picked item is what the lists, and the captions built
 // from ComboBoxAll, show; the next OK registers it.
 TEST_F(HotkeyChoiceTest, PickingWithoutOkKeepsRegistrationsAndThePick) {
-  choice.SelectAll(3);
-  choice.SelectOne(-1);
-  choice.SelectOne(13);
+  choice.SelectHotkey1(3);
+  choice.SelectHotkey2(-1);
+  choice.SelectHotkey2(13);
   EXPECT_TRUE(log.empty());
   ExpectStateKept();
-  EXPECT_EQ(choice.AllText(), "F3");
-  EXPECT_EQ(choice.OneText(), "F12");
+  EXPECT_EQ(choice.Hotkey1Text(), "F3");
+  EXPECT_EQ(choice.Hotkey2Text(), "F12");
 
   EXPECT_TRUE(choice.Ok());
   EXPECT_EQ(port.registered, (std::map<int32_t, int32_t>{{1, 114}, {2, kF12}}));

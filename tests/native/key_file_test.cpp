@@ -43,10 +43,12 @@ std::string Open(const std::string& bytes, FakeKeyFileGrid& grid, bool& loaded,
                  int pixelsPerInch = 96) {
   MemoryByteSource source(bytes);
   try {
-    ReadKeyFile(source, grid, pixelsPerInch, loaded);
+    EXPECT_EQ(ReadKeyFile(source, grid, pixelsPerInch), grid.signatureMatched);
   } catch (const std::runtime_error& e) {
+    if (grid.signatureMatched) loaded = true;
     return e.what();
   }
+  if (grid.signatureMatched) loaded = true;
   return "";
 }
 

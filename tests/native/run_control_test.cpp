@@ -129,7 +129,7 @@ class RunControlTest : public ::testing::Test {
   RunControl control{state, out, port, host};
 };
 
-TEST_F(RunControlTest, HotkeyOnePlaysTheTotalAndTheNextRequestEndsTheRun) {
+TEST_F(RunControlTest, Hotkey1PlaysTheTotalAndTheNextRequestEndsTheRun) {
   Press(kF11);
   RunLoop();
 

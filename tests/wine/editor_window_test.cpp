@@ -89,8 +89,8 @@ class FontDialogDriver {
 class EditorWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = &wt::TestApplication().CreateForm<TFmKey>(state_, counters_,
-                                                      ui::Application::ExeFolder(), keyFileLoaded_);
+    form_ =
+        &wt::TestApplication().CreateForm<TFmKey>(state_, counters_, ui::Application::ExeFolder());
   }
   void TearDown() override { wt::TestApplication().DestroyForms(); }
 
@@ -141,7 +141,6 @@ class EditorWindowTest : public ::testing::Test {
 
   RunState state_;
   FakeCounters counters_;
-  bool keyFileLoaded_ = false;
   TFmKey* form_ = nullptr;
 };
 

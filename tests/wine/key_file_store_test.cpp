@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../native/fake_key_file_grid.h"
+#include "fake_key_file_grid.h"
 #include "keyfile/key_file.h"
 #include "keyfile/string_byte_sink.h"
 
@@ -123,7 +123,7 @@ TEST_F(KeyFileStoreTest, SavedFileHoldsTheBytesAndLoadsBack) {
   uint64_t sizeSeen = 0;
   store_.Load(path_, [&](ByteSource& in) {
     sizeSeen = in.Remaining();
-    ReadKeyFile(in, opened, 96, loaded);
+    loaded = ReadKeyFile(in, opened, 96);
   });
   EXPECT_EQ(sizeSeen, Bytes(saved).size());
   EXPECT_TRUE(loaded);
@@ -218,9 +218,10 @@ TEST_F(KeyFileStoreTest, TruncatedFileIsAReadErrorAndIsClosedAfterwards) {
       HANDLE other = HoldOpen(path_);
       sharedWhileRead = other != INVALID_HANDLE_VALUE;
       if (sharedWhileRead) CloseHandle(other);
-      ReadKeyFile(in, opened, 96, loaded);
+      ReadKeyFile(in, opened, 96);
     });
   });
+  loaded = opened.signatureMatched;
   EXPECT_EQ(error, "Stream read error");
   EXPECT_TRUE(loaded);
   EXPECT_FALSE(sharedWhileRead);

@@ -17,9 +17,9 @@
 #include <thread>
 #include <vector>
 
-#include "../native/fake_key_file_grid.h"
 #include "app/main_window.h"
 #include "editor/editor_window.h"
+#include "fake_key_file_grid.h"
 #include "form_driver.h"
 #include "hotkeys/hotkey_window.h"
 #include "keyfile/key_file.h"
@@ -159,11 +159,6 @@ struct ModalSteps {
 // (Cancel unless a test says otherwise).
 class KeyFileWindowTest : public ::testing::Test {
  protected:
-  KeyFileWindowTest() {
-    FmMain.SetKeyForm(&FmKey);
-    FmMain.Show();
-  }
-
   void SetUp() override {
     char temp[MAX_PATH] = {};
     ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
@@ -259,10 +254,10 @@ class KeyFileWindowTest : public ::testing::Test {
   }
 
   RunState state_;
-  TFmMain& FmMain = wt::TestApplication().CreateForm<TFmMain>(state_, ui::Application::ExeFolder());
-  TFmKey& FmKey = wt::TestApplication().CreateForm<TFmKey>(
-      state_, FmMain, ui::Application::ExeFolder(), FmMain.KeyFileLoaded);
-  TFmHotKey& FmHotKey = wt::TestApplication().CreateForm<TFmHotKey>(FmMain);
+  wt::ProgramWindows windows_{state_};
+  TFmMain& FmMain = windows_.FmMain;
+  TFmKey& FmKey = windows_.FmKey;
+  TFmHotKey& FmHotKey = windows_.FmHotKey;
   ModalSteps keySteps_{FmKey, [this] { FmKey.BtnExit.Click(); }};
   ModalSteps hotKeySteps_{FmHotKey, [this] { FmHotKey.BtnCancel.Click(); }};
   std::string folder_;

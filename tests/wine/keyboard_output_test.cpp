@@ -8,7 +8,7 @@
 
 #include "platform/win32_keyboard_output.h"
 #include "playback/key_synthesis.h"
-#include "../native/step_builders.h"
+#include "step_builders.h"
 #include "wine_support.h"
 
 namespace {

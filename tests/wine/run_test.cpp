@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../native/step_builders.h"
+#include "step_builders.h"
 #include "keys.h"
 #include "message_box_reader.h"
 #include "program_windows.h"

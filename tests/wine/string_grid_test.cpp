@@ -14,7 +14,7 @@
 #include "editor/keystroke_grid.h"
 #include "form_driver.h"
 #include "program_windows.h"
-#include "platform/font_info.h"
+#include "base/font_info.h"
 #include "ui/drawing.h"
 #include "ui/edit.h"
 #include "ui/form.h"

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "../native/step_builders.h"
+#include "step_builders.h"
 #include "platform/win32_keyboard_output.h"
 #include "playback/key_synthesis.h"
 #include "tool_process.h"

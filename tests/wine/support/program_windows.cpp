@@ -20,8 +20,10 @@ ui::Application& TestApplication() {
 }
 
 ProgramWindows::ProgramWindows(RunState& state)
-    : FmMain(TestApplication().CreateForm<TFmMain>(state, ui::Application::ExeFolder())),
-      FmHotKey(TestApplication().CreateForm<TFmHotKey>(FmMain)) {
+    : ProgramWindows(CreateProgramForms(TestApplication(), state, ui::Application::ExeFolder())) {}
+
+ProgramWindows::ProgramWindows(const ProgramForms& forms)
+    : FmMain(forms.FmMain), FmKey(forms.FmKey), FmHotKey(forms.FmHotKey) {
   FmMain.Show();
 }
 

@@ -1,4 +1,4 @@
-#include "platform/font_info.h"
+#include "base/font_info.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "editor/grid_geometry.h"
+#include "base/grid_geometry.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/font_info.h"
+#include "base/font_info.h"
 
 class TextMeasure {
  public:

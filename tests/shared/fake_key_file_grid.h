@@ -24,6 +24,8 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
 
   State state;
   std::vector<std::string> log;
+  // Set when the reader told that the signature matched.
+  bool signatureMatched = false;
 
   // Puts a step in front of the insertion column.
   void AddStep(int32_t width, const Column& cells) {
@@ -37,6 +39,7 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
   int32_t ColWidth(int32_t col) const override { return state.widths.at(col); }
   std::string Cell(int32_t col, int32_t row) const override { return state.cells.at(col).at(row); }
 
+  void SignatureMatched() override { signatureMatched = true; }
   void SetFont(const FontInfo& font) override {
     state.font = font;
     log.push_back("font");

@@ -1,0 +1,20 @@
+#include "app/program_forms.h"
+
+ProgramForms CreateProgramForms(ui::Application& application, RunState& runState,
+                                const std::string& exeDir) {
+  TFmMain& FmMain = application.CreateForm<TFmMain>(runState, exeDir);
+
+  TFmKey& FmKey = application.CreateForm<TFmKey>(runState, FmMain, exeDir);
+  FmKey.OnKeyFileLoaded = [&FmMain] { FmMain.KeyFileLoaded = true; };
+  FmMain.SetKeyForm(&FmKey);
+
+  // The Set Text and Set Variable dialogs FmText and FmVar and the About box FmAbout are
+  // made here, between the editor and the Set Hotkey dialog.
+
+  // Last, since its creation names the keys on the main window's two hotkey labels.
+  TFmHotKey& FmHotKey = application.CreateForm<TFmHotKey>(runState, FmMain.Hotkeys(), FmMain);
+  FmMain.SetHotKeyForm(&FmHotKey);
+  FmHotKey.OnDestroy = [&FmMain] { FmMain.SetHotKeyForm(nullptr); };
+
+  return {FmMain, FmKey, FmHotKey};
+}

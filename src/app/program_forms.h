@@ -1,0 +1,25 @@
+// The program's forms, created once in start-up's order on the application, each hidden, and
+// wired to each other: the one place that knows which form reaches which. Start-up and the
+// Wine tests both make them here.
+#pragma once
+
+#include <string>
+
+#include "app/main_window.h"
+#include "editor/editor_window.h"
+#include "hotkeys/hotkey_window.h"
+#include "playback/run_state.h"
+#include "ui/application.h"
+
+// References to the forms, which the application owns and destroys.
+struct ProgramForms {
+  TFmMain& FmMain;
+  TFmKey& FmKey;
+  TFmHotKey& FmHotKey;
+};
+
+// Creates the forms in order; each one's creation handler runs as it is made. The first is
+// the main window: the message loop shows it and closing it ends the program. runState
+// must outlive the forms; exeDir is the program's folder with its trailing backslash.
+ProgramForms CreateProgramForms(ui::Application& application, RunState& runState,
+                                const std::string& exeDir);

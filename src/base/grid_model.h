@@ -1,0 +1,32 @@
+// What a string grid shows and edits: fixed-height rows of text cells, column widths, the
+// current cell and the font of the cells. The toolkit's grid works over this; the editor's
+// KeystrokeGrid is the one model the program has.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/font_info.h"
+
+class GridModel {
+ public:
+  virtual ~GridModel() = default;
+
+  virtual int RowCount() const = 0;
+  virtual int RowHeight() const = 0;
+
+  virtual int ColCount() const = 0;
+  // Column widths, column 0 first.
+  virtual std::vector<int> ColWidths() const = 0;
+
+  virtual const std::string& Cell(int col, int row) const = 0;
+  virtual void SetCell(int col, int row, std::string text) = 0;
+
+  // The current cell; SetCurrentCell keeps it within the cells that can be current.
+  virtual int Col() const = 0;
+  virtual int Row() const = 0;
+  virtual void SetCurrentCell(int col, int row) = 0;
+
+  // The font of the cells, in which the grid draws unless told otherwise for a column.
+  virtual const FontInfo& Font() const = 0;
+};
