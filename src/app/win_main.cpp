@@ -7,6 +7,8 @@
 
 #include "app/main_window.h"
 #include "editor/editor_window.h"
+#include "editor/text_window.h"
+#include "editor/var_window.h"
 #include "hotkeys/hotkey_window.h"
 #include "playback/run_state.h"
 #include "ui/application.h"
@@ -24,9 +26,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     TFmMain& FmMain = application.CreateForm<TFmMain>(runState, ExeDir);
     TFmKey& FmKey = application.CreateForm<TFmKey>(runState, FmMain, ExeDir, FmMain.KeyFileLoaded);
     FmMain.SetKeyForm(&FmKey);
-    // Next come the Set Text and Set Variable dialogs FmText and FmVar, and the About box
-    // FmAbout; the Set Hotkey dialog FmHotKey comes last, after FmMain, since its creation
-    // writes the main window's two hotkey labels.
+    TFmText& FmText = application.CreateForm<TFmText>();
+    FmKey.SetTextForm(&FmText);
+    TFmVar& FmVar = application.CreateForm<TFmVar>();
+    FmKey.SetVarForm(&FmVar);
+    // Next comes the About box FmAbout; the Set Hotkey dialog FmHotKey comes last, after
+    // FmMain, since its creation writes the main window's two hotkey labels.
     application.CreateForm<TFmHotKey>(FmMain);
 
     const int exitCode = application.Run();
