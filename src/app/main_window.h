@@ -24,6 +24,7 @@
 #include "ui/speed_button.h"
 #include "ui/static_text.h"
 
+class TFmAbout;
 class TFmHotKey;
 class TFmKey;
 
@@ -46,6 +47,8 @@ class TFmMain : public ui::Form, public RunHost {
   // The keystroke editor, which both commands use; made after this window, so set once it
   // exists.
   void SetKeyForm(TFmKey* form) { keyForm_ = form; }
+  // The About box, which the About link shows; made after this window.
+  void SetAboutForm(TFmAbout* form) { aboutForm_ = form; }
 
   // Set by the editor's Open once a keystroke file's signature has matched; the Open command
   // clears it first and then asks it whether a file was loaded.
@@ -79,6 +82,7 @@ class TFmMain : public ui::Form, public RunHost {
   void ImgBackMouseDown(ui::MouseButton button);
   void LblMinClick();
   void LblExitClick();
+  void LblAboutClick();
   void LblAboutMouseEnter(ui::Label& sender);
   void LblAboutMouseLeave(ui::Label& sender);
   void LblHelpClick();
@@ -119,4 +123,5 @@ class TFmMain : public ui::Form, public RunHost {
   RunControl runControl_;
   TFmHotKey* hotKeyForm_ = nullptr;
   TFmKey* keyForm_ = nullptr;
+  TFmAbout* aboutForm_ = nullptr;
 };
