@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "app/about_window.h"
 #include "app/main_window.h"
 #include "editor/editor_window.h"
 #include "editor/text_window.h"
@@ -30,8 +31,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     FmKey.SetTextForm(&FmText);
     TFmVar& FmVar = application.CreateForm<TFmVar>();
     FmKey.SetVarForm(&FmVar);
-    // Next comes the About box FmAbout; the Set Hotkey dialog FmHotKey comes last, after
-    // FmMain, since its creation writes the main window's two hotkey labels.
+    TFmAbout& FmAbout = application.CreateForm<TFmAbout>();
+    FmMain.SetAboutForm(&FmAbout);
+    // The Set Hotkey dialog comes last, after FmMain, since its creation writes the main
+    // window's two hotkey labels.
     application.CreateForm<TFmHotKey>(FmMain);
 
     const int exitCode = application.Run();
