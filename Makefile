@@ -7,13 +7,13 @@ FUZZ := build/fuzz
 WINE_PREFIX := build/wineprefix
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test setup native native-test win32 win win-test exe-check fuzz format clean
+.PHONY: run test setup native native-test win32 win win-test exe-check dist fuzz format clean
 
 run: setup
 	$(MAKE) win32 win TARGET="--target Strokewright"
 	scripts/run.sh $(WIN32)/Strokewright.exe $(WIN)/Strokewright.exe
 
-test: setup native-test win-test fuzz
+test: setup native-test win-test dist fuzz
 	@echo "make test: all tests passed"
 
 setup:
@@ -45,6 +45,10 @@ win-test: win exe-check
 	scripts/with_wine.sh $(WINE_PREFIX) ctest --test-dir $(WIN) --output-on-failure
 	@for shot in artefacts/*.bmp; do [ -e "$$shot" ] && convert "$$shot" "$${shot%.bmp}.png" && rm "$$shot"; done; true
 
+# The release: dist/Strokewright-2.0.zip with the stripped program, Help.chm and README.txt.
+dist: win32
+	scripts/dist.sh $(WIN32) 2.0 dist
+
 fuzz:
 	scripts/fuzz.sh $(FUZZ) $(FUZZ_SECONDS)
 
@@ -52,4 +56,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build artefacts
+	rm -rf build artefacts dist
