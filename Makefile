@@ -6,13 +6,13 @@ WIN64 := build/win64
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test setup native native-test win32 win64 exe-check win-test fuzz format format-check clean
+.PHONY: run test setup native native-test win32 win64 exe-check win-test dist fuzz format format-check clean
 
 run: setup
 	arch=$$(scripts/wine_arch.sh) && $(MAKE) $$arch TARGET="--target Strokewright" && \
 	  scripts/run.sh $$arch build/$$arch/Strokewright.exe
 
-test: setup format-check native-test exe-check win-test fuzz
+test: setup format-check native-test exe-check win-test dist fuzz
 	@echo "make test: all tests passed"
 
 setup:
@@ -49,6 +49,10 @@ win-test:
 	     ctest --test-dir build/$$arch --output-on-failure -L e2e --repeat until-fail:3"
 	@for shot in artefacts/*.bmp; do [ -e "$$shot" ] && convert "$$shot" "$${shot%.bmp}.png" && rm "$$shot"; done; true
 
+# The release: dist/Strokewright-2.0.zip with the stripped program, Help.chm and README.txt.
+dist: win32
+	scripts/dist.sh $(WIN32) 2.0 dist
+
 fuzz:
 	scripts/fuzz.sh $(FUZZ) $(FUZZ_SECONDS)
 
@@ -60,4 +64,4 @@ format-check:
 	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build artefacts
+	rm -rf build artefacts dist

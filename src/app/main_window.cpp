@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "app/about_window.h"
 #include "editor/editor_window.h"
 #include "hotkeys/hotkey_window.h"
 #include "platform/win32_timer_resolution.h"
@@ -86,6 +87,7 @@ TFmMain::TFmMain(RunState& runState, std::string exeDir)
   ImgBack.OnMouseDown = [this](ui::MouseButton button, int, int) { ImgBackMouseDown(button); };
   LblMin.OnClick = [this] { LblMinClick(); };
   LblExit.OnClick = [this] { LblExitClick(); };
+  LblAbout.OnClick = [this] { LblAboutClick(); };
   LblHelp.OnClick = [this] { LblHelpClick(); };
   LblAbout.OnMouseEnter = [this] { LblAboutMouseEnter(LblAbout); };
   LblAbout.OnMouseLeave = [this] { LblAboutMouseLeave(LblAbout); };
@@ -217,6 +219,12 @@ void TFmMain::LblMinClick() {
 
 void TFmMain::LblExitClick() {
   Close();
+}
+
+void TFmMain::LblAboutClick() {
+  if (!aboutForm_) return;
+  aboutForm_->ShowModal();
+  SetStayOnTop(true);
 }
 
 void TFmMain::LblAboutMouseEnter(ui::Label& sender) {

@@ -24,6 +24,7 @@
 #include "ui/speed_button.h"
 #include "ui/static_text.h"
 
+class TFmAbout;
 class TFmHotKey;
 class TFmKey;
 
@@ -47,6 +48,8 @@ class TFmMain : public ui::Form, public RunHost {
   // set once they exist; null while they do not.
   void SetHotKeyForm(TFmHotKey* form) { hotKeyForm_ = form; }
   void SetKeyForm(TFmKey* form) { keyForm_ = form; }
+  // The About box, which the About link shows; made after this window.
+  void SetAboutForm(TFmAbout* form) { aboutForm_ = form; }
 
   // Whether the editor's Open found a keystroke file: set when a file's signature has
   // matched (the editor's OnKeyFileLoaded); the Open command clears it first and then asks
@@ -81,6 +84,7 @@ class TFmMain : public ui::Form, public RunHost {
   void ImgBackMouseDown(ui::MouseButton button);
   void LblMinClick();
   void LblExitClick();
+  void LblAboutClick();
   void LblAboutMouseEnter(ui::Label& sender);
   void LblAboutMouseLeave(ui::Label& sender);
   void LblHelpClick();
@@ -121,4 +125,5 @@ class TFmMain : public ui::Form, public RunHost {
   RunControl runControl_;
   TFmHotKey* hotKeyForm_ = nullptr;
   TFmKey* keyForm_ = nullptr;
+  TFmAbout* aboutForm_ = nullptr;
 };

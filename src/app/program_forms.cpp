@@ -8,13 +8,17 @@ ProgramForms CreateProgramForms(ui::Application& application, RunState& runState
   FmKey.OnKeyFileLoaded = [&FmMain] { FmMain.KeyFileLoaded = true; };
   FmMain.SetKeyForm(&FmKey);
 
-  // The Set Text and Set Variable dialogs FmText and FmVar and the About box FmAbout are
-  // made here, between the editor and the Set Hotkey dialog.
+  TFmText& FmText = application.CreateForm<TFmText>();
+  FmKey.SetTextForm(&FmText);
+  TFmVar& FmVar = application.CreateForm<TFmVar>();
+  FmKey.SetVarForm(&FmVar);
+  TFmAbout& FmAbout = application.CreateForm<TFmAbout>();
+  FmMain.SetAboutForm(&FmAbout);
 
   // Last, since its creation names the keys on the main window's two hotkey labels.
   TFmHotKey& FmHotKey = application.CreateForm<TFmHotKey>(runState, FmMain.Hotkeys(), FmMain);
   FmMain.SetHotKeyForm(&FmHotKey);
   FmHotKey.OnDestroy = [&FmMain] { FmMain.SetHotKeyForm(nullptr); };
 
-  return {FmMain, FmKey, FmHotKey};
+  return {FmMain, FmKey, FmText, FmVar, FmAbout, FmHotKey};
 }

@@ -5,8 +5,11 @@
 
 #include <string>
 
+#include "app/about_window.h"
 #include "app/main_window.h"
 #include "editor/editor_window.h"
+#include "editor/text_window.h"
+#include "editor/var_window.h"
 #include "hotkeys/hotkey_window.h"
 #include "playback/run_state.h"
 #include "ui/application.h"
@@ -15,6 +18,9 @@
 struct ProgramForms {
   TFmMain& FmMain;
   TFmKey& FmKey;
+  TFmText& FmText;
+  TFmVar& FmVar;
+  TFmAbout& FmAbout;
   TFmHotKey& FmHotKey;
 };
 

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "editor/grid_key_file.h"
+#include "editor/text_window.h"
+#include "editor/var_window.h"
 #include "keyfile/key_file.h"
 #include "ui/application.h"
 #include "ui/color.h"
@@ -94,6 +96,8 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir)
   OnClose = [this] { sg.CommitEdit(); };
   SBtnOpen.OnClick = [this] { SBtnOpenClick(); };
   SBtnSave.OnClick = [this] { SBtnSaveClick(); };
+  SBtnText.OnClick = [this] { SBtnTextClick(); };
+  SBtnVar.OnClick = [this] { SBtnVarClick(); };
   SBtnDel.OnClick = [this] { SBtnDelClick(); };
   SBtnClear.OnClick = [this] { SBtnClearClick(); };
   SBtnFont.OnClick = [this] { SBtnFontClick(); };
@@ -257,6 +261,24 @@ void TFmKey::SBtnSaveClick() {
   const GridKeyFile source(grid_, *this);
   const int pixelsPerInch = ScreenPixelsPerInch();
   store_.Save(SaveDlg.FileName(), [&](ByteSink& out) { WriteKeyFile(out, source, pixelsPerInch); });
+}
+
+// The memo takes the grid's font; the dialog's buttons keep their own.
+void TFmKey::SBtnTextClick() {
+  if (!textForm_) return;
+  sg.CommitEdit();
+  textForm_->SetFont(sg.Font());
+  textForm_->MemoText.Clear();
+  if (textForm_->ShowModal() == ui::mrOk) AddKeystroke("[Text]", textForm_->MemoText.Text());
+}
+
+// The dialog shows what was last left in it, the start text selected so that typing
+// replaces it.
+void TFmKey::SBtnVarClick() {
+  if (!varForm_) return;
+  sg.CommitEdit();
+  varForm_->LabeledEditStart.SelectAll();
+  if (varForm_->ShowModal() == ui::mrOk) AddKeystroke("[Variable]", varForm_->VarText);
 }
 
 void TFmKey::SBtnDelClick() {

@@ -31,6 +31,9 @@
 #include "ui/speed_button.h"
 #include "ui/string_grid.h"
 
+class TFmText;
+class TFmVar;
+
 class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
  private:
   // Declared first: the grid and the compiler are made before the controls that use them.
@@ -47,6 +50,10 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   // dialogs start in exeDir, the program's folder with its trailing backslash. The
   // references must outlive the window.
   TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir);
+
+  // The Set Text and Set Variable dialogs, made after this window: set once they exist.
+  void SetTextForm(TFmText* form) { textForm_ = form; }
+  void SetVarForm(TFmVar* form) { varForm_ = form; }
 
   // The group being edited: the grid sg shows it.
   KeystrokeGrid& Grid() { return grid_; }
@@ -71,6 +78,9 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   // failed read applied before the error stays applied and shown.
   void SBtnOpenClick();
   void SBtnSaveClick();
+  // Add a text step or a variable step through their dialogs.
+  void SBtnTextClick();
+  void SBtnVarClick();
   void SBtnDelClick();
   void SBtnClearClick();
   void SBtnFontClick();
@@ -123,4 +133,6 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
 
   const std::string exeDir_;
   Win32KeyFileStore store_;
+  TFmText* textForm_ = nullptr;
+  TFmVar* varForm_ = nullptr;
 };

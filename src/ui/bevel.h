@@ -1,4 +1,6 @@
-// A drawn line or an empty spacer on its parent. A line is engraved: shadow above highlight.
+// A drawn line, a framed box or an empty spacer on its parent. A line is engraved: shadow
+// above highlight; a box is sunk: shadow on its top and left, highlight on its bottom and
+// right.
 #pragma once
 
 #include <windows.h>
@@ -9,7 +11,7 @@ namespace ui {
 
 class Bevel : public GraphicControl {
  public:
-  enum class Shape { kBottomLine, kTopLine, kSpacer };
+  enum class Shape { kBottomLine, kTopLine, kBox, kSpacer };
 
   explicit Bevel(CustomControl& parent);
 

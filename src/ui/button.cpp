@@ -10,6 +10,10 @@ void Button::Click() {
   SendMessageA(Handle(), BM_CLICK, 0, 0);
 }
 
+void Button::SetDefaultLook(bool isDefault) {
+  SendMessageA(Handle(), BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+}
+
 bool Button::OnReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
   if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
   if (OnClick) OnClick();

@@ -1,5 +1,6 @@
-// A system push button. Its click arrives as OnClick; it is never a dialog's default or
-// cancel button, so Enter and Esc do not press it unless a form says otherwise.
+// A system push button. Its click arrives as OnClick. It is no form's default or cancel
+// button unless the form makes it its default (Form::SetDefaultButton), so Enter and Esc do
+// not press it.
 #pragma once
 
 #include <windows.h>
@@ -20,6 +21,9 @@ class Button : public WinControl {
 
   // Clicks the button as a user would; OnClick runs before this returns.
   void Click();
+
+  // The default button's look: a heavier frame.
+  void SetDefaultLook(bool isDefault);
 
  protected:
   bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;

@@ -16,6 +16,8 @@ inline constexpr Color SystemColor(int index) {
 
 inline constexpr Color kBtnFace = SystemColor(COLOR_BTNFACE);
 inline constexpr Color kWindowText = SystemColor(COLOR_WINDOWTEXT);
+// The background of edit fields (clWindow).
+inline constexpr Color kWindowBackground = SystemColor(COLOR_WINDOW);
 // The colour of every window of the program, RGB(203, 201, 184).
 inline constexpr Color kWindowColor = 0x00B8C9CB;
 inline constexpr Color kBlack = 0x00000000;

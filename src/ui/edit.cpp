@@ -7,6 +7,7 @@ Edit::Edit(WinControl& parent)
 
 Edit::Edit(WinControl& parent, DWORD style, DWORD exStyle) : WinControl(&parent) {
   CreateSystemWindow("EDIT", style, exStyle);
+  SetBackColor(kWindowBackground);
 }
 
 void Edit::SetText(const std::string& text) {
@@ -63,6 +64,15 @@ LRESULT Edit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
   }
   return WinControl::OnMessage(message, wParam, lParam);
+}
+
+// A disabled or read-only edit asks with WM_CTLCOLORSTATIC, an enabled one with
+// WM_CTLCOLOREDIT.
+bool Edit::OnReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  if (message != WM_CTLCOLOREDIT && message != WM_CTLCOLORSTATIC) return false;
+  result = colors_.Apply(reinterpret_cast<HDC>(wParam), ToColorRef(Font().color),
+                         ToColorRef(BackColor()));
+  return true;
 }
 
 }  // namespace ui

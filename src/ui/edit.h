@@ -1,5 +1,6 @@
 // A system EDIT control: one line of text in a sunken field that takes the focus by Tab, or
-// any other EDIT style the caller asks for (a grid's borderless cell editor). Typed
+// any other EDIT style the caller asks for (a grid's borderless cell editor). Its background
+// is the system's window colour unless set, enabled or not. Typed
 // characters pass OnKeyPress first, which may change or discard them; key presses pass
 // OnKeyDown first, which may consume them.
 #pragma once
@@ -9,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "ui/control_colors.h"
 #include "ui/win_control.h"
 
 namespace ui {
@@ -42,6 +44,10 @@ class Edit : public WinControl {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
+  ControlColors colors_;
 };
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include "ui/access_key.h"
 #include "ui/application.h"
+#include "ui/button.h"
 #include "ui/drawing.h"
 #include "ui/window_dc.h"
 
@@ -207,7 +208,14 @@ void Form::Destroy() {
   DestroyWindow(Handle());
 }
 
+void Form::SetDefaultButton(Button* button) {
+  if (defaultButton_) defaultButton_->SetDefaultLook(false);
+  defaultButton_ = button;
+  if (defaultButton_) defaultButton_->SetDefaultLook(true);
+}
+
 bool Form::PreTranslateMessage(MSG& message) {
+  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) return EnterKey();
   if (message.message == WM_KEYDOWN) return TabKey(message);
   if (message.message == WM_SYSCHAR) return AccessKey(static_cast<char>(message.wParam));
   return false;
@@ -226,6 +234,20 @@ bool Form::TabKey(const MSG& message) {
   SetFocus(next);
   if (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
     SendMessageA(next, EM_SETSEL, 0, -1);
+  return true;
+}
+
+bool Form::EnterKey() {
+  if (!defaultButton_) return false;
+  const HWND focus = GetFocus();
+  if (!focus || (focus != Handle() && !IsChild(Handle(), focus))) return false;
+  if (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & kPushButton) {
+    SendMessageA(focus, BM_CLICK, 0, 0);
+    return true;
+  }
+  if (!IsWindowVisible(defaultButton_->Handle()) || !IsWindowEnabled(defaultButton_->Handle()))
+    return false;
+  defaultButton_->Click();
   return true;
 }
 

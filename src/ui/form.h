@@ -13,6 +13,8 @@
 
 namespace ui {
 
+class Button;
+
 enum class BorderStyle { kNone, kDialog, kSizeable };
 
 enum ModalResult : int { mrNone = 0, mrOk = IDOK, mrCancel = IDCANCEL };
@@ -68,9 +70,13 @@ class Form : public CustomControl {
   // A message taken by the message loop for this form or one of its controls, before it is
   // translated; true when the form has dealt with it. A form moves the focus between its
   // controls with Tab and Shift+Tab, unless the focused control wants Tab, and presses a push
-  // button with Alt and its access key; Space presses the focused button. The program's
-  // forms have no default or cancel button, so Enter and Esc press nothing.
+  // button with Alt and its access key; Space presses the focused button. A form has no
+  // default or cancel button unless it sets a default one, so Enter and Esc press nothing.
   virtual bool PreTranslateMessage(MSG& message);
+
+  // Enter presses this button, or the push button that has the focus; null: Enter presses
+  // nothing. The button must be one of the form's controls and outlive the setting.
+  void SetDefaultButton(Button* button);
 
   std::function<void()> OnCreate;
   std::function<void()> OnShow;
@@ -85,6 +91,7 @@ class Form : public CustomControl {
   DWORD Style() const;
   DWORD ExStyle() const;
   bool TabKey(const MSG& message);
+  bool EnterKey();
   bool AccessKey(char key);
   // The control that had the focus when the form was last deactivated, or its first tab
   // stop, gets the focus back when the form is activated; false when there is none.
@@ -95,6 +102,7 @@ class Form : public CustomControl {
   BorderStyle borderStyle_ = BorderStyle::kSizeable;
   int borderWidth_ = 0;
   HWND lastFocus_ = nullptr;
+  Button* defaultButton_ = nullptr;
   bool stayOnTop_ = false;
   bool centerOnFirstShow_ = false;
   bool shown_ = false;

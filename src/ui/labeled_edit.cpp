@@ -11,6 +11,11 @@ void LabeledEdit::SetLabelCaption(const std::string& caption) {
   PlaceLabel();
 }
 
+void LabeledEdit::SetLabelPosition(LabelPosition position) {
+  labelPosition_ = position;
+  PlaceLabel();
+}
+
 bool LabeledEdit::IsAccessKey(char key) const {
   return IsAccessKeyOf(EditLabel.Caption(), key);
 }
@@ -22,6 +27,10 @@ void LabeledEdit::Changed(Change change) {
 }
 
 void LabeledEdit::PlaceLabel() {
+  if (labelPosition_ == LabelPosition::kAbove) {
+    EditLabel.SetPosition(Left(), Top() - EditLabel.Height() - kLabelSpacing);
+    return;
+  }
   EditLabel.SetPosition(Left() - EditLabel.Width() - kLabelSpacing,
                         Top() + (Height() - EditLabel.Height()) / 2);
 }

@@ -1,5 +1,6 @@
-// A one-line edit field with its label on its left, vertically centred on the field and 3
-// pixels away from it. The label's "&" marks the access key that focuses the field.
+// A one-line edit field with its label on its left, vertically centred on the field, or
+// above it at its left edge; 3 pixels away from it either way. The label's "&" marks the access key
+// that focuses the field.
 #pragma once
 
 #include <windows.h>
@@ -15,10 +16,12 @@ namespace ui {
 class LabeledEdit : public Edit {
  public:
   static constexpr int kLabelSpacing = 3;
+  enum class LabelPosition { kLeft, kAbove };
 
   explicit LabeledEdit(CustomControl& parent);
 
   void SetLabelCaption(const std::string& caption);
+  void SetLabelPosition(LabelPosition position);
   // The label's access key (the character after its "&") is key, in either case.
   bool IsAccessKey(char key) const;
 
@@ -30,6 +33,8 @@ class LabeledEdit : public Edit {
 
  private:
   void PlaceLabel();
+
+  LabelPosition labelPosition_ = LabelPosition::kLeft;
 };
 
 }  // namespace ui

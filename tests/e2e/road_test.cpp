@@ -1,7 +1,7 @@
 // The whole road as a user takes it, driving the real program from another process: Open
 // Keystroke of a file, Set Hotkey OK, F11 playing into another program's window; New, a step
-// edited in the grid, OK, F12; Save, then Open of that file; and the Open paths that change
-// nothing.
+// edited in the grid, OK, F12; Save, then Open of that file; the Open paths that change
+// nothing; and a text step and a variable step made through their dialogs.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -137,8 +137,16 @@ class RoadTest : public ::testing::Test {
     return nullptr;
   }
 
+  // The repeat field: the editor's visible edit (the grid's cell editor is hidden).
+  static BOOL CALLBACK FindVisibleEdit(HWND child, LPARAM found) {
+    if (wt::ClassName(child) != "Edit" || !IsWindowVisible(child)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = child;
+    return FALSE;
+  }
+
   void SetRepeatTimes(HWND editor, const char* text) {
-    HWND repeat = wt::Program::FindChildOf(editor, "Edit");
+    HWND repeat = nullptr;
+    EnumChildWindows(editor, FindVisibleEdit, reinterpret_cast<LPARAM>(&repeat));
     ASSERT_NE(repeat, nullptr);
     SendMessageA(repeat, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
   }
@@ -292,6 +300,52 @@ TEST_F(RoadTest, OpenOfAFileWithRepeatZeroEndsTheRunAtTheFirstRequest) {
   program_.Settle();
   EXPECT_EQ(wt::WindowText(targetEdit_), "");
   EXPECT_EQ(Current(), "0");
+}
+
+// A text step and a counter that starts at 7 and goes down by 3, made through the Set Text
+// and Set Variable dialogs, typed by two presses of hotkey 2.
+TEST_F(RoadTest, TextAndVariableStepsMadeThroughTheirDialogsPlay) {
+  HWND editor = ShowEditor();
+  ASSERT_NE(editor, nullptr);
+  ClickAt(Toolbar(editor), 224 + 32, 8 + 32);  // Text
+  HWND text = program_.WaitForWindow("TFmText");
+  ASSERT_NE(text, nullptr);
+  HWND memo = wt::Program::FindChildOf(text, "Edit");
+  ASSERT_NE(memo, nullptr);
+  SendMessageA(memo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Count "));
+  Press(text, "Button", "Ok");
+  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(text); }));
+
+  ClickAt(Toolbar(editor), 296 + 32, 8 + 32);  // Variable
+  HWND var = program_.WaitForWindow("TFmVar");
+  ASSERT_NE(var, nullptr);
+  HWND start = wt::Program::FindChildOf(var, "Edit");
+  ASSERT_NE(start, nullptr);
+  SendMessageA(start, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("7"));
+  Press(var, "Button", "Decrease");
+  // Choosing Decrease enables its step field, the panel's second edit.
+  HWND decrease = nullptr;
+  ASSERT_TRUE(wt::WaitFor([&] {
+    HWND panel = GetParent(wt::Program::FindChildOf(var, "Button", "Decrease"));
+    HWND increase = wt::Program::FindChildOf(panel, "Edit");
+    decrease = increase ? GetWindow(increase, GW_HWNDNEXT) : nullptr;
+    while (decrease && wt::ClassName(decrease) != "Edit")
+      decrease = GetWindow(decrease, GW_HWNDNEXT);
+    return decrease && IsWindowEnabled(decrease) && !IsWindowEnabled(increase);
+  }));
+  SendMessageA(decrease, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("3"));
+  Press(var, "Button", "Ok");
+  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(var); }));
+
+  SetRepeatTimes(editor, "2");
+  Press(editor, "Button", "Ok");
+  ConfirmHotkeys();
+  PressHotkeyInTarget(VK_F12);
+  EXPECT_TRUE(TargetTextBecomes("Count 7")) << wt::WindowText(targetEdit_);
+  PressHotkeyInTarget(VK_F12);
+  EXPECT_TRUE(TargetTextBecomes("Count 7Count 4"))
+      << wt::WindowText(targetEdit_) << " current " << Current() << " total " << Total() << " box "
+      << wt::WaitForMessageBox(program_.Pid(), 0ms).text;
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "editor/text_window.h"
+
+namespace {
+
+FontInfo ButtonFont() {
+  FontInfo font;
+  font.height = -13;
+  return font;
+}
+
+}  // namespace
+
+TFmText::TFmText()
+    : ui::Form("TFmText"), Panel1(*this), MemoText(Panel1), BtnOk(*this), BtnCancel(*this) {
+  Layout();
+  OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
+  BtnOk.OnClick = [this] { BtnOkClick(); };
+  BtnCancel.OnClick = [this] { BtnCancelClick(); };
+}
+
+void TFmText::Layout() {
+  SetCaption("Set Text");
+  SetBorderStyle(ui::BorderStyle::kDialog);
+  SetBorderWidth(6);
+  SetClientSize(kClientWidth, kClientHeight);
+
+  Panel1.SetBevelInner(ui::BevelCut::kRaised);
+  Panel1.SetBevelOuter(ui::BevelCut::kLowered);
+  Panel1.SetSize(kClientWidth, 312);
+  Panel1.SetAlign(ui::Alignment::kTop);
+  MemoText.SetBounds(12, 12, 516, 287);
+
+  // The buttons keep their own font when the dialog takes the grid's.
+  BtnOk.SetFont(ButtonFont());
+  BtnOk.SetBounds(0, 328, 89, 25);
+  BtnOk.SetCaption("Ok");
+  BtnCancel.SetFont(ButtonFont());
+  BtnCancel.SetBounds(104, 328, 89, 25);
+  BtnCancel.SetCaption("Cancel");
+}
+
+void TFmText::FormShow() {
+  CenterOnScreen();
+}
+
+void TFmText::FormClose() {
+  MemoText.Focus();
+}
+
+void TFmText::BtnOkClick() {
+  SetModalResult(ui::mrOk);
+}
+
+void TFmText::BtnCancelClick() {
+  SetModalResult(ui::mrCancel);
+}

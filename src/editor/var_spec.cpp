@@ -1,0 +1,31 @@
+#include "editor/var_spec.h"
+
+#include "editor/int_text.h"
+
+namespace {
+
+// Out of range, so that text that does not parse is refused like a value too large.
+constexpr int64_t kUnparsedStart = 3000000000;
+
+bool IsDigit(char key) {
+  return key >= '0' && key <= '9';
+}
+
+}  // namespace
+
+void StartKeyFilter(char& key) {
+  if (key != '\b' && key != '-' && !IsDigit(key)) key = 0;
+}
+
+void StepKeyFilter(char& key) {
+  if (key != '\b' && !IsDigit(key)) key = 0;
+}
+
+VarCheck CheckVarFields(const VarFields& fields) {
+  const int64_t start = Int64OfText(fields.start, kUnparsedStart);
+  if (start < -kMaxStartValue || start > kMaxStartValue) return {VarField::kStart, ""};
+  if (fields.increase && fields.incText.empty()) return {VarField::kInc, ""};
+  if (!fields.increase && fields.decText.empty()) return {VarField::kDec, ""};
+  if (fields.increase) return {VarField::kNone, fields.start + "(" + fields.incText + ")"};
+  return {VarField::kNone, fields.start + "(-" + fields.decText + ")"};
+}

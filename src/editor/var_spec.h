@@ -1,0 +1,34 @@
+// What the Set Variable dialog checks and builds: the key filters of its three fields, the
+// start value's range, and the variable spec VarText, the start text exactly as typed, then
+// "(" or "(-", the step text exactly as typed, then ")". Compiling reads the spec back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The start field lets Backspace, "-" (anywhere) and the digits through; the step fields
+// Backspace and the digits. A discarded character becomes 0.
+void StartKeyFilter(char& key);
+void StepKeyFilter(char& key);
+
+// The dialog's fields as the user left them.
+struct VarFields {
+  std::string start;
+  bool increase = true;
+  std::string incText;
+  std::string decText;
+};
+
+// The field that OK refuses, in the order they are checked, or kNone with the spec built.
+enum class VarField { kNone, kStart, kInc, kDec };
+
+struct VarCheck {
+  VarField refused = VarField::kNone;
+  std::string varText;
+};
+
+// The start must read (integer-text rule) as -2147483647 to 2147483647; the step field of
+// the chosen direction must not be empty.
+VarCheck CheckVarFields(const VarFields& fields);
+
+inline constexpr int64_t kMaxStartValue = 2147483647;

@@ -1,0 +1,132 @@
+#include "editor/var_window.h"
+
+#include <windows.h>
+
+#include "editor/var_spec.h"
+
+namespace {
+
+// The radio button ends where its step field begins: wider, it would lie over the field's
+// first characters.
+void PlaceStep(ui::RadioButton& radio, ui::Edit& edit, int top, const char* caption) {
+  radio.SetBounds(16, top + 3, 72, 17);
+  radio.SetCaption(caption);
+  edit.SetBounds(88, top, 118, 21);
+  edit.SetMaxLength(9);
+  edit.SetText("1");
+}
+
+}  // namespace
+
+TFmVar::TFmVar()
+    : ui::Form("TFmVar"),
+      Beep([] { MessageBeep(0); }),
+      Bevel1(*this),
+      LabeledEditStart(*this),
+      BtnOk(*this),
+      BtnCancel(*this),
+      Panel1(*this),
+      RadioButtonInc(Panel1),
+      EditInc(Panel1),
+      RadioButtonDec(Panel1),
+      EditDec(Panel1) {
+  Layout();
+  OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
+  LabeledEditStart.OnKeyPress = [this](char& key) { LabeledEditStartKeyPress(key); };
+  EditInc.OnKeyPress = [this](char& key) { EditIncKeyPress(key); };
+  EditDec.OnKeyPress = [this](char& key) { EditIncKeyPress(key); };
+  RadioButtonInc.OnEnter = [this] { RadioButtonIncEnter(); };
+  RadioButtonDec.OnEnter = [this] { RadioButtonDecEnter(); };
+  BtnOk.OnClick = [this] { BtnOkClick(); };
+  BtnCancel.OnClick = [this] { BtnCancelClick(); };
+}
+
+void TFmVar::Layout() {
+  SetCaption("Set Variable");
+  SetBorderStyle(ui::BorderStyle::kDialog);
+  SetBorderWidth(6);
+  SetClientSize(kClientWidth, kClientHeight);
+
+  Bevel1.SetShape(ui::Bevel::Shape::kBox);
+  Bevel1.SetSize(kClientWidth, 169);
+  Bevel1.SetAlign(ui::Alignment::kTop);
+
+  LabeledEditStart.SetBounds(16, 28, 233, 21);
+  LabeledEditStart.SetLabelPosition(ui::LabeledEdit::LabelPosition::kAbove);
+  LabeledEditStart.SetLabelCaption("Start Value (-2147483647 to 2147483647):");
+  LabeledEditStart.SetMaxLength(11);
+  LabeledEditStart.SetText("1");
+
+  Panel1.SetBounds(16, 64, 233, 84);
+  Panel1.SetBevelInner(ui::BevelCut::kRaised);
+  Panel1.SetBevelOuter(ui::BevelCut::kLowered);
+  PlaceStep(RadioButtonInc, EditInc, 15, "Increase");
+  PlaceStep(RadioButtonDec, EditDec, 47, "Decrease");
+  RadioButtonInc.SetChecked(true);
+  ChooseDirection(EditInc, EditDec);
+
+  BtnOk.SetBounds(0, 184, 88, 25);
+  BtnOk.SetCaption("Ok");
+  BtnCancel.SetBounds(104, 184, 88, 25);
+  BtnCancel.SetCaption("Cancel");
+}
+
+void TFmVar::ChooseDirection(ui::Edit& chosen, ui::Edit& other) {
+  chosen.SetEnabled(true);
+  chosen.SetBackColor(ui::kWindowBackground);
+  other.SetEnabled(false);
+  other.SetBackColor(Panel1.BackColor());
+}
+
+void TFmVar::FormShow() {
+  CenterOnScreen();
+}
+
+void TFmVar::FormClose() {
+  LabeledEditStart.Focus();
+}
+
+void TFmVar::LabeledEditStartKeyPress(char& key) {
+  StartKeyFilter(key);
+}
+
+void TFmVar::EditIncKeyPress(char& key) {
+  StepKeyFilter(key);
+}
+
+void TFmVar::RadioButtonIncEnter() {
+  ChooseDirection(EditInc, EditDec);
+}
+
+void TFmVar::RadioButtonDecEnter() {
+  ChooseDirection(EditDec, EditInc);
+}
+
+void TFmVar::BtnOkClick() {
+  const VarFields fields{LabeledEditStart.Text(), RadioButtonInc.Checked(), EditInc.Text(),
+                         EditDec.Text()};
+  const VarCheck check = CheckVarFields(fields);
+  ui::Edit* refused = nullptr;
+  switch (check.refused) {
+    case VarField::kStart:
+      refused = &LabeledEditStart;
+      break;
+    case VarField::kInc:
+      refused = &EditInc;
+      break;
+    case VarField::kDec:
+      refused = &EditDec;
+      break;
+    case VarField::kNone:
+      VarText = check.varText;
+      SetModalResult(ui::mrOk);
+      return;
+  }
+  Beep();
+  refused->Focus();
+}
+
+void TFmVar::BtnCancelClick() {
+  SetModalResult(ui::mrCancel);
+}

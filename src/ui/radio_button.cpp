@@ -1,0 +1,47 @@
+#include "ui/radio_button.h"
+
+namespace ui {
+
+RadioButton::RadioButton(WinControl& parent) : WinControl(&parent) {
+  // Not BS_AUTORADIOBUTTON: the group is the parent's radio buttons, checked by this class.
+  CreateSystemWindow("BUTTON", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_RADIOBUTTON, 0);
+}
+
+bool RadioButton::Checked() const {
+  return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void RadioButton::SetChecked(bool checked) {
+  SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (!checked) return;
+  for (Control* sibling : Parent()->Controls()) {
+    auto* radio = dynamic_cast<RadioButton*>(sibling);
+    if (radio && radio != this) SendMessageA(radio->Handle(), BM_SETCHECK, BST_UNCHECKED, 0);
+  }
+}
+
+LRESULT RadioButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETFOCUS) {
+    const LRESULT result = WinControl::OnMessage(message, wParam, lParam);
+    SetChecked(true);
+    if (OnEnter) OnEnter();
+    return result;
+  }
+  return WinControl::OnMessage(message, wParam, lParam);
+}
+
+bool RadioButton::OnReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  if (message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN) {
+    // The caption lies on the parent's colour.
+    result = colors_.Apply(reinterpret_cast<HDC>(wParam), ToColorRef(Font().color),
+                           ToColorRef(BackColor()));
+    return true;
+  }
+  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
+  SetChecked(true);
+  if (OnClick) OnClick();
+  result = 0;
+  return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,386 @@
+// The Set Text and Set Variable dialogs, shown by the editor's Text and Variable commands as
+// the program makes them: their layout, the steps they add to the grid, the refusals of
+// Set Variable's Ok (a beep, the focus on the field, the dialog open), Cancel and the close
+// box, Enter and Esc, and screenshots for the artefacts.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "editor/editor_window.h"
+#include "editor/text_window.h"
+#include "editor/var_spec.h"
+#include "editor/var_window.h"
+#include "form_driver.h"
+#include "playback/counter_display.h"
+#include "playback/run_state.h"
+#include "program_windows.h"
+#include "wine_support.h"
+
+namespace {
+
+class NoCounters : public CounterDisplay {
+ public:
+  void SetTotalText(const std::string&) override {}
+  void SetCurrentText(const std::string&) override {}
+};
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return EqualRect(&a, &b) != FALSE;
+}
+
+std::string RectText(const RECT& rect) {
+  return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
+         std::to_string(rect.right) + "," + std::to_string(rect.bottom);
+}
+
+// A left click at the middle of a window, through the system's input queue.
+void ClickWindow(HWND hwnd) {
+  RECT rect;
+  GetWindowRect(hwnd, &rect);
+  SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_MOUSE;
+  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, input, sizeof input[0]);
+}
+
+bool SelectedWhole(const ui::Edit& edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageA(edit.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  return start == 0 && end == edit.Text().size();
+}
+
+void PutOnClipboard(const std::string& text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_TEXT, memory);
+  CloseClipboard();
+}
+
+class TextVarWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::Application& app = wt::TestApplication();
+    fmKey_ = &app.CreateForm<TFmKey>(state_, counters_, ui::Application::ExeFolder());
+    fmText_ = &app.CreateForm<TFmText>();
+    fmKey_->SetTextForm(fmText_);
+    fmVar_ = &app.CreateForm<TFmVar>();
+    fmKey_->SetVarForm(fmVar_);
+    fmVar_->Beep = [this] { ++beeps_; };
+    ASSERT_TRUE(wt::ShowInFront(*fmKey_));
+  }
+  void TearDown() override {
+    wt::TestApplication().SetMessageHook(nullptr);
+    wt::TestApplication().DestroyForms();
+  }
+
+  // Runs command (the editor's Text or Variable) with steps run inside the dialog's modal
+  // loop once it is shown and active; whatever the steps leave open is closed by its title
+  // bar's close box.
+  void Run(void (TFmKey::*command)(), ui::Form& dialog, const std::function<void()>& steps) {
+    constexpr UINT kSteps = WM_APP + 0x3B2;
+    wt::TestApplication().SetMessageHook([&](MSG& message, bool& handled) {
+      if (message.message != kSteps) return;
+      handled = true;
+      EXPECT_TRUE(wt::WaitInApp([&] { return GetForegroundWindow() == dialog.Handle(); }))
+          << wt::ClassName(GetForegroundWindow()) << " active " << wt::ClassName(GetActiveWindow())
+          << " visible " << IsWindowVisible(dialog.Handle()) << " focus "
+          << wt::ClassName(GetFocus());
+      steps();
+      if (dialog.ModalResult() == ui::mrNone) PostMessageA(dialog.Handle(), WM_CLOSE, 0, 0);
+    });
+    PostMessageA(nullptr, kSteps, 0, 0);
+    (fmKey_->*command)();
+    wt::TestApplication().SetMessageHook(nullptr);
+    // The editor is active again once the dialog has gone.
+    EXPECT_TRUE(wt::WaitInApp([&] { return GetForegroundWindow() == fmKey_->Handle(); }))
+        << wt::ClassName(GetForegroundWindow());
+  }
+  void RunVar(const std::function<void()>& steps) { Run(&TFmKey::SBtnVarClick, *fmVar_, steps); }
+  void RunText(const std::function<void()>& steps) { Run(&TFmKey::SBtnTextClick, *fmText_, steps); }
+
+  // Replaces an edit's text as a user would: focus, select all, type.
+  static void Retype(ui::Edit& edit, const std::string& text) {
+    edit.Focus();
+    edit.SelectAll();
+    if (text.empty())
+      wt::PressKey(VK_DELETE);
+    else
+      wt::TypeText(text);
+  }
+
+  const KeystrokeGrid& Grid() { return fmKey_->Grid(); }
+
+  void Screenshot(ui::Form& dialog, const char* path) {
+    SetCursorPos(5, 5);
+    dialog.Repaint();
+    wt::PumpApp();
+    RECT area;
+    GetWindowRect(dialog.Handle(), &area);
+    InflateRect(&area, 12, 12);
+    EXPECT_TRUE(wt::SaveScreenshot(path, area));
+  }
+
+  RunState state_;
+  NoCounters counters_;
+  TFmKey* fmKey_ = nullptr;
+  TFmText* fmText_ = nullptr;
+  TFmVar* fmVar_ = nullptr;
+  int beeps_ = 0;
+};
+
+TEST_F(TextVarWindowTest, BothDialogsAreCentredFixedDialogsLaidOutAsDesigned) {
+  struct Placed {
+    const ui::Control& control;
+    RECT bounds;
+  };
+  RunVar([&] {
+    const Placed placed[] = {
+        {fmVar_->Bevel1, {0, 0, 266, 169}},        {fmVar_->LabeledEditStart, {16, 28, 249, 49}},
+        {fmVar_->Panel1, {16, 64, 249, 148}},      {fmVar_->RadioButtonInc, {16, 18, 88, 35}},
+        {fmVar_->EditInc, {88, 15, 206, 36}},      {fmVar_->RadioButtonDec, {16, 50, 88, 67}},
+        {fmVar_->EditDec, {88, 47, 206, 68}},      {fmVar_->BtnOk, {0, 184, 88, 209}},
+        {fmVar_->BtnCancel, {104, 184, 192, 209}},
+    };
+    for (const Placed& p : placed)
+      EXPECT_TRUE(SameRect(p.control.BoundsRect(), p.bounds)) << RectText(p.bounds);
+    EXPECT_EQ(fmVar_->LabeledEditStart.EditLabel.Caption(),
+              "Start Value (-2147483647 to 2147483647):");
+    EXPECT_EQ(fmVar_->LabeledEditStart.EditLabel.Left(), 16);
+    EXPECT_EQ(fmVar_->LabeledEditStart.EditLabel.BoundsRect().bottom, 25);
+    EXPECT_EQ(fmVar_->RadioButtonInc.Caption(), "Increase");
+    EXPECT_EQ(fmVar_->RadioButtonDec.Caption(), "Decrease");
+    // The tab order: start, Ok, Cancel, then the panel's radio buttons and steps.
+    const HWND order[] = {fmVar_->BtnOk.Handle(), fmVar_->BtnCancel.Handle(),
+                          fmVar_->RadioButtonInc.Handle(), fmVar_->EditInc.Handle()};
+    for (HWND next : order) {
+      wt::PressKey(VK_TAB);
+      EXPECT_EQ(GetFocus(), next) << wt::ClassName(GetFocus());
+    }
+  });
+  RunText([&] {
+    EXPECT_TRUE(SameRect(fmText_->Panel1.BoundsRect(), {0, 0, 540, 312}));
+    EXPECT_TRUE(SameRect(fmText_->MemoText.BoundsRect(), {12, 12, 528, 299}));
+    EXPECT_TRUE(SameRect(fmText_->BtnOk.BoundsRect(), {0, 328, 89, 353}));
+    EXPECT_TRUE(SameRect(fmText_->BtnCancel.BoundsRect(), {104, 328, 193, 353}));
+    const LONG style = GetWindowLongA(fmText_->MemoText.Handle(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_VSCROLL);
+    EXPECT_TRUE(style & ES_MULTILINE);
+    EXPECT_FALSE(style & (ES_AUTOHSCROLL | WS_HSCROLL));  // lines wrap
+  });
+  const struct {
+    ui::Form& dialog;
+    const char* caption;
+    SIZE client;
+  } dialogs[] = {{*fmVar_, "Set Variable", {266, 218}}, {*fmText_, "Set Text", {540, 361}}};
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.caption);
+    EXPECT_EQ(wt::WindowText(d.dialog.Handle()), d.caption);
+    EXPECT_EQ(d.dialog.ClientWidth(), d.client.cx);
+    EXPECT_EQ(d.dialog.ClientHeight(), d.client.cy);
+    EXPECT_EQ(d.dialog.BorderWidth(), 6);
+    EXPECT_TRUE(GetWindowLongA(d.dialog.Handle(), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+    EXPECT_FALSE(GetWindowLongA(d.dialog.Handle(), GWL_STYLE) & WS_THICKFRAME);
+    EXPECT_EQ(d.dialog.Left(), (GetSystemMetrics(SM_CXSCREEN) - d.dialog.Width()) / 2);
+    EXPECT_EQ(d.dialog.Top(), (GetSystemMetrics(SM_CYSCREEN) - d.dialog.Height()) / 2);
+  }
+}
+
+TEST_F(TextVarWindowTest, TheInitialStateAddsAVariableOneByOne) {
+  RunVar([&] {
+    EXPECT_TRUE(fmVar_->LabeledEditStart.Focused());
+    EXPECT_TRUE(fmVar_->RadioButtonInc.Checked());
+    EXPECT_FALSE(fmVar_->RadioButtonDec.Checked());
+    EXPECT_TRUE(fmVar_->EditInc.Enabled());
+    EXPECT_FALSE(fmVar_->EditDec.Enabled());
+    EXPECT_EQ(fmVar_->EditDec.BackColor(), fmVar_->Panel1.BackColor());
+    fmVar_->BtnOk.Click();
+  });
+  ASSERT_EQ(Grid().ColCount(), 3);
+  EXPECT_EQ(Grid().Cell(1, KeystrokeGrid::kKeyNameRow), "[Variable]");
+  EXPECT_EQ(Grid().Cell(1, KeystrokeGrid::kKeyValueRow), "1(1)");
+  EXPECT_EQ(beeps_, 0);
+}
+
+TEST_F(TextVarWindowTest, ADecreaseEntryIsAddedAndKeptForTheNextOpening) {
+  RunVar([&] {
+    // The start text is selected: typing replaces it.
+    EXPECT_TRUE(SelectedWhole(fmVar_->LabeledEditStart));
+    wt::TypeText("-5");
+    ClickWindow(fmVar_->RadioButtonDec.Handle());
+    ASSERT_TRUE(wt::WaitInApp([&] { return fmVar_->RadioButtonDec.Checked(); }));
+    EXPECT_FALSE(fmVar_->RadioButtonInc.Checked());
+    EXPECT_TRUE(fmVar_->EditDec.Enabled());
+    EXPECT_FALSE(fmVar_->EditInc.Enabled());
+    EXPECT_EQ(fmVar_->EditInc.BackColor(), fmVar_->Panel1.BackColor());
+    Retype(fmVar_->EditDec, "2");
+    fmVar_->BtnOk.Click();
+  });
+  EXPECT_EQ(Grid().Cell(1, KeystrokeGrid::kKeyValueRow), "-5(-2)");
+  EXPECT_EQ(fmVar_->VarText, "-5(-2)");
+
+  RunVar([&] {
+    EXPECT_TRUE(fmVar_->LabeledEditStart.Focused());
+    EXPECT_TRUE(SelectedWhole(fmVar_->LabeledEditStart));
+    EXPECT_EQ(fmVar_->LabeledEditStart.Text(), "-5");
+    EXPECT_TRUE(fmVar_->RadioButtonDec.Checked());
+    EXPECT_TRUE(fmVar_->EditDec.Enabled());
+    EXPECT_FALSE(fmVar_->EditInc.Enabled());
+    // Back to Increase by the keyboard: the focus reaching the radio button chooses it.
+    fmVar_->RadioButtonInc.Focus();
+    EXPECT_TRUE(fmVar_->RadioButtonInc.Checked());
+    EXPECT_TRUE(fmVar_->EditInc.Enabled());
+    EXPECT_FALSE(fmVar_->EditDec.Enabled());
+    fmVar_->BtnCancel.Click();
+  });
+  EXPECT_EQ(Grid().ColCount(), 3);
+}
+
+TEST_F(TextVarWindowTest, ARefusedValueBeepsMovesTheFocusAndKeepsTheDialogOpen) {
+  struct Case {
+    const char* start;
+    bool decrease;
+    const char* step;  // typed into the chosen direction's field
+    VarField refused;
+  };
+  const Case cases[] = {
+      {"2147483648", false, "1", VarField::kStart},
+      {"-2147483648", false, "1", VarField::kStart},
+      {"", false, "1", VarField::kStart},
+      {"-", false, "1", VarField::kStart},
+      {"5-", false, "1", VarField::kStart},
+      {"1", false, "", VarField::kInc},
+      {"1", true, "", VarField::kDec},
+  };
+  const auto field = [&](VarField which) -> ui::Edit& {
+    if (which == VarField::kInc) return fmVar_->EditInc;
+    if (which == VarField::kDec) return fmVar_->EditDec;
+    return fmVar_->LabeledEditStart;
+  };
+  RunVar([&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string("start '") + c.start + "' step '" + c.step + "'");
+      ui::RadioButton& direction = c.decrease ? fmVar_->RadioButtonDec : fmVar_->RadioButtonInc;
+      direction.Focus();
+      Retype(c.decrease ? fmVar_->EditDec : fmVar_->EditInc, c.step);
+      Retype(fmVar_->LabeledEditStart, c.start);
+      SetFocus(fmVar_->BtnOk.Handle());
+      const int before = beeps_;
+      fmVar_->BtnOk.Click();
+      wt::PumpApp();
+      EXPECT_EQ(beeps_, before + 1);
+      EXPECT_TRUE(field(c.refused).Focused()) << wt::ClassName(GetFocus());
+      EXPECT_EQ(fmVar_->ModalResult(), ui::mrNone);
+      EXPECT_TRUE(IsWindowVisible(fmVar_->Handle()));
+    }
+    // The filters: letters and signs stay out of the step, the start takes "-" anywhere.
+    fmVar_->RadioButtonInc.Focus();
+    Retype(fmVar_->EditInc, "a-1+2 ");
+    EXPECT_EQ(fmVar_->EditInc.Text(), "12");
+    Retype(fmVar_->LabeledEditStart, "1-x2");
+    EXPECT_EQ(fmVar_->LabeledEditStart.Text(), "1-2");
+    fmVar_->BtnCancel.Click();
+  });
+  EXPECT_EQ(Grid().ColCount(), 2);
+  EXPECT_EQ(fmVar_->VarText, "");
+}
+
+TEST_F(TextVarWindowTest, CancelAndTheCloseBoxAddNothing) {
+  RunVar([&] { fmVar_->BtnOk.Click(); });
+  ASSERT_EQ(fmVar_->VarText, "1(1)");
+  for (const bool byCloseBox : {false, true}) {
+    SCOPED_TRACE(byCloseBox ? "close box" : "Cancel");
+    const auto close = [byCloseBox](ui::Form& dialog, ui::Button& cancel) {
+      if (byCloseBox)
+        PostMessageA(dialog.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+      else
+        cancel.Click();
+      EXPECT_TRUE(wt::WaitInApp([&] { return dialog.ModalResult() == ui::mrCancel; }));
+    };
+    RunVar([&] {
+      wt::TypeText("42");
+      close(*fmVar_, fmVar_->BtnCancel);
+    });
+    RunText([&] {
+      wt::TypeText("abc");
+      close(*fmText_, fmText_->BtnCancel);
+    });
+  }
+  EXPECT_EQ(Grid().ColCount(), 3);
+  EXPECT_EQ(fmVar_->VarText, "1(1)");
+}
+
+TEST_F(TextVarWindowTest, EnterAndEscCloseNeitherDialog) {
+  RunVar([&] {
+    for (HWND focus : {fmVar_->LabeledEditStart.Handle(), fmVar_->EditInc.Handle(),
+                       fmVar_->BtnOk.Handle(), fmVar_->BtnCancel.Handle()}) {
+      SetFocus(focus);
+      wt::PressKey(VK_RETURN);
+      wt::PressKey(VK_ESCAPE);
+    }
+    EXPECT_EQ(fmVar_->ModalResult(), ui::mrNone);
+  });
+  RunText([&] {
+    wt::TypeText("ab");
+    wt::PressKey(VK_RETURN);
+    wt::PressKey(VK_ESCAPE);
+    SetFocus(fmText_->BtnOk.Handle());
+    wt::PressKey(VK_RETURN);
+    wt::PressKey(VK_ESCAPE);
+    EXPECT_EQ(fmText_->ModalResult(), ui::mrNone);
+    // Enter starts no new line in the memo.
+    EXPECT_EQ(fmText_->MemoText.Text(), "ab");
+  });
+  EXPECT_EQ(Grid().ColCount(), 2);
+}
+
+TEST_F(TextVarWindowTest, SetTextAddsTheMemoAsItIsInTheGridsFont) {
+  FontInfo gridFont;
+  gridFont.name = "Tahoma";
+  gridFont.height = -16;
+  fmKey_->Grid().SetFont(gridFont);
+  fmKey_->sg.ModelChanged();
+  fmText_->MemoText.SetText("left from before");
+  RunText([&] {
+    EXPECT_EQ(fmText_->MemoText.Text(), "");
+    EXPECT_TRUE(fmText_->MemoText.Focused());
+    EXPECT_EQ(fmText_->MemoText.Font(), fmKey_->sg.Font());
+    EXPECT_EQ(fmText_->BtnOk.Font().height, -13);
+    EXPECT_EQ(fmText_->BtnOk.Font().name, "MS Sans Serif");
+    fmText_->BtnOk.Click();
+  });
+  ASSERT_EQ(Grid().ColCount(), 3);
+  EXPECT_EQ(Grid().Cell(1, KeystrokeGrid::kKeyNameRow), "[Text]");
+  EXPECT_EQ(Grid().Cell(1, KeystrokeGrid::kKeyValueRow), "");
+
+  const std::string threeLines = "first line\r\nsecond line\r\nthird line";
+  PutOnClipboard(threeLines);
+  RunText([&] {
+    wt::PressKey('V', wt::kCtrl);
+    EXPECT_EQ(fmText_->MemoText.Text(), threeLines);
+    fmText_->BtnOk.Click();
+  });
+  EXPECT_EQ(Grid().Cell(2, KeystrokeGrid::kKeyValueRow), threeLines);
+}
+
+TEST_F(TextVarWindowTest, Screenshots) {
+  RunVar([&] {
+    Screenshot(*fmVar_, ARTEFACT_DIR "/var_window.bmp");
+    fmVar_->BtnCancel.Click();
+  });
+  RunText([&] {
+    fmText_->MemoText.SetText("Dear customer,\r\nthank you for your order.");
+    Screenshot(*fmText_, ARTEFACT_DIR "/text_window.bmp");
+    fmText_->BtnCancel.Click();
+  });
+}
+
+}  // namespace
