@@ -1,9 +1,12 @@
 #include "editor/editor_window.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "editor/grid_geometry.h"
 #include "editor/grid_key_file.h"
+#include "editor/key_char_name.h"
 #include "keyfile/key_file.h"
 #include "ui/application.h"
 #include "ui/color.h"
@@ -219,6 +222,7 @@ void TFmKey::ShowError(const std::string& text, const std::string& caption) {
 }
 
 bool TFmKey::PreTranslateMessage(MSG& message) {
+  ApplicationEvents1Message(message);
   // Alt and the label's underlined letter: the repeat-times field.
   if (message.message == WM_SYSCHAR &&
       LabeledEditReTimes.IsAccessKey(static_cast<char>(message.wParam))) {
@@ -227,6 +231,15 @@ bool TFmKey::PreTranslateMessage(MSG& message) {
     return true;
   }
   return ui::Form::PreTranslateMessage(message);
+}
+
+void TFmKey::ApplicationEvents1Message(MSG& message) {
+  if (message.message != WM_KEYDOWN || GetFocus() != sg.Handle()) return;
+  const auto vk = static_cast<uint8_t>(message.wParam);
+  const std::string name = TypedKeyName(keyboard_, vk, static_cast<uint32_t>(message.lParam));
+  if (name.empty()) return;
+  AddKeystroke(name, std::to_string(vk));
+  message.message = WM_NULL;
 }
 
 HWND TFmKey::DialogOwner() const {

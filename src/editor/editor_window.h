@@ -63,7 +63,13 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   // The "Stop" boxes of Ok.
   void ShowError(const std::string& text, const std::string& caption) override;
 
+  // Typed keys on the grid come here first: see ApplicationEvents1Message.
   bool PreTranslateMessage(MSG& message) override;
+  // The typed-key capture: a key-down on the grid sg (the focus itself, not its cell editor)
+  // that types one character, without Ctrl or Alt and other than Tab, Backspace and Enter,
+  // becomes a step named after that character, and the message becomes WM_NULL, so that
+  // neither the grid nor the translation into characters sees it.
+  void ApplicationEvents1Message(MSG& message);
 
   void FormCreate();
   // Ask for a file and read it into the grid and the repeat field, or write them to it. A
