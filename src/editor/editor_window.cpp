@@ -7,6 +7,7 @@
 #include "editor/grid_geometry.h"
 #include "editor/grid_key_file.h"
 #include "editor/key_char_name.h"
+#include "editor/win32_key_menu.h"
 #include "keyfile/key_file.h"
 #include "ui/application.h"
 #include "ui/color.h"
@@ -100,6 +101,7 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir,
   OnClose = [this] { sg.CommitEdit(); };
   SBtnOpen.OnClick = [this] { SBtnOpenClick(); };
   SBtnSave.OnClick = [this] { SBtnSaveClick(); };
+  SBtnKey.OnClick = [this] { SBtnKeyClick(); };
   SBtnDel.OnClick = [this] { SBtnDelClick(); };
   SBtnClear.OnClick = [this] { SBtnClearClick(); };
   SBtnFont.OnClick = [this] { SBtnFontClick(); };
@@ -127,6 +129,8 @@ void TFmKey::Layout() {
   BevelButton.SetShape(ui::Bevel::Shape::kSpacer);
   PlaceAligned(BevelButton, kSpacerHeight, ui::Alignment::kBottom);
 
+  PopupMenuKey.SetImages(kKeyMenuPictures);
+  PopupMenuKey.SetItems(KeyMenuItems([this](const ui::MenuItem& item) { MenuEscClick(item); }));
   LabelTiteFont.SetVisible(false);
   LabelTiteFont.SetFont(KeystrokeGrid::TitleFont());
   SetKeyFileDialog(OpenDlg);
@@ -272,6 +276,16 @@ void TFmKey::SBtnSaveClick() {
   const GridKeyFile source(grid_, *this);
   const int pixelsPerInch = ScreenPixelsPerInch();
   store_.Save(SaveDlg.FileName(), [&](ByteSink& out) { WriteKeyFile(out, source, pixelsPerInch); });
+}
+
+void TFmKey::SBtnKeyClick() {
+  POINT corner = {SBtnKey.Left(), SBtnKey.Top() + SBtnKey.Height()};
+  ClientToScreen(PanelTop.Handle(), &corner);
+  PopupMenuKey.Popup(Handle(), corner.x, corner.y);
+}
+
+void TFmKey::MenuEscClick(const ui::MenuItem& item) {
+  AddKeystroke(item.hint, std::to_string(item.helpContext));
 }
 
 void TFmKey::SBtnDelClick() {

@@ -27,6 +27,7 @@
 #include "ui/label.h"
 #include "ui/labeled_edit.h"
 #include "ui/panel.h"
+#include "ui/popup_menu.h"
 #include "ui/speed_button.h"
 #include "ui/string_grid.h"
 
@@ -77,6 +78,11 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   // failed read applied before the error stays applied and shown.
   void SBtnOpenClick();
   void SBtnSaveClick();
+  // Opens PopupMenuKey at the Keystroke button's bottom-left corner.
+  void SBtnKeyClick();
+  // A named key chosen in the menu: a step of the item's Hint and HelpContext, with the
+  // modifier keys as they are held while the item is chosen.
+  void MenuEscClick(const ui::MenuItem& item);
   void SBtnDelClick();
   void SBtnClearClick();
   void SBtnFontClick();
@@ -106,6 +112,7 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   ui::Bevel BevelButton;
   // Invisible: it carries the title column's font.
   ui::Label LabelTiteFont;
+  ui::PopupMenu PopupMenuKey;
   ui::FontDialog FontDlg;
   ui::FileDialog OpenDlg;
   ui::FileDialog SaveDlg;
