@@ -1,7 +1,7 @@
 // The whole road as a user takes it, driving the real program from another process: Open
 // Keystroke of a file, Set Hotkey OK, F11 playing into another program's window; New, a step
-// edited in the grid, OK, F12; Save, then Open of that file; and the Open paths that change
-// nothing.
+// edited in the grid, OK, F12; Save, then Open of that file; the Open paths that change
+// nothing; and keys typed on the editor's grid played into Wine's notepad.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -288,6 +288,49 @@ TEST_F(RoadTest, OpenOfAFileWithRepeatZeroEndsTheRunAtTheFirstRequest) {
   program_.Settle();
   EXPECT_EQ(wt::WindowText(targetEdit_), "");
   EXPECT_EQ(Current(), "0");
+}
+
+// Keys typed on the grid become steps; the Tabs and the Space that follow are typed input
+// too, so Ok is pressed only after every key before it has been taken.
+TEST_F(RoadTest, KeysTypedOnTheGridPlayIntoNotepad) {
+  STARTUPINFOA startup = {sizeof startup};
+  PROCESS_INFORMATION notepad = {};
+  std::string command = "C:\\windows\\system32\\notepad.exe";
+  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &notepad));
+  HWND notepadWindow = nullptr;
+  ASSERT_TRUE(wt::WaitFor(
+      [&] {
+        const auto windows = wt::TopWindows(notepad.dwProcessId, "Notepad");
+        notepadWindow = windows.empty() ? nullptr : windows.front();
+        return notepadWindow != nullptr;
+      },
+      20s));
+  const HWND notepadEdit = wt::Program::FindChildOf(notepadWindow, "Edit");
+  ASSERT_NE(notepadEdit, nullptr);
+
+  HWND editor = ShowEditor();
+  ASSERT_NE(editor, nullptr);
+  HWND grid = wt::Program::FindChildOf(editor, "StrokewrightStringGrid");
+  ASSERT_TRUE(
+      wt::WaitFor([&] { return GetForegroundWindow() == editor && ProgramFocus() == grid; }));
+  wt::TapText("Hi 5!");
+  wt::Tap(VK_TAB);
+  wt::Tap(VK_TAB);
+  wt::Tap(VK_SPACE);
+  ConfirmHotkeys();
+  EXPECT_EQ(Total(), "1");
+
+  SetForegroundWindow(notepadWindow);
+  ASSERT_TRUE(wt::WaitFor([&] { return GetForegroundWindow() == notepadWindow; }));
+  wt::Tap(VK_F11);
+  EXPECT_TRUE(wt::WaitFor([&] { return wt::WindowText(notepadEdit) == "Hi 5!"; }, 10s))
+      << wt::WindowText(notepadEdit);
+
+  TerminateProcess(notepad.hProcess, 0);
+  WaitForSingleObject(notepad.hProcess, 5000);
+  CloseHandle(notepad.hThread);
+  CloseHandle(notepad.hProcess);
 }
 
 }  // namespace
