@@ -110,17 +110,17 @@ class RoadTest : public ::testing::Test {
   }
 
   // Types text into a cell of the editor's grid as a user does: a click selects the cell,
-  // the first character opens the in-place editor, the rest goes into it once it has the
-  // focus, and Enter commits.
+  // Enter opens the in-place editor (a character typed on the grid itself would become a
+  // step), the text goes into it once it has the focus, and Enter commits.
   void TypeCell(HWND editor, int col, int row, const std::string& text) {
     HWND grid = wt::Program::FindChildOf(editor, "StrokewrightStringGrid");
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(col, 1);
     ClickAt(grid, 86 + 1 + TextGroup::kStepWidth / 2, 31 * row + 15);
     ASSERT_TRUE(wt::WaitFor([&] { return ProgramFocus() == grid; }));
-    wt::TapText(text.substr(0, 1));
+    wt::Tap(VK_RETURN);
     ASSERT_TRUE(wt::WaitFor([&] { return GetParent(ProgramFocus()) == grid; }));
-    wt::TapText(text.substr(1));
+    wt::TapText(text);
     ASSERT_TRUE(wt::WaitFor([&] { return wt::WindowText(ProgramFocus()) == text; }));
     wt::Tap(VK_RETURN);
     ASSERT_TRUE(wt::WaitFor([&] { return ProgramFocus() == grid; }));
