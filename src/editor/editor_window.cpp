@@ -1,10 +1,14 @@
 #include "editor/editor_window.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "editor/grid_key_file.h"
 #include "editor/text_window.h"
 #include "editor/var_window.h"
+#include "editor/key_char_name.h"
+#include "editor/win32_key_menu.h"
 #include "keyfile/key_file.h"
 #include "ui/application.h"
 #include "ui/color.h"
@@ -98,6 +102,7 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir)
   SBtnSave.OnClick = [this] { SBtnSaveClick(); };
   SBtnText.OnClick = [this] { SBtnTextClick(); };
   SBtnVar.OnClick = [this] { SBtnVarClick(); };
+  SBtnKey.OnClick = [this] { SBtnKeyClick(); };
   SBtnDel.OnClick = [this] { SBtnDelClick(); };
   SBtnClear.OnClick = [this] { SBtnClearClick(); };
   SBtnFont.OnClick = [this] { SBtnFontClick(); };
@@ -123,6 +128,8 @@ void TFmKey::Layout() {
   BevelButton.SetShape(ui::Bevel::Shape::kSpacer);
   PlaceAligned(BevelButton, kSpacerHeight, ui::Alignment::kBottom);
 
+  PopupMenuKey.SetImages(kKeyMenuPictures);
+  PopupMenuKey.SetItems(KeyMenuItems([this](const ui::MenuItem& item) { MenuEscClick(item); }));
   LabelTiteFont.SetVisible(false);
   LabelTiteFont.SetFont(KeystrokeGrid::TitleFont());
   SetKeyFileDialog(OpenDlg);
@@ -218,6 +225,7 @@ void TFmKey::ShowError(const std::string& text, const std::string& caption) {
 }
 
 bool TFmKey::PreTranslateMessage(MSG& message) {
+  ApplicationEvents1Message(message);
   // Alt and the label's underlined letter: the repeat-times field.
   if (message.message == WM_SYSCHAR &&
       LabeledEditReTimes.IsAccessKey(static_cast<char>(message.wParam))) {
@@ -226,6 +234,15 @@ bool TFmKey::PreTranslateMessage(MSG& message) {
     return true;
   }
   return ui::Form::PreTranslateMessage(message);
+}
+
+void TFmKey::ApplicationEvents1Message(MSG& message) {
+  if (message.message != WM_KEYDOWN || GetFocus() != sg.Handle()) return;
+  const auto vk = static_cast<uint8_t>(message.wParam);
+  const std::string name = TypedKeyName(keyboard_, vk, static_cast<uint32_t>(message.lParam));
+  if (name.empty()) return;
+  AddKeystroke(name, std::to_string(vk));
+  message.message = WM_NULL;
 }
 
 HWND TFmKey::DialogOwner() const {
@@ -279,6 +296,16 @@ void TFmKey::SBtnVarClick() {
   sg.CommitEdit();
   varForm_->LabeledEditStart.SelectAll();
   if (varForm_->ShowModal() == ui::mrOk) AddKeystroke("[Variable]", varForm_->VarText);
+}
+
+void TFmKey::SBtnKeyClick() {
+  POINT corner = {SBtnKey.Left(), SBtnKey.Top() + SBtnKey.Height()};
+  ClientToScreen(PanelTop.Handle(), &corner);
+  PopupMenuKey.Popup(Handle(), corner.x, corner.y);
+}
+
+void TFmKey::MenuEscClick(const ui::MenuItem& item) {
+  AddKeystroke(item.hint, std::to_string(item.helpContext));
 }
 
 void TFmKey::SBtnDelClick() {

@@ -28,6 +28,7 @@
 #include "ui/label.h"
 #include "ui/labeled_edit.h"
 #include "ui/panel.h"
+#include "ui/popup_menu.h"
 #include "ui/speed_button.h"
 #include "ui/string_grid.h"
 
@@ -70,7 +71,13 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   // The "Stop" boxes of Ok.
   void ShowError(const std::string& text, const std::string& caption) override;
 
+  // Typed keys on the grid come here first: see ApplicationEvents1Message.
   bool PreTranslateMessage(MSG& message) override;
+  // The typed-key capture: a key-down on the grid sg (the focus itself, not its cell editor)
+  // that types one character, without Ctrl or Alt and other than Tab, Backspace and Enter,
+  // becomes a step named after that character, and the message becomes WM_NULL, so that
+  // neither the grid nor the translation into characters sees it.
+  void ApplicationEvents1Message(MSG& message);
 
   void FormCreate();
   // Ask for a file and read it into the grid and the repeat field, or write them to it. A
@@ -81,6 +88,11 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   // Add a text step or a variable step through their dialogs.
   void SBtnTextClick();
   void SBtnVarClick();
+  // Opens PopupMenuKey at the Keystroke button's bottom-left corner.
+  void SBtnKeyClick();
+  // A named key chosen in the menu: a step of the item's Hint and HelpContext, with the
+  // modifier keys as they are held while the item is chosen.
+  void MenuEscClick(const ui::MenuItem& item);
   void SBtnDelClick();
   void SBtnClearClick();
   void SBtnFontClick();
@@ -119,6 +131,7 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   ui::Bevel BevelButton;
   // Invisible: it carries the title column's font.
   ui::Label LabelTiteFont;
+  ui::PopupMenu PopupMenuKey;
   ui::FontDialog FontDlg;
   ui::FileDialog OpenDlg;
   ui::FileDialog SaveDlg;

@@ -1,13 +1,28 @@
 // The keyboard's state as the editor reads it when it turns a key into a step.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 class KeyboardState {
  public:
+  // One state byte per virtual-key code: bit 7 while the key is down, bit 0 while it is
+  // toggled on.
+  using KeyStates = std::array<uint8_t, 256>;
+
   virtual ~KeyboardState() = default;
 
   // GetKeyState's answer for vk: the key's state byte sign-extended to 16 bits, so bit 7
   // (and with it the sign) is set while the key is down, and bit 0 while it is toggled on.
   virtual int16_t GetKeyState(uint8_t vk) = 0;
+
+  // GetKeyboardState: the state of all 256 keys.
+  virtual KeyStates GetKeyboardState() = 0;
+
+  // ToAscii with flags 0: translates vk and scanCode in the given state on the current
+  // layout. Returns ToAscii's answer (1 or 2: that many characters, put into chars; 0: none;
+  // negative: a dead key) and leaves in chars what the call produced.
+  virtual int ToAscii(uint8_t vk, uint32_t scanCode, const KeyStates& states,
+                      std::string& chars) = 0;
 };

@@ -8,4 +8,6 @@
 class Win32KeyboardState : public KeyboardState {
  public:
   int16_t GetKeyState(uint8_t vk) override;
+  KeyStates GetKeyboardState() override;
+  int ToAscii(uint8_t vk, uint32_t scanCode, const KeyStates& states, std::string& chars) override;
 };

@@ -27,6 +27,7 @@ inline constexpr uint8_t VK_DELETE = 0x2E;
 inline constexpr uint8_t VK_LWIN = 0x5B;
 inline constexpr uint8_t VK_RWIN = 0x5C;
 inline constexpr uint8_t VK_APPS = 0x5D;
+inline constexpr uint8_t VK_NUMPAD0 = 0x60;
 inline constexpr uint8_t VK_DIVIDE = 0x6F;
 inline constexpr uint8_t VK_F1 = 0x70;
 inline constexpr uint8_t VK_F11 = 0x7A;

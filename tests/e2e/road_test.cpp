@@ -1,7 +1,8 @@
 // The whole road as a user takes it, driving the real program from another process: Open
 // Keystroke of a file, Set Hotkey OK, F11 playing into another program's window; New, a step
 // edited in the grid, OK, F12; Save, then Open of that file; the Open paths that change
-// nothing; and a text step and a variable step made through their dialogs.
+// nothing; a text step and a variable step made through their dialogs; and keys typed on
+// the editor's grid played into Wine's notepad.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -110,17 +111,17 @@ class RoadTest : public ::testing::Test {
   }
 
   // Types text into a cell of the editor's grid as a user does: a click selects the cell,
-  // the first character opens the in-place editor, the rest goes into it once it has the
-  // focus, and Enter commits.
+  // Enter opens the in-place editor (a character typed on the grid itself would become a
+  // step), the text goes into it once it has the focus, and Enter commits.
   void TypeCell(HWND editor, int col, int row, const std::string& text) {
     HWND grid = wt::Program::FindChildOf(editor, "StrokewrightStringGrid");
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(col, 1);
     ClickAt(grid, 86 + 1 + TextGroup::kStepWidth / 2, 31 * row + 15);
     ASSERT_TRUE(wt::WaitFor([&] { return ProgramFocus() == grid; }));
-    wt::TapText(text.substr(0, 1));
+    wt::Tap(VK_RETURN);
     ASSERT_TRUE(wt::WaitFor([&] { return GetParent(ProgramFocus()) == grid; }));
-    wt::TapText(text.substr(1));
+    wt::TapText(text);
     ASSERT_TRUE(wt::WaitFor([&] { return wt::WindowText(ProgramFocus()) == text; }));
     wt::Tap(VK_RETURN);
     ASSERT_TRUE(wt::WaitFor([&] { return ProgramFocus() == grid; }));
@@ -346,6 +347,49 @@ TEST_F(RoadTest, TextAndVariableStepsMadeThroughTheirDialogsPlay) {
   EXPECT_TRUE(TargetTextBecomes("Count 7Count 4"))
       << wt::WindowText(targetEdit_) << " current " << Current() << " total " << Total() << " box "
       << wt::WaitForMessageBox(program_.Pid(), 0ms).text;
+}
+
+// Keys typed on the grid become steps; the Tabs and the Space that follow are typed input
+// too, so Ok is pressed only after every key before it has been taken.
+TEST_F(RoadTest, KeysTypedOnTheGridPlayIntoNotepad) {
+  STARTUPINFOA startup = {sizeof startup};
+  PROCESS_INFORMATION notepad = {};
+  std::string command = "C:\\windows\\system32\\notepad.exe";
+  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &notepad));
+  HWND notepadWindow = nullptr;
+  ASSERT_TRUE(wt::WaitFor(
+      [&] {
+        const auto windows = wt::TopWindows(notepad.dwProcessId, "Notepad");
+        notepadWindow = windows.empty() ? nullptr : windows.front();
+        return notepadWindow != nullptr;
+      },
+      20s));
+  const HWND notepadEdit = wt::Program::FindChildOf(notepadWindow, "Edit");
+  ASSERT_NE(notepadEdit, nullptr);
+
+  HWND editor = ShowEditor();
+  ASSERT_NE(editor, nullptr);
+  HWND grid = wt::Program::FindChildOf(editor, "StrokewrightStringGrid");
+  ASSERT_TRUE(
+      wt::WaitFor([&] { return GetForegroundWindow() == editor && ProgramFocus() == grid; }));
+  wt::TapText("Hi 5!");
+  wt::Tap(VK_TAB);
+  wt::Tap(VK_TAB);
+  wt::Tap(VK_SPACE);
+  ConfirmHotkeys();
+  EXPECT_EQ(Total(), "1");
+
+  SetForegroundWindow(notepadWindow);
+  ASSERT_TRUE(wt::WaitFor([&] { return GetForegroundWindow() == notepadWindow; }));
+  wt::Tap(VK_F11);
+  EXPECT_TRUE(wt::WaitFor([&] { return wt::WindowText(notepadEdit) == "Hi 5!"; }, 10s))
+      << wt::WindowText(notepadEdit);
+
+  TerminateProcess(notepad.hProcess, 0);
+  WaitForSingleObject(notepad.hProcess, 5000);
+  CloseHandle(notepad.hThread);
+  CloseHandle(notepad.hProcess);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
-// A KeyboardState whose keys report what the test sets; every other key is up.
+// A KeyboardState whose keys report what the test sets; every other key is up. Translation
+// into characters is the test's layout function; without one no key types anything.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 
 #include "platform/keyboard_state.h"
 
@@ -13,10 +16,27 @@ class FakeKeyboardState : public KeyboardState {
   static constexpr int16_t kDownToggled = -127;  // 0xFF81
   static constexpr int16_t kToggled = 1;
 
+  using Layout = std::function<int(uint8_t vk, uint32_t scanCode, const KeyStates& states,
+                                   std::string& chars)>;
+
   int16_t GetKeyState(uint8_t vk) override {
     auto it = keys.find(vk);
     return it == keys.end() ? 0 : it->second;
   }
 
+  KeyStates GetKeyboardState() override {
+    KeyStates states{};
+    for (const auto& [vk, state] : keys) states[vk] = static_cast<uint8_t>(state & 0xFF);
+    return states;
+  }
+
+  int ToAscii(uint8_t vk, uint32_t scanCode, const KeyStates& states, std::string& chars) override {
+    lastScanCode = scanCode;
+    chars.clear();
+    return layout ? layout(vk, scanCode, states, chars) : 0;
+  }
+
   std::map<uint8_t, int16_t> keys;
+  Layout layout;
+  uint32_t lastScanCode = 0;
 };

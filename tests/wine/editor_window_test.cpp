@@ -303,6 +303,8 @@ TEST_F(EditorWindowTest, DeleteAndDeleteAllWorkOnTheGrid) {
 
   // A cell being edited keeps its typing when a toolbar button is pressed.
   Form().sg.MoveTo(1, 5);
+  // Characters typed on the grid itself become steps: Enter opens the cell first.
+  wt::PressKey(VK_RETURN);
   wt::TypeText("300");
   ASSERT_TRUE(Form().sg.Editing());
   Form().SBtnClear.Click();
@@ -415,6 +417,7 @@ TEST_F(EditorWindowTest, CancelKeepsEveryChangeForTheNextShowing) {
     Form().AddKeystroke("a", "65");
     Form().AddKeystroke("b", "66");
     Form().sg.MoveTo(1, 5);
+    wt::PressKey(VK_RETURN);
     wt::TypeText("40");
     Form().SetRepeatTimesText("3");
     Form().BtnExit.Click();

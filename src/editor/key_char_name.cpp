@@ -1,0 +1,28 @@
+#include "editor/key_char_name.h"
+
+#include "editor/keystroke_grid.h"
+#include "platform/win_constants.h"
+
+namespace {
+
+constexpr size_t kMaxNameLength = 10;
+
+}  // namespace
+
+std::string KeyCharName(KeyboardState& keyboard, uint8_t vk, uint32_t scanCode) {
+  const KeyboardState::KeyStates states = keyboard.GetKeyboardState();
+  std::string chars;
+  if (keyboard.ToAscii(vk, scanCode, states, chars) != 1 || chars.size() != 1) return "";
+  if (vk == win::VK_ESCAPE) return "Esc";
+  if (vk >= win::VK_NUMPAD0 && vk <= win::VK_DIVIDE) return "Num" + chars;
+  return chars;
+}
+
+std::string TypedKeyName(KeyboardState& keyboard, uint8_t vk, uint32_t lParam) {
+  if (KeyStateText(keyboard, win::VK_CONTROL) == "1" || KeyStateText(keyboard, win::VK_MENU) == "1")
+    return "";
+  if (vk == win::VK_TAB || vk == win::VK_BACK || vk == win::VK_RETURN) return "";
+  // The whole lParam goes in as the scan code: its bit 15 stays clear on a key-down, which
+  // is what ToAscii reads as "pressed".
+  return KeyCharName(keyboard, vk, lParam).substr(0, kMaxNameLength);
+}

@@ -1,0 +1,198 @@
+#include "ui/popup_menu.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
+#include "ui/memory_dc.h"
+#include "ui/selected_object.h"
+
+namespace ui {
+
+namespace {
+
+// A 32-bit top-down section of size x size pixels, to be filled with premultiplied pixels.
+GdiBitmap MakeSection(int size, uint32_t*& bits) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = size;
+  info.bmiHeader.biHeight = -size;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* pixels = nullptr;
+  GdiBitmap section(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+  if (!section) throw std::runtime_error("Cannot make a menu picture");
+  bits = static_cast<uint32_t*>(pixels);
+  return section;
+}
+
+// Menus draw a 32-bit item bitmap with AlphaBlend, which wants the colours multiplied by
+// the alpha already; bitmap files keep them plain.
+uint32_t Premultiplied(uint32_t pixel) {
+  const uint32_t alpha = pixel >> 24;
+  const auto channel = [&](int shift) { return ((pixel >> shift & 0xFF) * alpha + 127) / 255; };
+  return alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+}
+
+constexpr UINT_PTR kSubclassId = 0x504D;
+
+// The owner's subclass for as long as the menu is open.
+class OwnerSubclass {
+ public:
+  OwnerSubclass(HWND owner, SUBCLASSPROC proc, DWORD_PTR data) : owner_(owner), proc_(proc) {
+    SetWindowSubclass(owner_, proc_, kSubclassId, data);
+  }
+  ~OwnerSubclass() { RemoveWindowSubclass(owner_, proc_, kSubclassId); }
+  OwnerSubclass(const OwnerSubclass&) = delete;
+  OwnerSubclass& operator=(const OwnerSubclass&) = delete;
+
+ private:
+  HWND owner_;
+  SUBCLASSPROC proc_;
+};
+
+}  // namespace
+
+MenuItem MenuItem::Separator() {
+  MenuItem item;
+  item.separator = true;
+  return item;
+}
+
+MenuItem MenuItem::Submenu(std::string caption, std::vector<MenuItem> items) {
+  MenuItem item;
+  item.caption = std::move(caption);
+  item.items = std::move(items);
+  return item;
+}
+
+void PopupMenu::SetItems(std::vector<MenuItem> items) {
+  handle_.reset();
+  commands_.clear();
+  items_ = std::move(items);
+}
+
+void PopupMenu::SetImages(const char* bitmapResource) {
+  GdiBitmap strip(static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), bitmapResource,
+                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  DIBSECTION dib = {};
+  if (!strip || GetObjectA(strip.Get(), sizeof dib, &dib) != sizeof dib ||
+      dib.dsBm.bmBitsPixel != 32)
+    throw std::runtime_error("The menu pictures are missing or not 32 bits a pixel");
+  const int size = dib.dsBm.bmHeight;
+  const bool bottomUp = dib.dsBmih.biHeight > 0;
+  const auto* source = static_cast<const uint32_t*>(dib.dsBm.bmBits);
+  handle_.reset();
+  images_.clear();
+  for (int left = 0; left + size <= dib.dsBm.bmWidth; left += size) {
+    uint32_t* bits = nullptr;
+    GdiBitmap picture = MakeSection(size, bits);
+    for (int y = 0; y < size; ++y) {
+      const int row = bottomUp ? size - 1 - y : y;
+      for (int x = 0; x < size; ++x)
+        bits[y * size + x] = Premultiplied(source[row * dib.dsBm.bmWidth + left + x]);
+    }
+    images_.push_back(std::move(picture));
+  }
+}
+
+HMENU PopupMenu::Handle() {
+  if (handle_) return handle_.get();
+  handle_.reset(CreatePopupMenu());
+  commands_.clear();
+  menus_.assign(1, handle_.get());
+  for (const MenuItem& item : items_) Append(handle_.get(), item);
+  return handle_.get();
+}
+
+void PopupMenu::Append(HMENU menu, const MenuItem& item) {
+  MENUITEMINFOA info = {};
+  info.cbSize = sizeof info;
+  if (item.separator) {
+    info.fMask = MIIM_FTYPE;
+    info.fType = MFT_SEPARATOR;
+  } else {
+    info.fMask = MIIM_STRING | MIIM_ID;
+    info.dwTypeData = const_cast<char*>(item.caption.c_str());
+    if (!item.items.empty()) {
+      // Owned by menu from here on: DestroyMenu of the top menu destroys it.
+      info.fMask |= MIIM_SUBMENU;
+      info.hSubMenu = CreatePopupMenu();
+      menus_.push_back(info.hSubMenu);
+      for (const MenuItem& sub : item.items) Append(info.hSubMenu, sub);
+    } else {
+      commands_.push_back(&item);
+      info.wID = static_cast<UINT>(commands_.size());
+    }
+    if (item.imageIndex >= 0 && item.imageIndex < ImageCount()) {
+      info.fMask |= MIIM_BITMAP | MIIM_DATA;
+      info.hbmpItem = HBMMENU_CALLBACK;
+      info.dwItemData = static_cast<ULONG_PTR>(item.imageIndex) + 1;
+    }
+  }
+  InsertMenuItemA(menu, GetMenuItemCount(menu), TRUE, &info);
+}
+
+const MenuItem* PopupMenu::ItemOfId(UINT id) const {
+  return id >= 1 && id <= commands_.size() ? commands_[id - 1] : nullptr;
+}
+
+void PopupMenu::Popup(HWND owner, int x, int y) {
+  const HMENU menu = Handle();
+  UINT chosen = 0;
+  {
+    const OwnerSubclass pictures(owner, OwnerProc, reinterpret_cast<DWORD_PTR>(this));
+    chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, x, y, 0,
+                       owner, nullptr));
+  }
+  const MenuItem* item = ItemOfId(chosen);
+  if (item && item->OnClick) item->OnClick(*item);
+}
+
+bool PopupMenu::IsOwnMenu(HMENU menu) const {
+  return std::find(menus_.begin(), menus_.end(), menu) != menus_.end();
+}
+
+HBITMAP PopupMenu::PictureOfData(ULONG_PTR itemData) const {
+  return itemData >= 1 && itemData <= images_.size() ? images_[itemData - 1].Get() : nullptr;
+}
+
+LRESULT CALLBACK PopupMenu::OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR self) {
+  const auto* menu = reinterpret_cast<const PopupMenu*>(self);
+  if (message == WM_MEASUREITEM) {
+    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    if (measure->CtlType == ODT_MENU && menu->PictureOfData(measure->itemData)) {
+      BITMAP picture = {};
+      GetObjectA(menu->PictureOfData(measure->itemData), sizeof picture, &picture);
+      measure->itemWidth = picture.bmWidth;
+      measure->itemHeight = picture.bmHeight;
+      return TRUE;
+    }
+  } else if (message == WM_DRAWITEM) {
+    const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    const HBITMAP picture = menu->PictureOfData(draw->itemData);
+    if (draw->CtlType == ODT_MENU && picture &&
+        menu->IsOwnMenu(reinterpret_cast<HMENU>(draw->hwndItem))) {
+      BITMAP size = {};
+      GetObjectA(picture, sizeof size, &size);
+      const RECT& area = draw->rcItem;
+      const int left = area.left + (area.right - area.left - size.bmWidth) / 2;
+      const int top = area.top + (area.bottom - area.top - size.bmHeight) / 2;
+      MemoryDc source(draw->hDC);
+      SelectedObject selected(source.Get(), picture);
+      const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+      AlphaBlend(draw->hDC, left, top, size.bmWidth, size.bmHeight, source.Get(), 0, 0,
+                 size.bmWidth, size.bmHeight, blend);
+      return TRUE;
+    }
+  }
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace ui
