@@ -38,6 +38,19 @@ uint32_t Premultiplied(uint32_t pixel) {
   return alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
 }
 
+// A picture shares the column of the check mark: otherwise Wine shifts every caption of a
+// menu with pictures right by a picture's width without widening the menu, and the longest
+// caption is cut.
+HMENU NewMenu() {
+  const HMENU menu = CreatePopupMenu();
+  MENUINFO info = {};
+  info.cbSize = sizeof info;
+  info.fMask = MIM_STYLE;
+  info.dwStyle = MNS_CHECKORBMP;
+  SetMenuInfo(menu, &info);
+  return menu;
+}
+
 constexpr UINT_PTR kSubclassId = 0x504D;
 
 // The owner's subclass for as long as the menu is open.
@@ -102,7 +115,7 @@ void PopupMenu::SetImages(const char* bitmapResource) {
 
 HMENU PopupMenu::Handle() {
   if (handle_) return handle_.get();
-  handle_.reset(CreatePopupMenu());
+  handle_.reset(NewMenu());
   commands_.clear();
   menus_.assign(1, handle_.get());
   for (const MenuItem& item : items_) Append(handle_.get(), item);
@@ -121,7 +134,7 @@ void PopupMenu::Append(HMENU menu, const MenuItem& item) {
     if (!item.items.empty()) {
       // Owned by menu from here on: DestroyMenu of the top menu destroys it.
       info.fMask |= MIIM_SUBMENU;
-      info.hSubMenu = CreatePopupMenu();
+      info.hSubMenu = NewMenu();
       menus_.push_back(info.hSubMenu);
       for (const MenuItem& sub : item.items) Append(info.hSubMenu, sub);
     } else {

@@ -153,6 +153,8 @@ class KeyMenuTest : public ::testing::Test {
   void Screenshot(const char* path) {
     RECT area = {};
     for (HWND menu : OpenMenus()) {
+      // The highlight has moved in the menu's state; its window may not have painted it yet.
+      UpdateWindow(menu);
       RECT rect;
       GetWindowRect(menu, &rect);
       UnionRect(&area, &area, &rect);
