@@ -12,6 +12,7 @@
 #include "keyfile/key_file.h"
 #include "keyfile/string_byte_sink.h"
 #include "keys.h"
+#include "notepad.h"
 #include "program.h"
 #include "tool_process.h"
 #include "wine_support.h"
@@ -183,11 +184,12 @@ class RoadTest : public ::testing::Test {
     ASSERT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(dialog); }));
   }
 
-  void PressHotkeyInTarget(BYTE vk) {
-    SetForegroundWindow(targetEdit_);
-    ASSERT_TRUE(wt::WaitFor([&] { return GetForegroundWindow() == targetEdit_; }));
+  void PressHotkeyIn(HWND window, BYTE vk) {
+    SetForegroundWindow(window);
+    ASSERT_TRUE(wt::WaitFor([&] { return GetForegroundWindow() == window; }));
     wt::Tap(vk);
   }
+  void PressHotkeyInTarget(BYTE vk) { PressHotkeyIn(targetEdit_, vk); }
 
   bool TargetTextBecomes(const std::string& text) {
     return wt::WaitFor([&] { return wt::WindowText(targetEdit_) == text; }, 10s);
@@ -304,8 +306,10 @@ TEST_F(RoadTest, OpenOfAFileWithRepeatZeroEndsTheRunAtTheFirstRequest) {
 }
 
 // A text step and a counter that starts at 7 and goes down by 3, made through the Set Text
-// and Set Variable dialogs, typed by two presses of hotkey 2.
-TEST_F(RoadTest, TextAndVariableStepsMadeThroughTheirDialogsPlay) {
+// and Set Variable dialogs, typed into Wine's notepad by two presses of hotkey 2.
+TEST_F(RoadTest, TextAndVariableStepsMadeThroughTheirDialogsPlayIntoNotepad) {
+  wt::Notepad notepad;
+  ASSERT_TRUE(notepad.Ready());
   HWND editor = ShowEditor();
   ASSERT_NE(editor, nullptr);
   ClickAt(Toolbar(editor), 224 + 32, 8 + 32);  // Text
@@ -341,32 +345,19 @@ TEST_F(RoadTest, TextAndVariableStepsMadeThroughTheirDialogsPlay) {
   SetRepeatTimes(editor, "2");
   Press(editor, "Button", "Ok");
   ConfirmHotkeys();
-  PressHotkeyInTarget(VK_F12);
-  EXPECT_TRUE(TargetTextBecomes("Count 7")) << wt::WindowText(targetEdit_);
-  PressHotkeyInTarget(VK_F12);
-  EXPECT_TRUE(TargetTextBecomes("Count 7Count 4"))
-      << wt::WindowText(targetEdit_) << " current " << Current() << " total " << Total() << " box "
+  PressHotkeyIn(notepad.Window(), VK_F12);
+  EXPECT_TRUE(wt::WaitFor([&] { return notepad.Text() == "Count 7"; }, 10s)) << notepad.Text();
+  PressHotkeyIn(notepad.Window(), VK_F12);
+  EXPECT_TRUE(wt::WaitFor([&] { return notepad.Text() == "Count 7Count 4"; }, 10s))
+      << notepad.Text() << " current " << Current() << " total " << Total() << " box "
       << wt::WaitForMessageBox(program_.Pid(), 0ms).text;
 }
 
 // Keys typed on the grid become steps; the Tabs and the Space that follow are typed input
 // too, so Ok is pressed only after every key before it has been taken.
 TEST_F(RoadTest, KeysTypedOnTheGridPlayIntoNotepad) {
-  STARTUPINFOA startup = {sizeof startup};
-  PROCESS_INFORMATION notepad = {};
-  std::string command = "C:\\windows\\system32\\notepad.exe";
-  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                             &startup, &notepad));
-  HWND notepadWindow = nullptr;
-  ASSERT_TRUE(wt::WaitFor(
-      [&] {
-        const auto windows = wt::TopWindows(notepad.dwProcessId, "Notepad");
-        notepadWindow = windows.empty() ? nullptr : windows.front();
-        return notepadWindow != nullptr;
-      },
-      20s));
-  const HWND notepadEdit = wt::Program::FindChildOf(notepadWindow, "Edit");
-  ASSERT_NE(notepadEdit, nullptr);
+  wt::Notepad notepad;
+  ASSERT_TRUE(notepad.Ready());
 
   HWND editor = ShowEditor();
   ASSERT_NE(editor, nullptr);
@@ -380,16 +371,8 @@ TEST_F(RoadTest, KeysTypedOnTheGridPlayIntoNotepad) {
   ConfirmHotkeys();
   EXPECT_EQ(Total(), "1");
 
-  SetForegroundWindow(notepadWindow);
-  ASSERT_TRUE(wt::WaitFor([&] { return GetForegroundWindow() == notepadWindow; }));
-  wt::Tap(VK_F11);
-  EXPECT_TRUE(wt::WaitFor([&] { return wt::WindowText(notepadEdit) == "Hi 5!"; }, 10s))
-      << wt::WindowText(notepadEdit);
-
-  TerminateProcess(notepad.hProcess, 0);
-  WaitForSingleObject(notepad.hProcess, 5000);
-  CloseHandle(notepad.hThread);
-  CloseHandle(notepad.hProcess);
+  PressHotkeyIn(notepad.Window(), VK_F11);
+  EXPECT_TRUE(wt::WaitFor([&] { return notepad.Text() == "Hi 5!"; }, 10s)) << notepad.Text();
 }
 
 }  // namespace

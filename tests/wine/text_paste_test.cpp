@@ -12,6 +12,7 @@
 #include <string>
 
 #include "step_builders.h"
+#include "notepad.h"
 #include "platform/win32_keyboard_output.h"
 #include "playback/key_synthesis.h"
 #include "tool_process.h"
@@ -53,47 +54,20 @@ class EditTarget : public Target {
   HWND edit_ = nullptr;
 };
 
-// Wine's notepad from the prefix, started by its path so that the pid is its own.
-class Notepad : public Target {
+class NotepadTarget : public Target {
  public:
-  Notepad() {
-    std::string command = "C:\\windows\\system32\\notepad.exe";
-    STARTUPINFOA startup = {sizeof startup};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process_))
-      return;
-    wt::WaitFor(
-        [&] {
-          const auto windows = wt::TopWindows(process_.dwProcessId, "Notepad");
-          if (!windows.empty()) main_ = windows.front();
-          return main_ != nullptr;
-        },
-        15s);
-    if (main_) edit_ = FindWindowExA(main_, nullptr, "Edit", nullptr);
-  }
-  ~Notepad() override {
-    // Closing would ask whether to save the typed text.
-    if (process_.hProcess) {
-      TerminateProcess(process_.hProcess, 0);
-      WaitForSingleObject(process_.hProcess, 10000);
-      CloseHandle(process_.hThread);
-      CloseHandle(process_.hProcess);
-    }
-  }
-  HWND Edit() const override { return edit_; }
-  HWND TopLevel() const override { return main_; }
+  HWND Edit() const override { return notepad_.Edit(); }
+  HWND TopLevel() const override { return notepad_.Window(); }
 
  private:
-  PROCESS_INFORMATION process_ = {};
-  HWND main_ = nullptr;
-  HWND edit_ = nullptr;
+  wt::Notepad notepad_;
 };
 
 class TextPasteTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     if (std::string(GetParam()) == "notepad") {
-      target_ = std::make_unique<Notepad>();
+      target_ = std::make_unique<NotepadTarget>();
     } else {
       target_ = std::make_unique<EditTarget>();
     }

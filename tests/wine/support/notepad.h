@@ -1,0 +1,31 @@
+// Wine's own notepad, a program we did not write, as a target for keystrokes: started from
+// the prefix by its path (so that the process id is its own), read back through its edit
+// control, and ended without the question whether to save what was typed.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace wt {
+
+class Notepad {
+ public:
+  Notepad();
+  ~Notepad();
+  Notepad(const Notepad&) = delete;
+  Notepad& operator=(const Notepad&) = delete;
+
+  // Started, its window and edit control found in time.
+  bool Ready() const { return edit_ != nullptr; }
+  HWND Window() const { return window_; }
+  HWND Edit() const { return edit_; }
+  std::string Text() const;
+
+ private:
+  PROCESS_INFORMATION process_ = {};
+  HWND window_ = nullptr;
+  HWND edit_ = nullptr;
+};
+
+}  // namespace wt
