@@ -6,13 +6,14 @@ WIN64 := build/win64
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test setup native native-test win32 win64 exe-check win-test dist fuzz format format-check clean
+# make bench: the benchmarks (scripts/bench.sh), also run once in a quick mode by make test.
+.PHONY: bench bench-quick run test setup native native-test win32 win64 exe-check win-test dist fuzz format format-check clean
 
 run: setup
 	arch=$$(scripts/wine_arch.sh) && $(MAKE) $$arch TARGET="--target Strokewright" && \
 	  scripts/run.sh $$arch build/$$arch/Strokewright.exe
 
-test: setup format-check native-test exe-check win-test dist fuzz
+test: setup format-check native-test exe-check win-test dist bench-quick fuzz
 	@echo "make test: all tests passed"
 
 setup:
@@ -52,6 +53,12 @@ win-test:
 # The release: dist/Strokewright-2.0.zip with the stripped program, Help.chm and README.txt.
 dist: win32
 	scripts/dist.sh $(WIN32) 2.0 dist
+
+bench: setup
+	JOBS=$(JOBS) scripts/bench.sh
+
+bench-quick:
+	JOBS=$(JOBS) scripts/bench.sh --quick
 
 fuzz:
 	scripts/fuzz.sh $(FUZZ) $(FUZZ_SECONDS)

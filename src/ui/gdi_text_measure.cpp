@@ -3,20 +3,25 @@
 #include <windows.h>
 
 #include "ui/drawing.h"
-#include "ui/selected_object.h"
-#include "ui/window_dc.h"
 
 namespace ui {
 
+void GdiTextMeasure::UseFont(const FontInfo& font) {
+  // The old font leaves the DC before it is deleted.
+  selected_.reset();
+  font_ = CreateFontHandle(font);
+  fontInfo_ = font;
+  selected_ = std::make_unique<SelectedObject>(dc_.Get(), font_.Get());
+  widths_.clear();
+}
+
 int GdiTextMeasure::LineWidth(const FontInfo& font, const std::string& line) {
-  if (!font_ || !(font == fontInfo_)) {
-    font_ = CreateFontHandle(font);
-    fontInfo_ = font;
-  }
-  WindowDc screen(nullptr);
-  SelectedObject selected(screen.Get(), font_.Get());
+  if (!font_ || !(font == fontInfo_)) UseFont(font);
+  if (const auto kept = widths_.find(line); kept != widths_.end()) return kept->second;
   SIZE extent = {0, 0};
-  GetTextExtentPoint32A(screen.Get(), line.data(), static_cast<int>(line.size()), &extent);
+  GetTextExtentPoint32A(dc_.Get(), line.data(), static_cast<int>(line.size()), &extent);
+  if (widths_.size() >= kMaxKeptWidths) widths_.clear();
+  widths_.emplace(line, extent.cx);
   return extent.cx;
 }
 

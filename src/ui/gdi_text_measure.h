@@ -1,11 +1,15 @@
 // Text widths as the screen draws them: the extent of a line in a real font.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 
-#include "base/text_measure.h"
 #include "base/font_info.h"
+#include "base/text_measure.h"
 #include "ui/gdi_object.h"
+#include "ui/memory_dc.h"
+#include "ui/selected_object.h"
 
 namespace ui {
 
@@ -14,9 +18,17 @@ class GdiTextMeasure : public TextMeasure {
   int LineWidth(const FontInfo& font, const std::string& line) override;
 
  private:
-  // The font of the last measure, kept since a grid measures many texts in one font.
+  // A grid measures many texts, most of them alike, in one font: the font stays selected in
+  // one screen-compatible memory DC, and the widths found in it are kept until it changes.
+  static constexpr size_t kMaxKeptWidths = 4096;
+
+  void UseFont(const FontInfo& font);
+
+  MemoryDc dc_{nullptr};
   FontInfo fontInfo_;
   GdiFont font_;
+  std::unique_ptr<SelectedObject> selected_;
+  std::unordered_map<std::string, int> widths_;
 };
 
 }  // namespace ui

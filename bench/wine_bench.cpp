@@ -1,0 +1,407 @@
+// The benchmarks that run under Wine: start-up (B2), playback (B3), pauses (B4), editing
+// (B6) and the soak (B7). The program's windows are made in this process as start-up makes
+// them; keys go to a window of another process. Every wait is a bounded poll, and a figure
+// that cannot be taken, or keys that never arrive, fail the run.
+//   wine_bench startup OURS_EXE OURS_CLASS REFERENCE_EXE REFERENCE_CLASS PAIRS
+//   wine_bench playback STEPS PAIRS | pauses PAIRS | editing STEPS PAIRS | soak GROUPS
+#include <windows.h>
+#include <mmsystem.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "bench_timing.h"
+#include "discard_target.h"
+#include "editor/editor_window.h"
+#include "editor/grid_key_file.h"
+#include "keyfile/key_file.h"
+#include "keyfile/string_byte_sink.h"
+#include "program_windows.h"
+#include "step_builders.h"
+#include "tool_process.h"
+#include "wine_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class Stopwatch {
+ public:
+  Stopwatch() { QueryPerformanceCounter(&start_); }
+  double Milliseconds() const {
+    LARGE_INTEGER now;
+    LARGE_INTEGER frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(now.QuadPart - start_.QuadPart) /
+           static_cast<double>(frequency.QuadPart);
+  }
+
+ private:
+  LARGE_INTEGER start_;
+};
+
+void Require(bool condition, const std::string& what) {
+  if (!condition) throw std::runtime_error(what);
+}
+
+// Runs this thread's messages through the program's loop until done holds; fails after
+// the timeout. A timer wakes the loop while nothing else comes.
+void LoopUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
+               const std::string& what) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 20, nullptr);
+  wt::TestApplication().RunUntil(
+      [&] { return done() || std::chrono::steady_clock::now() >= deadline; });
+  KillTimer(nullptr, timer);
+  Require(done(), "timed out waiting for " + what);
+}
+
+// B2: from CreateProcess to a visible top-level window of the class, then closed by WM_CLOSE.
+double StartToVisible(const std::string& exe, const std::string& className) {
+  std::string command = "\"" + exe + "\"";
+  STARTUPINFOA startup = {sizeof startup};
+  PROCESS_INFORMATION process = {};
+  const Stopwatch watch;
+  Require(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                         &startup, &process),
+          "cannot start " + exe);
+  HWND shown = nullptr;
+  const bool visible = wt::WaitFor(
+      [&] {
+        for (HWND hwnd : wt::TopWindows(process.dwProcessId, className)) shown = hwnd;
+        return shown != nullptr || WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0;
+      },
+      20s, [] { Sleep(1); });
+  const double figure = watch.Milliseconds();
+  if (shown) PostMessageA(shown, WM_CLOSE, 0, 0);
+  const bool ended = WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0;
+  if (!ended) TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  Require(visible && shown, exe + " showed no " + className + " window");
+  Require(ended, exe + " did not end when closed");
+  return figure;
+}
+
+void Startup(char** args) {
+  const std::string ours = args[0], oursClass = args[1], reference = args[2],
+                    referenceClass = args[3];
+  // One start of each first, not counted: the files are then in the cache for both.
+  StartToVisible(ours, oursClass);
+  StartToVisible(reference, referenceClass);
+  bench::Interleave(
+      "B2 start-up", std::stoi(args[4]), "ms", [&] { return StartToVisible(ours, oursClass); },
+      [&] { return StartToVisible(reference, referenceClass); });
+}
+
+// The discarding window of another process, in the foreground, with its key-down count.
+class Target {
+ public:
+  Target() {
+    Require(tool_.Ready(), "the target did not start");
+    hwnd_ = FindWindowA(bench::kTargetClass, nullptr);
+    Require(hwnd_ != nullptr, "no target window");
+  }
+
+  void Focus() const {
+    SetForegroundWindow(hwnd_);
+    LoopUntil([&] { return GetForegroundWindow() == hwnd_; }, 5s, "the target's activation");
+  }
+  void Reset() const { SendMessageA(hwnd_, bench::kResetMessage, 0, 0); }
+  long KeyDowns() const {
+    return static_cast<long>(SendMessageA(hwnd_, bench::kCountMessage, 0, 0));
+  }
+  // Waits until the keys stop arriving, so that the next figure starts on a quiet queue.
+  // Injected keys that Wine drops here never arrive, so the count itself is not checked.
+  void Settle() const {
+    long last = -1;
+    LoopUntil(
+        [&] {
+          Sleep(50);
+          const long now = KeyDowns();
+          const bool quiet = now == last;
+          last = now;
+          return quiet;
+        },
+        30s, "the target's input to settle");
+  }
+
+ private:
+  wt::ToolProcess tool_{BENCH_DIR "/discard_target.exe", "", "StrokewrightBenchTargetReady",
+                        "StrokewrightBenchTargetRelease"};
+  HWND hwnd_ = nullptr;
+};
+
+TKeyInfos Group(const std::vector<TKeyInfo>& steps) {
+  TKeyInfos table{TKeyInfo{}};
+  table.insert(table.end(), steps.begin(), steps.end());
+  table.push_back(TKeyInfo{});
+  return table;
+}
+
+// One group request as the hotkey makes it, from the post to the group's end.
+double PlayOneGroup(RunState& state, TFmMain& main, const TKeyInfos& group) {
+  state.KeyInfos = group;
+  state.TotalTimes = 1;
+  state.CurrentTimes = 0;
+  state.PlayAll = false;
+  const Stopwatch watch;
+  PostMessageA(main.Handle(), WM_PLAYGROUP, 0, 0);
+  LoopUntil([&] { return state.CurrentTimes == 1; }, 120s, "the group's end");
+  return watch.Milliseconds();
+}
+
+void Playback(char** args) {
+  const int steps = std::stoi(args[0]);
+  RunState state;
+  wt::ProgramWindows windows(state);
+  Target target;
+  const TKeyInfos group = Group(std::vector<TKeyInfo>(static_cast<size_t>(steps), KeyStep('A')));
+  const BYTE scan = static_cast<BYTE>(MapVirtualKeyA('A', MAPVK_VK_TO_VSC));
+  bench::Interleave(
+      "B3 playback", std::stoi(args[1]), "ms",
+      [&] {
+        target.Focus();
+        target.Reset();
+        const double figure = PlayOneGroup(state, windows.FmMain, group);
+        target.Settle();
+        return figure;
+      },
+      [&] {
+        target.Focus();
+        target.Reset();
+        const Stopwatch watch;
+        for (int i = 0; i < steps; ++i) {
+          keybd_event('A', scan, 0, 0);
+          keybd_event('A', scan, KEYEVENTF_KEYUP, 0);
+        }
+        const double figure = watch.Milliseconds();
+        target.Settle();
+        return figure;
+      });
+}
+
+// B4: 200 steps without a key that only pause 5 ms each, against the 1 s they ask for.
+void Pauses(char** args) {
+  RunState state;
+  wt::ProgramWindows windows(state);
+  const TKeyInfos group = Group(std::vector<TKeyInfo>(200, KeyStep(0, 5)));
+  bench::Interleave(
+      "B4 pauses", std::stoi(args[0]), "s",
+      [&] { return PlayOneGroup(state, windows.FmMain, group) / 1000; }, [] { return 1.0; });
+}
+
+// B6: the same edits on a grid of many steps and on a grid of ten, each with the repaint it
+// causes, in two editors side by side.
+class EditorPair {
+ public:
+  EditorPair(RunState& state, wt::ProgramWindows& windows, int steps)
+      : big_(windows.FmKey),
+        small_(wt::TestApplication().CreateForm<TFmKey>(state, windows.FmMain,
+                                                        ui::Application::ExeFolder())) {
+    windows.FmMain.Hide();
+    Fill(big_, steps);
+    Fill(small_, 10);
+    Place(big_, 0);
+    Place(small_, 490);
+  }
+
+  // Times op on the big editor and on the small one in turn; prepare runs before each, untimed.
+  void Measure(const std::string& name, int pairs, const std::function<void(TFmKey&)>& prepare,
+               const std::function<void(TFmKey&)>& op) {
+    const auto timed = [&](TFmKey& editor) {
+      prepare(editor);
+      UpdateWindow(editor.sg.Handle());
+      const Stopwatch watch;
+      op(editor);
+      UpdateWindow(editor.sg.Handle());
+      return watch.Milliseconds();
+    };
+    bench::Interleave(
+        name, pairs, "ms", [&] { return timed(big_); }, [&] { return timed(small_); });
+  }
+
+  // The grid's file, for Open: written once for each editor.
+  std::string FileOf(TFmKey& editor) const { return &editor == &big_ ? bigFile_ : smallFile_; }
+  void WriteFiles() {
+    bigFile_ = Write(big_, "big");
+    smallFile_ = Write(small_, "small");
+  }
+
+ private:
+  static void Fill(TFmKey& editor, int steps) {
+    KeystrokeGrid& grid = editor.Grid();
+    grid.SetColCount(steps + 2);
+    for (int col = 1; col <= steps; ++col) {
+      const char key = static_cast<char>('A' + col % 26);
+      const std::string cells[] = {std::string(1, key),     std::to_string(key), "0", "0", "0",
+                                   std::to_string(col % 50)};
+      for (int row = 0; row < KeystrokeGrid::kRowCount; ++row) grid.SetCell(col, row, cells[row]);
+    }
+    grid.RemeasureColumns();
+    editor.sg.ModelChanged();
+  }
+
+  static void Place(TFmKey& editor, int top) {
+    editor.Show();
+    SetWindowPos(editor.Handle(), nullptr, 0, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    UpdateWindow(editor.Handle());
+  }
+
+  static std::string Write(TFmKey& editor, const std::string& name) {
+    char folder[MAX_PATH];
+    Require(GetTempPathA(MAX_PATH, folder) > 0, "no temporary folder");
+    const std::string path = std::string(folder) + "strokewright_bench_" + name + ".kst";
+    GridKeyFile source(editor.Grid(), editor);
+    StringByteSink sink;
+    WriteKeyFile(sink, source, 96);
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    Require(file != INVALID_HANDLE_VALUE, "cannot write " + path);
+    DWORD written = 0;
+    WriteFile(file, sink.Bytes().data(), static_cast<DWORD>(sink.Bytes().size()), &written,
+              nullptr);
+    CloseHandle(file);
+    Require(written == sink.Bytes().size(), "cannot write " + path);
+    return path;
+  }
+
+  TFmKey& big_;
+  TFmKey& small_;
+  std::string bigFile_;
+  std::string smallFile_;
+};
+
+void Editing(char** args) {
+  const int steps = std::stoi(args[0]);
+  const int pairs = std::stoi(args[1]);
+  RunState state;
+  wt::ProgramWindows windows(state);
+  EditorPair editors(state, windows, steps);
+  const auto middle = [](TFmKey& editor) { editor.sg.MoveTo(editor.Grid().ColCount() / 2, 0); };
+  const auto key = [](TFmKey& editor, WORD vk) {
+    SendMessageA(editor.sg.Handle(), WM_KEYDOWN, vk, 0);
+  };
+  editors.Measure("B6 insert", pairs, middle,
+                  [](TFmKey& editor) { editor.AddKeystroke("A", "65"); });
+  editors.Measure("B6 delete", pairs, middle, [](TFmKey& editor) { editor.SBtnDelClick(); });
+  editors.Measure(
+      "B6 scroll to end", pairs, [&](TFmKey& editor) { key(editor, VK_HOME); },
+      [&](TFmKey& editor) { key(editor, VK_END); });
+  editors.Measure(
+      "B6 repaint", pairs, [](TFmKey&) {},
+      [](TFmKey& editor) { InvalidateRect(editor.sg.Handle(), nullptr, FALSE); });
+
+  editors.WriteFiles();
+  const int pixelsPerInch = 96;
+  Win32KeyFileStore store;
+  editors.Measure(
+      "B6 open", pairs, [](TFmKey&) {},
+      [&](TFmKey& editor) {
+        GridKeyFile target(editor.Grid(), editor);
+        store.Load(editors.FileOf(editor),
+                   [&](ByteSource& in) { ReadKeyFile(in, target, pixelsPerInch); });
+        editor.sg.ModelChanged();
+      });
+  FontInfo other;
+  other.name = "Tahoma";
+  other.height = -13;
+  editors.Measure(
+      "B6 font", pairs, [](TFmKey&) {},
+      [&](TFmKey& editor) {
+        editor.Grid().SetFont(editor.Grid().Font() == other ? FontInfo{} : other);
+        editor.Grid().RemeasureColumns();
+        editor.sg.ModelChanged();
+      });
+  Require(editors.FileOf(windows.FmKey).size() > 0, "no file");
+}
+
+struct Resources {
+  double privateKb = 0;
+  DWORD handles = 0;
+  DWORD gdiObjects = 0;
+  DWORD userObjects = 0;
+};
+
+Resources Take() {
+  Resources taken;
+  PROCESS_MEMORY_COUNTERS_EX memory = {};
+  memory.cb = sizeof memory;
+  Require(GetProcessMemoryInfo(GetCurrentProcess(),
+                               reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory),
+          "no memory counters");
+  // The committed private bytes; Wine fills PagefileUsage with them but not PrivateUsage.
+  taken.privateKb = static_cast<double>(std::max(memory.PrivateUsage, memory.PagefileUsage)) / 1024;
+  GetProcessHandleCount(GetCurrentProcess(), &taken.handles);
+  taken.gdiObjects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  taken.userObjects = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+  return taken;
+}
+
+// B7: many groups of ten steps with pause 0 and modifiers, one run of continuous playback.
+void Soak(char** args) {
+  const int groups = std::stoi(args[0]);
+  RunState state;
+  wt::ProgramWindows windows(state);
+  Target target;
+  target.Focus();
+  std::vector<TKeyInfo> steps;
+  for (int i = 0; i < 10; ++i)
+    steps.push_back(KeyStep(static_cast<uint8_t>('A' + i), 0, i == 1, i == 4, i == 7));
+  state.KeyInfos = Group(steps);
+  state.TotalTimes = groups;
+  state.CurrentTimes = 0;
+  state.PlayAll = false;
+  PostMessageA(windows.FmMain.Handle(), WM_PLAYGROUP, 0, 0);
+  LoopUntil([&] { return state.CurrentTimes == 1; }, 60s, "the first group");
+  target.Settle();
+  const Resources first = Take();
+  state.PlayAll = true;
+  PostMessageA(windows.FmMain.Handle(), WM_PLAYGROUP, 0, 0);
+  LoopUntil([&] { return state.CurrentTimes > groups; }, 600s, "the run's end");
+  target.Settle();
+  const Resources last = Take();
+  std::string down;
+  for (int vk : {VK_SHIFT, VK_CONTROL, VK_MENU})
+    if (GetAsyncKeyState(vk) & 0x8000) down += std::to_string(vk) + " ";
+  const bool clean = down.empty() && last.handles <= first.handles &&
+                     last.gdiObjects <= first.gdiObjects && last.userObjects <= first.userObjects;
+  char note[200];
+  std::snprintf(note, sizeof note, "handles %lu->%lu, GDI %lu->%lu, USER %lu->%lu, keys down: %s",
+                first.handles, last.handles, first.gdiObjects, last.gdiObjects, first.userObjects,
+                last.userObjects, down.empty() ? "none" : down.c_str());
+  std::printf("RESULT\tB7 soak\t%.3f\t%.3f\tKB\t%d\t%s\n", last.privateKb, first.privateKb,
+              clean ? 1 : 0, note);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  // The program raises the resolution while a group plays; the launcher's polls need it too.
+  timeBeginPeriod(1);
+  const std::string command = argc > 1 ? argv[1] : "";
+  const std::vector<std::pair<std::string, int>> arities = {
+      {"startup", 5}, {"playback", 2}, {"pauses", 1}, {"editing", 2}, {"soak", 1}};
+  for (const auto& [name, count] : arities) {
+    if (command != name) continue;
+    Require(argc == count + 2, "wrong number of arguments for " + name);
+    char** args = argv + 2;
+    if (name == "startup") Startup(args);
+    if (name == "playback") Playback(args);
+    if (name == "pauses") Pauses(args);
+    if (name == "editing") Editing(args);
+    if (name == "soak") Soak(args);
+    return 0;
+  }
+  throw std::runtime_error("usage: wine_bench startup|playback|pauses|editing|soak ...");
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "wine_bench: %s\n", error.what());
+  return 1;
+}

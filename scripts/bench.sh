@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks and prints one line each: the name, our figure, the
+# reference figure measured in the same run, the ratio, the goal and "meets" or "short".
+# The same lines go to build/bench/results.txt.
+#   scripts/bench.sh          full sizes, at least 5 interleaved pairs each, goals checked
+#   scripts/bench.sh --quick  small sizes and few pairs, goals not checked: only proves that
+#                             every benchmark still builds and runs (for make test)
+# A benchmark that fails to run fails the script; a figure never does.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+quick=0
+[ "${1:-}" = --quick ] && quick=1
+jobs=${JOBS:-2}
+arch=$(scripts/wine_arch.sh)
+out=build/bench
+mkdir -p "$out"
+raw=$(mktemp)
+trap 'rm -f "$raw"' EXIT
+
+if [ $quick -eq 1 ]; then
+  pairs=3 steps=1000 read_steps=2000 soak_groups=100
+else
+  pairs=7 steps=10000 read_steps=100000 soak_groups=10000
+fi
+
+# B5 natively, in a Release tree of its own.
+cmake -S . -B build/bench-native -DCMAKE_BUILD_TYPE=Release -DSTROKEWRIGHT_BENCH=ON >/dev/null
+cmake --build build/bench-native -j "$jobs" --target read_bench >/dev/null
+build/bench-native/bench/read_bench "$out" "$read_steps" "$pairs" >>"$raw"
+
+# The product and the programs under Wine.
+make --no-print-directory "$arch" JOBS="$jobs" TARGET="--target bench_programs" >/dev/null
+tree=build/$arch
+size_kb() { awk -v b="$(stat -c %s "$1")" 'BEGIN {printf "%.1f", b / 1024}'; }
+printf 'RESULT\tB1 size\t%s\t%s\tKB\n' "$(size_kb "$tree/Strokewright.exe")" \
+  "$(size_kb "$tree/bench/floor_program.exe")" >>"$raw"
+
+wine_out=$(realpath "$out/wine.txt")
+: >"$wine_out"
+bench_exe="$tree/bench/wine_bench.exe"
+scripts/with_wine.sh "$arch" "build/wineprefix-$arch" sh -c "
+  set -e
+  run() { wine $bench_exe \"\$@\" >>$wine_out 2>&1 </dev/null; }
+  run startup '$(realpath "$tree/Strokewright.exe")' TFmMain \
+    '$(realpath "$tree/bench/bare_window.exe")' StrokewrightBareWindow $pairs
+  run playback $steps $pairs
+  run pauses $pairs
+  run editing $steps $pairs
+  run soak $soak_groups
+" || { cat "$wine_out" >&2; echo "bench: a Wine benchmark failed" >&2; exit 1; }
+grep -v '^RESULT' "$wine_out" >&2 || true
+grep '^RESULT' "$wine_out" | tr -d '\r' >>"$raw"
+
+# The goals: a ratio at most this much; B7's growth in KB; none for the figures only reported.
+goal_of() {
+  case "$1" in
+    "B1 size") echo 1.5 ;;
+    "B2 start-up") echo 1.2 ;;
+    "B3 playback") echo 1.05 ;;
+    "B4 pauses") echo 1.02 ;;
+    "B5 reading") echo 3 ;;
+    "B6 insert" | "B6 delete" | "B6 scroll to end" | "B6 repaint") echo 1.5 ;;
+    *) echo - ;;
+  esac
+}
+
+results="$out/results.txt"
+{
+  printf '%-18s %12s %12s %8s %-16s %s\n' benchmark ours reference ratio goal verdict
+  while IFS=$'\t' read -r _ name ours reference unit clean note; do
+    if [ "$name" = "B7 soak" ]; then
+      growth=$(awk -v a="$ours" -v b="$reference" 'BEGIN {printf "%.1f", a - b}')
+      goal="growth < 64 KB"
+      verdict=$(awk -v g="$growth" -v c="$clean" 'BEGIN {print (g < 64 && c == 1) ? "meets" : "short"}')
+      [ $quick -eq 1 ] && verdict=quick
+      printf '%-18s %9.1f %-2s %9.1f %-2s %8s %-16s %s (private KB after the first group and the last; growth %s KB; %s)\n' \
+        "$name" "$ours" "$unit" "$reference" "$unit" - "$goal" "$verdict" "$growth" "$note"
+      continue
+    fi
+    ratio=$(awk -v a="$ours" -v b="$reference" 'BEGIN {printf "%.3f", (b > 0) ? a / b : 0}')
+    goal=$(goal_of "$name")
+    if [ $quick -eq 1 ]; then
+      verdict=quick
+    elif [ "$goal" = - ]; then
+      verdict=reported
+    else
+      verdict=$(awk -v r="$ratio" -v g="$goal" 'BEGIN {print (r <= g) ? "meets" : "short"}')
+    fi
+    [ "$goal" != - ] && goal="<= $goal"
+    printf '%-18s %9.3f %-2s %9.3f %-2s %8s %-16s %s\n' "$name" "$ours" "$unit" "$reference" \
+      "$unit" "$ratio" "$goal" "$verdict"
+  done <"$raw"
+} >"$results"
+cat "$results"
