@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr uint64_t kTimerSlackMs = 1;
+
+}  // namespace
+
 Deadline::Deadline(Clock& clock, uint32_t milliseconds)
     : clock_(clock), end_(clock.NowMicros() + uint64_t{milliseconds} * 1000) {}
 
@@ -18,10 +24,11 @@ uint32_t Deadline::RemainingMilliseconds() const {
 void Deadline::WaitSome(uint32_t atMostMilliseconds) const {
   const uint64_t now = clock_.NowMicros();
   if (now >= end_) return;
-  // Whole milliseconds rounded down, so that the wait never runs past the deadline; the
-  // last fraction of a millisecond is waited with zero-length waits.
+  // A timed wait can end up to a millisecond late, even at the finest timer resolution: it
+  // stops a millisecond short of the deadline, and the rest is waited with zero-length waits.
   const uint64_t whole = (end_ - now) / 1000;
-  clock_.Wait(static_cast<uint32_t>(std::min<uint64_t>(whole, atMostMilliseconds)));
+  const uint64_t timed = whole > kTimerSlackMs ? whole - kTimerSlackMs : 0;
+  clock_.Wait(static_cast<uint32_t>(std::min<uint64_t>(timed, atMostMilliseconds)));
 }
 
 void PauseFor(Clock& clock, uint32_t milliseconds) {

@@ -51,12 +51,13 @@ TEST(PauseForTest, WaitsTheWholeTimeHoweverOftenMessagesWakeIt) {
   }
 }
 
-TEST(PauseForTest, AnUnwokenPauseIsOneWaitAndAFractionalTail) {
+TEST(PauseForTest, AnUnwokenPauseIsOneTimedWaitAndAShortTailOfZeroLengthWaits) {
   FakeClock clock;
   PauseFor(clock, 2000);
   ASSERT_FALSE(clock.waits.empty());
-  EXPECT_EQ(clock.waits.front(), 2000u);
-  EXPECT_LE(clock.waits.size(), 2u);
+  // One timed wait that stops a millisecond short, however late a timed wait may end.
+  EXPECT_EQ(clock.waits.front(), 1999u);
+  for (size_t i = 1; i < clock.waits.size(); ++i) EXPECT_EQ(clock.waits[i], 0u) << i;
 }
 
 TEST(WaitUntilTest, EndsAsSoonAsTheConditionHoldsOrWhenTheTimeIsOver) {
