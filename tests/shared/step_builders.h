@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "playback/run_state.h"
@@ -32,4 +33,13 @@ inline TKeyInfo VarStep(int64_t value, int32_t step) {
   s.VarValue = value;
   s.VarStep = step;
   return s;
+}
+
+// A compiled group as the editor makes it: the title column, the steps, and the empty
+// insertion column.
+inline TKeyInfos Group(std::initializer_list<TKeyInfo> steps) {
+  TKeyInfos table{TKeyInfo{}};
+  table.insert(table.end(), steps);
+  table.push_back(TKeyInfo{});
+  return table;
 }

@@ -13,13 +13,6 @@
 
 namespace {
 
-TKeyInfos Table(std::initializer_list<TKeyInfo> steps) {
-  TKeyInfos t{TKeyInfo{}};
-  t.insert(t.end(), steps);
-  t.push_back(TKeyInfo{});
-  return t;
-}
-
 class KeyboardOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,7 +34,7 @@ class KeyboardOutputTest : public ::testing::Test {
 };
 
 TEST_F(KeyboardOutputTest, KeysTextAndCounterReachTheFocusedWindow) {
-  TKeyInfos table = Table({KeyStep('A'), KeyStep('B', 0, true), TextStep("Hello,\r\nWorld"),
+  TKeyInfos table = Group({KeyStep('A'), KeyStep('B', 0, true), TextStep("Hello,\r\nWorld"),
                            VarStep(-2, 3), KeyStep(VK_SPACE)});
   PlayGroup(out_, table);
   EXPECT_TRUE(TextBecomes("aBHello,\r\nWorld-2 ")) << wt::WindowText(target_);
@@ -51,7 +44,7 @@ TEST_F(KeyboardOutputTest, KeysTextAndCounterReachTheFocusedWindow) {
 }
 
 TEST_F(KeyboardOutputTest, ExtendedArrowSelectsWithShift) {
-  TKeyInfos table = Table(
+  TKeyInfos table = Group(
       {KeyStep('A'), KeyStep('B'), KeyStep('C'), KeyStep(VK_LEFT, 0, true), KeyStep('X', 0, true)});
   PlayGroup(out_, table);
   EXPECT_TRUE(TextBecomes("abX")) << wt::WindowText(target_);
@@ -59,7 +52,7 @@ TEST_F(KeyboardOutputTest, ExtendedArrowSelectsWithShift) {
 
 // Also run with the French layout (see CMakeLists.txt), on which the digits need Shift.
 TEST_F(KeyboardOutputTest, CounterTypesItsDigitsOnTheCurrentLayout) {
-  TKeyInfos table = Table({VarStep(-1234567890, 0)});
+  TKeyInfos table = Group({VarStep(-1234567890, 0)});
   PlayGroup(out_, table);
   EXPECT_TRUE(TextBecomes("-1234567890")) << wt::WindowText(target_);
 }
@@ -74,7 +67,7 @@ TEST_F(KeyboardOutputTest, ClipboardHeldByAnotherProcessEndsTheGroup) {
                              &startup, &process));
   ASSERT_EQ(WaitForSingleObject(held, 10000), WAIT_OBJECT_0);
 
-  TKeyInfos table = Table({KeyStep('X'), TextStep("never"), KeyStep('Z')});
+  TKeyInfos table = Group({KeyStep('X'), TextStep("never"), KeyStep('Z')});
   try {
     PlayGroup(out_, table);
     ADD_FAILURE() << "the group went on although the clipboard was held";

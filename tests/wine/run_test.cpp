@@ -22,14 +22,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A compiled group: the title column, the steps, the empty insertion column.
-TKeyInfos Group(std::initializer_list<TKeyInfo> steps) {
-  TKeyInfos table{TKeyInfo{}};
-  table.insert(table.end(), steps);
-  table.push_back(TKeyInfo{});
-  return table;
-}
-
 // The edit window of another process, where the keystrokes of a run land as they would in
 // any program the user plays into.
 class Target {

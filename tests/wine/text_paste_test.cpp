@@ -23,13 +23,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-TKeyInfos Group(std::initializer_list<TKeyInfo> steps) {
-  TKeyInfos table{TKeyInfo{}};
-  table.insert(table.end(), steps);
-  table.push_back(TKeyInfo{});
-  return table;
-}
-
 // A window of another process whose edit control takes the keystrokes.
 class Target {
  public:
