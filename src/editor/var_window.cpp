@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "editor/var_spec.h"
+#include "editor/var_text.h"
 
 namespace {
 

@@ -23,7 +23,7 @@ class TFmVar : public ui::Form {
 
   TFmVar();
 
-  // The spec of the last Ok, as typed: start "(" step ")" or start "(-" step ")".
+  // The variable text of the last Ok, as typed: start "(" step ")" or start "(-" step ")".
   std::string VarText;
   // The refusal's sound: the system's default beep (MessageBeep(0)).
   std::function<void()> Beep;

@@ -10,7 +10,7 @@
 
 #include "editor/editor_window.h"
 #include "editor/text_window.h"
-#include "editor/var_spec.h"
+#include "editor/var_text.h"
 #include "editor/var_window.h"
 #include "form_driver.h"
 #include "playback/counter_display.h"

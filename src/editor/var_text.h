@@ -1,6 +1,6 @@
 // What the Set Variable dialog checks and builds: the key filters of its three fields, the
 // start value's range, and the variable spec VarText, the start text exactly as typed, then
-// "(" or "(-", the step text exactly as typed, then ")". Compiling reads the spec back.
+// "(" or "(-", the step text exactly as typed, then ")". Compiling reads it back.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,7 @@ struct VarFields {
   std::string decText;
 };
 
-// The field that OK refuses, in the order they are checked, or kNone with the spec built.
+// The field that OK refuses, in the order they are checked, or kNone with VarText built.
 enum class VarField { kNone, kStart, kInc, kDec };
 
 struct VarCheck {

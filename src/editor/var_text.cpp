@@ -1,4 +1,4 @@
-#include "editor/var_spec.h"
+#include "editor/var_text.h"
 
 #include "editor/int_text.h"
 

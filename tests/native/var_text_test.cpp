@@ -1,4 +1,4 @@
-#include "editor/var_spec.h"
+#include "editor/var_text.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ const Case kCases[] = {
     {{"3", true, "0", "1"}, VarField::kNone, "3(0)"},
 };
 
-TEST(VarSpecTest, OkChecksTheFieldsInOrderAndBuildsTheSpecAsTyped) {
+TEST(VarTextTest, OkChecksTheFieldsInOrderAndBuildsTheTextAsTyped) {
   for (const Case& c : kCases) {
     SCOPED_TRACE("start '" + c.fields.start + "' inc '" + c.fields.incText + "' dec '" +
                  c.fields.decText + (c.fields.increase ? "' increase" : "' decrease"));
@@ -46,7 +46,7 @@ TEST(VarSpecTest, OkChecksTheFieldsInOrderAndBuildsTheSpecAsTyped) {
   }
 }
 
-TEST(VarSpecTest, FiltersLetThroughBackspaceDigitsAndTheStartsMinusOnly) {
+TEST(VarTextTest, FiltersLetThroughBackspaceDigitsAndTheStartsMinusOnly) {
   for (int code = 0; code < 256; ++code) {
     const char typed = static_cast<char>(code);
     const bool digit = typed >= '0' && typed <= '9';
