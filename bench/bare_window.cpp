@@ -2,9 +2,7 @@
 // one window and ends when it is closed.
 #include <windows.h>
 #include <commctrl.h>
-#include <commdlg.h>
 #include <mmsystem.h>
-#include <shellapi.h>
 
 namespace {
 
@@ -16,12 +14,10 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-// One function of each DLL the program imports, so that the loader maps the same DLLs.
-volatile const void* const kImports[] = {
+// One function of each DLL the program imports, so that the loader maps the same DLLs. The
+// entries are volatile: a constant array would be folded away with the imports it names.
+const void* volatile kImports[] = {
     reinterpret_cast<const void*>(&InitCommonControlsEx),
-    reinterpret_cast<const void*>(&GetOpenFileNameA),
-    reinterpret_cast<const void*>(&ShellExecuteA),
-    reinterpret_cast<const void*>(&AlphaBlend),
     reinterpret_cast<const void*>(&timeBeginPeriod),
     reinterpret_cast<const void*>(&CreateFontA),
 };

@@ -1,9 +1,9 @@
 #include "app/about_window.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include "app/about_settings.h"
+#include "ui/system_function.h"
 
 namespace {
 
@@ -32,9 +32,7 @@ void PlaceLabel(ui::Label& label, int left, int top, const std::string& caption,
 
 TFmAbout::TFmAbout()
     : ui::Form("TFmAbout"),
-      ShellOpen([](const std::string& file, int showCommand) {
-        ShellExecuteA(nullptr, nullptr, file.c_str(), nullptr, nullptr, showCommand);
-      }),
+      ShellOpen(ui::ShellOpen),
       Panel1(*this),
       Image1(Panel1),
       Label1(Panel1),

@@ -1,7 +1,6 @@
 #include "app/main_window.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "hotkeys/hotkey_window.h"
 #include "platform/win32_timer_resolution.h"
 #include "ui/application.h"
+#include "ui/system_function.h"
 
 namespace {
 
@@ -237,5 +237,5 @@ void TFmMain::LblAboutMouseLeave(ui::Label& sender) {
 
 void TFmMain::LblHelpClick() {
   const std::string path = exeDir_ + "Help.chm";
-  ShellExecuteA(nullptr, nullptr, path.c_str(), nullptr, nullptr, SW_SHOW);
+  ui::ShellOpen(path, SW_SHOW);
 }

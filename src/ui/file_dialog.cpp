@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "ui/system_function.h"
+
 namespace ui {
 
 namespace {
@@ -31,7 +33,11 @@ bool FileDialog::Execute(HWND owner) {
   dialog.lpstrInitialDir = initialDir_.empty() ? nullptr : initialDir_.c_str();
   dialog.lpstrDefExt = defaultExt_.empty() ? nullptr : defaultExt_.c_str();
   dialog.Flags = options_;
-  const BOOL chosen = kind_ == Kind::kOpen ? GetOpenFileNameA(&dialog) : GetSaveFileNameA(&dialog);
+  static const auto openFileName =
+      SystemFunction<decltype(GetOpenFileNameA)>("comdlg32.dll", "GetOpenFileNameA");
+  static const auto saveFileName =
+      SystemFunction<decltype(GetSaveFileNameA)>("comdlg32.dll", "GetSaveFileNameA");
+  const BOOL chosen = kind_ == Kind::kOpen ? openFileName(&dialog) : saveFileName(&dialog);
   if (!chosen) return false;
   fileName_ = path.data();
   return true;

@@ -4,6 +4,7 @@
 
 #include "ui/color.h"
 #include "ui/log_font.h"
+#include "ui/system_function.h"
 
 namespace ui {
 
@@ -16,7 +17,9 @@ bool FontDialog::Execute(HWND owner) {
   choose.lpLogFont = &logFont;
   choose.Flags = CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | CF_EFFECTS;
   choose.rgbColors = color;
-  if (!ChooseFontA(&choose)) return false;
+  static const auto chooseFont =
+      SystemFunction<decltype(ChooseFontA)>("comdlg32.dll", "ChooseFontA");
+  if (!chooseFont(&choose)) return false;
   // A system colour stays one while the user keeps it.
   const int32_t chosen =
       choose.rgbColors == color ? font_.color : static_cast<int32_t>(choose.rgbColors);

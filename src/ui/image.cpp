@@ -32,8 +32,8 @@ void Image::Paint(HDC dc) {
   SelectedObject selected(source.Get(), picture_.Get());
   if (transparent_) {
     const COLORREF clear = GetPixel(source.Get(), 0, info.bmHeight - 1);
-    TransparentBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source.Get(), 0, 0, info.bmWidth,
-                   info.bmHeight, clear);
+    GdiTransparentBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source.Get(), 0, 0, info.bmWidth,
+                      info.bmHeight, clear);
   } else {
     BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source.Get(), 0, 0, SRCCOPY);
   }

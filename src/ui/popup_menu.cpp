@@ -200,8 +200,8 @@ LRESULT CALLBACK PopupMenu::OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LP
       MemoryDc source(draw->hDC);
       SelectedObject selected(source.Get(), picture);
       const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-      AlphaBlend(draw->hDC, left, top, size.bmWidth, size.bmHeight, source.Get(), 0, 0,
-                 size.bmWidth, size.bmHeight, blend);
+      GdiAlphaBlend(draw->hDC, left, top, size.bmWidth, size.bmHeight, source.Get(), 0, 0,
+                    size.bmWidth, size.bmHeight, blend);
       return TRUE;
     }
   }

@@ -191,8 +191,14 @@ void WinControl::Changed(Change change) {
   }
 }
 
+bool WinControl::FormShown() const {
+  const WinControl* root = this;
+  while (root->Parent()) root = root->Parent();
+  return root->handle_ && (GetWindowLongA(root->handle_, GWL_STYLE) & WS_VISIBLE);
+}
+
 void WinControl::Invalidate() {
-  if (handle_) InvalidateRect(handle_, nullptr, TRUE);
+  if (handle_ && FormShown()) InvalidateRect(handle_, nullptr, TRUE);
 }
 
 void WinControl::AddControl(Control& control) {

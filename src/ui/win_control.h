@@ -26,6 +26,10 @@ class WinControl : public Control {
   // Invalidates the window and its children and paints them before returning.
   void Repaint();
 
+  // Whether the top-level window this control sits in is shown. A hidden one is painted
+  // whole when it is shown, so nothing in it needs invalidating before then.
+  bool FormShown() const;
+
   // The window's text, as WM_GETTEXT gives it (a system control's caption or content).
   std::string HandleText() const;
   void SetHandleText(const std::string& text);

@@ -1,0 +1,29 @@
+// A function of a system DLL that only a rarely used command needs (the file and font
+// dialogs, opening a document through the shell): its DLL is loaded on the first call
+// rather than with the program, which keeps it out of start-up, and stays loaded.
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace ui {
+
+template <class Function>
+Function* SystemFunction(const char* dll, const char* name) {
+  const HMODULE module = LoadLibraryA(dll);
+  const FARPROC address = module ? GetProcAddress(module, name) : nullptr;
+  if (!address) throw std::runtime_error(std::string("Cannot load ") + name + " from " + dll);
+  return reinterpret_cast<Function*>(reinterpret_cast<void*>(address));
+}
+
+// Opens a file or an address with the shell's default verb.
+inline void ShellOpen(const std::string& file, int showCommand) {
+  static const auto shellExecute =
+      SystemFunction<decltype(ShellExecuteA)>("shell32.dll", "ShellExecuteA");
+  shellExecute(nullptr, nullptr, file.c_str(), nullptr, nullptr, showCommand);
+}
+
+}  // namespace ui
