@@ -332,12 +332,24 @@ void StringGrid::UpdateScrollBar() {
   info.nPage = static_cast<UINT>(range.page);
   info.nPos = geometry_.LeftCol();
   // Drawing the bar costs as much as painting the cells, and an edit on a long grid seldom
-  // moves its thumb by a pixel: the bar is drawn again, with the cells, only when it changed.
+  // moves its thumb by a pixel: the values are tried without drawing first, and the bar is
+  // drawn only when that changed it.
+  SCROLLINFO old = {};
+  old.cbSize = sizeof old;
+  old.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  const bool hadInfo = GetScrollInfo(Handle(), SB_HORZ, &old);
   const std::optional<SCROLLBARINFO> before = HorzBarInfo(Handle());
   SetScrollInfo(Handle(), SB_HORZ, &info, FALSE);
   const std::optional<SCROLLBARINFO> after = HorzBarInfo(Handle());
-  if (!before || !after || !SameBar(*before, *after))
+  if (before && after && SameBar(*before, *after)) return;
+  if (hadInfo && before && after && before->rgstate[0] == after->rgstate[0]) {
+    // Back to the old values and over again with the drawing: the bar alone is drawn, at once.
+    SetScrollInfo(Handle(), SB_HORZ, &old, FALSE);
+    SetScrollInfo(Handle(), SB_HORZ, &info, TRUE);
+  } else {
+    // The bar appeared or went, and the frame with it.
     RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+  }
 }
 
 bool StringGrid::IsCurrent(int col, int row) const {
