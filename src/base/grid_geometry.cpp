@@ -7,10 +7,7 @@ GridGeometry::GridGeometry(int rowCount, int rowHeight)
     : rowCount_(rowCount), rowHeight_(rowHeight) {}
 
 void GridGeometry::SetColWidths(const std::vector<int>& widths) {
-  extents_.clear();
-  for (int width : widths) {
-    extents_.push_back(std::clamp(width, 0, kMaxDrawnColWidth) + kGridLineWidth);
-  }
+  widths_ = widths;
   SetLeftCol(leftCol_);
 }
 
@@ -46,13 +43,13 @@ std::optional<GridRect> GridGeometry::CellRect(int col, int row) const {
   const int64_t top = int64_t{row} * RowPitch();
   int64_t left = 0;
   if (col != 0) {
-    left = extents_[0];
-    for (int c = leftCol_; c < col && left < clientWidth_; ++c) left += extents_[c];
+    left = Extent(0);
+    for (int c = leftCol_; c < col && left < clientWidth_; ++c) left += Extent(c);
   }
   if (left >= clientWidth_ || top >= clientHeight_) return std::nullopt;
   const int x = static_cast<int>(left);
   const int y = static_cast<int>(top);
-  return GridRect{x, y, x + extents_[col] - kGridLineWidth, y + rowHeight_};
+  return GridRect{x, y, x + Extent(col) - kGridLineWidth, y + rowHeight_};
 }
 
 std::optional<GridCell> GridGeometry::HitTest(int x, int y) const {
@@ -61,13 +58,17 @@ std::optional<GridCell> GridGeometry::HitTest(int x, int y) const {
   }
   const int row = y / RowPitch();
   if (row >= rowCount_) return std::nullopt;
-  if (x < extents_[0]) return GridCell{0, row};
-  int64_t right = extents_[0];
+  if (x < Extent(0)) return GridCell{0, row};
+  int64_t right = Extent(0);
   for (int c = leftCol_; c < ColCount(); ++c) {
-    right += extents_[c];
+    right += Extent(c);
     if (x < right) return GridCell{c, row};
   }
   return std::nullopt;
+}
+
+int GridGeometry::Extent(int col) const {
+  return std::clamp(widths_[col], 0, kMaxDrawnColWidth) + kGridLineWidth;
 }
 
 GridPoint GridGeometry::TextOrigin(int col, const GridRect& cell, int32_t fontHeight) {
@@ -78,12 +79,12 @@ GridPoint GridGeometry::TextOrigin(int col, const GridRect& cell, int32_t fontHe
 }
 
 int GridGeometry::ScrollRoom() const {
-  return ColCount() == 0 ? 0 : std::max(clientWidth_ - extents_[0], 0);
+  return ColCount() == 0 ? 0 : std::max(clientWidth_ - Extent(0), 0);
 }
 
 int GridGeometry::FirstColFitting(int first, int last) const {
   int64_t used = 0;
   int col = last + 1;
-  while (col > first && used + extents_[col - 1] <= ScrollRoom()) used += extents_[--col];
+  while (col > first && used + Extent(col - 1) <= ScrollRoom()) used += Extent(--col);
   return std::min(col, last);
 }

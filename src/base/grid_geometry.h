@@ -79,7 +79,9 @@ class GridGeometry {
   static GridPoint TextOrigin(int col, const GridRect& cell, int32_t fontHeight);
 
  private:
-  int ColCount() const { return static_cast<int>(extents_.size()); }
+  int ColCount() const { return static_cast<int>(widths_.size()); }
+  // The column's drawn width plus its grid line.
+  int Extent(int col) const;
   int RowPitch() const { return rowHeight_ + kGridLineWidth; }
   int ScrollRoom() const;
   // The first column from which columns through last fit in the scrolling room, not below
@@ -88,7 +90,9 @@ class GridGeometry {
 
   int rowCount_;
   int rowHeight_;
-  std::vector<int> extents_;  // drawn width plus grid line, per column
+  // As given: a long grid's widths are copied on every edit, and only the columns in view and
+  // those at the far right are ever read.
+  std::vector<int> widths_;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
   int leftCol_ = 1;

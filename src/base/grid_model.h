@@ -17,7 +17,7 @@ class GridModel {
 
   virtual int ColCount() const = 0;
   // Column widths, column 0 first.
-  virtual std::vector<int> ColWidths() const = 0;
+  virtual const std::vector<int>& ColWidths() const = 0;
 
   virtual const std::string& Cell(int col, int row) const = 0;
   virtual void SetCell(int col, int row, std::string text) = 0;

@@ -1,6 +1,7 @@
 #include "editor/keystroke_grid.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "platform/win_constants.h"
@@ -10,9 +11,11 @@ std::string KeyStateText(KeyboardState& keyboard, uint8_t vk) {
 }
 
 KeystrokeGrid::KeystrokeGrid(TextMeasure& measure, KeyboardState& keyboard)
-    : measure_(measure), keyboard_(keyboard), columns_(2) {
-  columns_[0].width = kTitleColWidth;
-  std::copy(kRowTitles.begin(), kRowTitles.end(), columns_[0].cells.begin());
+    : measure_(measure), keyboard_(keyboard) {
+  Cells titles;
+  std::copy(kRowTitles.begin(), kRowTitles.end(), titles.begin());
+  InsertColumn(0, kTitleColWidth, std::move(titles));
+  SetColCount(2);
 }
 
 FontInfo KeystrokeGrid::TitleFont() {
@@ -27,34 +30,31 @@ FontInfo KeystrokeGrid::TitleFont() {
 void KeystrokeGrid::SetColCount(int count) {
   if (count < 2) {
     // Below 2 the grid still keeps its insertion column, as a column new from scratch.
-    columns_.resize(1);
+    Truncate(1);
     count = 2;
   }
-  columns_.resize(count);
+  if (count < ColCount()) Truncate(count);
+  const int first = static_cast<int>(cells_.size());
+  cells_.resize(cells_.size() + (count - ColCount()));
+  for (int slot = first; slot < static_cast<int>(cells_.size()); ++slot) order_.push_back(slot);
+  widths_.resize(count, kDefaultColWidth);
   col_ = std::min(col_, count - 1);
 }
 
 int KeystrokeGrid::ColWidth(int col) const {
-  return columns_.at(col).width;
+  return widths_.at(col);
 }
 
 void KeystrokeGrid::SetColWidth(int col, int width) {
-  columns_.at(col).width = width;
-}
-
-std::vector<int> KeystrokeGrid::ColWidths() const {
-  std::vector<int> widths;
-  widths.reserve(columns_.size());
-  for (const Column& column : columns_) widths.push_back(column.width);
-  return widths;
+  widths_.at(col) = width;
 }
 
 const std::string& KeystrokeGrid::Cell(int col, int row) const {
-  return columns_.at(col).cells.at(row);
+  return CellsOf(col).at(row);
 }
 
 void KeystrokeGrid::SetCell(int col, int row, std::string text) {
-  columns_.at(col).cells.at(row) = std::move(text);
+  CellsOf(col).at(row) = std::move(text);
 }
 
 void KeystrokeGrid::SetCurrentCell(int col, int row) {
@@ -63,41 +63,40 @@ void KeystrokeGrid::SetCurrentCell(int col, int row) {
 }
 
 void KeystrokeGrid::AddKeystroke(const std::string& name, const std::string& value) {
-  Column step;
-  step.cells = {name,
+  Cells step = {name,
                 value,
                 KeyStateText(keyboard_, win::VK_SHIFT),
                 KeyStateText(keyboard_, win::VK_CONTROL),
                 KeyStateText(keyboard_, win::VK_MENU),
                 "0"};
-  step.width = std::min(WidestText(step) + 2, kMaxMeasuredWidth);
+  const int width = std::min(WidestText(step) + 2, kMaxMeasuredWidth);
   // The step goes in front of the current column, which moves one to the right with its
   // width; at the insertion column that opens a new insertion column and the current cell
   // follows it, elsewhere the current cell stays on the new step.
   const bool append = IsInsertionColumn(col_);
-  columns_.insert(columns_.begin() + col_, std::move(step));
+  InsertColumn(col_, width, std::move(step));
   if (append) {
-    columns_.back() = Column{};
+    widths_.back() = kDefaultColWidth;
+    CellsOf(ColCount() - 1) = Cells{};
     ++col_;
   }
 }
 
 void KeystrokeGrid::DeleteStep() {
   if (IsInsertionColumn(col_)) return;
-  columns_.erase(columns_.begin() + col_);
+  EraseColumn(col_);
 }
 
 void KeystrokeGrid::DeleteAll() {
-  columns_.resize(1);
-  columns_.resize(2);
+  SetColCount(1);
   col_ = 1;
   row_ = 0;
 }
 
 void KeystrokeGrid::RemeasureColumns() {
   // Here the cap comes before the 2 pixels, so a column may end up 202 wide.
-  for (auto column = columns_.begin() + 1; column != columns_.end(); ++column) {
-    column->width = std::min(WidestText(*column), kMaxMeasuredWidth) + 2;
+  for (int col = 1; col < ColCount(); ++col) {
+    widths_[col] = std::min(WidestText(CellsOf(col)), kMaxMeasuredWidth) + 2;
   }
 }
 
@@ -116,8 +115,37 @@ int KeystrokeGrid::TextWidth(const std::string& text) const {
   return widest;
 }
 
-int KeystrokeGrid::WidestText(const Column& column) const {
+int KeystrokeGrid::WidestText(const Cells& cells) const {
   int widest = kDefaultColWidth;
-  for (const std::string& text : column.cells) widest = std::max(widest, TextWidth(text));
+  for (const std::string& text : cells) widest = std::max(widest, TextWidth(text));
   return widest;
+}
+
+void KeystrokeGrid::InsertColumn(int col, int width, Cells cells) {
+  widths_.insert(widths_.begin() + col, width);
+  order_.insert(order_.begin() + col, static_cast<int>(cells_.size()));
+  cells_.push_back(std::move(cells));
+}
+
+void KeystrokeGrid::EraseColumn(int col) {
+  const int slot = order_.at(col);
+  widths_.erase(widths_.begin() + col);
+  order_.erase(order_.begin() + col);
+  // The last slot's cells move into the freed one, so that the block keeps no holes.
+  const int last = static_cast<int>(cells_.size()) - 1;
+  if (slot != last) {
+    cells_[slot] = std::move(cells_[last]);
+    *std::find(order_.begin(), order_.end(), last) = slot;
+  }
+  cells_.pop_back();
+}
+
+void KeystrokeGrid::Truncate(int count) {
+  std::vector<Cells> kept;
+  kept.reserve(count);
+  for (int col = 0; col < count; ++col) kept.push_back(std::move(CellsOf(col)));
+  cells_ = std::move(kept);
+  order_.resize(count);
+  std::iota(order_.begin(), order_.end(), 0);
+  widths_.resize(count);
 }

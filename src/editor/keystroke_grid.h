@@ -41,13 +41,13 @@ class KeystrokeGrid : public GridModel {
   int RowCount() const override { return kRowCount; }
   int RowHeight() const override { return kRowHeight; }
 
-  int ColCount() const override { return static_cast<int>(columns_.size()); }
+  int ColCount() const override { return static_cast<int>(widths_.size()); }
   void SetColCount(int count);
 
   // Columns and rows out of range throw std::out_of_range.
   int ColWidth(int col) const;
   void SetColWidth(int col, int width);
-  std::vector<int> ColWidths() const override;
+  const std::vector<int>& ColWidths() const override { return widths_; }
   const std::string& Cell(int col, int row) const override;
   void SetCell(int col, int row, std::string text) override;
 
@@ -87,17 +87,26 @@ class KeystrokeGrid : public GridModel {
   int TextWidth(const std::string& text) const;
 
  private:
-  struct Column {
-    int width = kDefaultColWidth;
-    std::array<std::string, kRowCount> cells;
-  };
+  using Cells = std::array<std::string, kRowCount>;
 
-  int WidestText(const Column& column) const;
+  int WidestText(const Cells& cells) const;
+  Cells& CellsOf(int col) { return cells_[order_.at(col)]; }
+  const Cells& CellsOf(int col) const { return cells_[order_.at(col)]; }
+  // Inserts a column of the given width and cells in front of column col.
+  void InsertColumn(int col, int width, Cells cells);
+  void EraseColumn(int col);
+  // Keeps columns 0 to count - 1, their cells moved into column order.
+  void Truncate(int count);
 
   TextMeasure& measure_;
   KeyboardState& keyboard_;
   FontInfo font_;
-  std::vector<Column> columns_;
+  // The widths, column by column, as the grid control reads them.
+  std::vector<int> widths_;
+  // Every column's cells in one block, in no particular order, and the columns' order over
+  // it: inserting or deleting a step on a long grid moves indices, not texts.
+  std::vector<Cells> cells_;
+  std::vector<int> order_;
   int col_ = 1;
   int row_ = 0;
 };

@@ -109,25 +109,66 @@ std::string ColumnRecord(const KeyFileSource& source, int32_t col) {
   throw std::runtime_error("Stream read error");
 }
 
-std::string ReadBytes(ByteSource& in, size_t count) {
-  std::string bytes(count, '\0');
-  if (in.Read(bytes.data(), count) != count) ThrowReadError();
-  return bytes;
-}
+// The source taken in blocks: a file holds seven fields for every step, and a call to the
+// source for each is a system call for each when the source is a file.
+class BlockReader {
+ public:
+  explicit BlockReader(ByteSource& in) : in_(in) {}
 
-int32_t ReadInt32(ByteSource& in) {
-  return Int32At(ReadBytes(in, 4), 0);
-}
+  // The next count bytes; throws when the source ends before them.
+  std::string Bytes(size_t count) {
+    if (Buffered() >= count) {
+      std::string bytes(buffer_.data() + position_, count);
+      position_ += count;
+      return bytes;
+    }
+    std::string bytes;
+    bytes.reserve(count);
+    while (bytes.size() < count) {
+      if (Buffered() == 0 && !Fill()) ThrowReadError();
+      const size_t taken = std::min(count - bytes.size(), Buffered());
+      bytes.append(buffer_, position_, taken);
+      position_ += taken;
+    }
+    return bytes;
+  }
+
+  int32_t Int32() {
+    if (Buffered() < 4) return Int32At(Bytes(4), 0);
+    const int32_t value = Int32At(buffer_, position_);
+    position_ += 4;
+    return value;
+  }
+
+  // The bytes between the read position and the end of the source.
+  uint64_t Remaining() const { return Buffered() + in_.Remaining(); }
+
+ private:
+  static constexpr size_t kBlockSize = 64 * 1024;
+
+  size_t Buffered() const { return buffer_.size() - position_; }
+
+  bool Fill() {
+    buffer_.resize(kBlockSize);
+    buffer_.resize(in_.Read(buffer_.data(), kBlockSize));
+    position_ = 0;
+    return !buffer_.empty();
+  }
+
+  ByteSource& in_;
+  std::string buffer_;
+  size_t position_ = 0;
+};
 
 // A length is checked against the rest of the file before anything is allocated for it.
-std::string ReadCell(ByteSource& in) {
-  const int32_t length = ReadInt32(in);
+std::string ReadCell(BlockReader& in) {
+  const int32_t length = in.Int32();
   if (length < 0 || static_cast<uint64_t>(length) > in.Remaining()) ThrowReadError();
-  return ReadBytes(in, static_cast<size_t>(length));
+  return in.Bytes(static_cast<size_t>(length));
 }
 
-void ReadColumn(ByteSource& in, KeyFileTarget& target, int32_t col) {
-  target.SetColWidth(col, ReadInt32(in));
+void ReadColumn(BlockReader& in, KeyFileTarget& target, int32_t col) {
+  target.SetColWidth(col, in.Int32());
   for (int32_t row = 0; row < kKeyFileRows; ++row) target.SetCell(col, row, ReadCell(in));
 }
 
@@ -147,13 +188,14 @@ void WriteKeyFile(ByteSink& out, const KeyFileSource& source, int pixelsPerInch)
   for (int32_t col = 1; col < count; ++col) out.Write(ColumnRecord(source, col));
 }
 
-bool ReadKeyFile(ByteSource& in, KeyFileTarget& target, int pixelsPerInch) {
-  if (ReadBytes(in, kSignature.size()) != kSignature) return false;
+bool ReadKeyFile(ByteSource& source, KeyFileTarget& target, int pixelsPerInch) {
+  BlockReader in(source);
+  if (in.Bytes(kSignature.size()) != kSignature) return false;
   target.SignatureMatched();
-  target.SetFont(FontOfBlock(ReadBytes(in, kFontBlockSize), pixelsPerInch));
-  target.SetRepeatText(ShortStringAt(ReadBytes(in, kRepeatFieldSize), 0, kMaxRepeatLength));
+  target.SetFont(FontOfBlock(in.Bytes(kFontBlockSize), pixelsPerInch));
+  target.SetRepeatText(ShortStringAt(in.Bytes(kRepeatFieldSize), 0, kMaxRepeatLength));
 
-  const int32_t count = ReadInt32(in);
+  const int32_t count = in.Int32();
   if (count < 2) {
     ApplyEmptyGrid(target);
     return true;

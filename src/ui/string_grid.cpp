@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ui/color.h"
 #include "ui/drawing.h"
-#include "ui/saved_dc.h"
 #include "ui/selected_object.h"
 #include "ui/window_dc.h"
 
@@ -40,6 +40,21 @@ COLORREF GridLineColor() {
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
   return RGB((GetRValue(face) + GetRValue(shadow)) / 2, (GetGValue(face) + GetGValue(shadow)) / 2,
              (GetBValue(face) + GetBValue(shadow)) / 2);
+}
+
+// What the horizontal scroll bar shows: where it lies, its arrows, its thumb and the state
+// of each part; nullopt when the system cannot tell.
+std::optional<SCROLLBARINFO> HorzBarInfo(HWND window) {
+  SCROLLBARINFO info = {};
+  info.cbSize = sizeof info;
+  if (!GetScrollBarInfo(window, OBJID_HSCROLL, &info)) return std::nullopt;
+  return info;
+}
+
+bool SameBar(const SCROLLBARINFO& a, const SCROLLBARINFO& b) {
+  return EqualRect(&a.rcScrollBar, &b.rcScrollBar) && a.dxyLineButton == b.dxyLineButton &&
+         a.xyThumbTop == b.xyThumbTop && a.xyThumbBottom == b.xyThumbBottom &&
+         std::equal(std::begin(a.rgstate), std::end(a.rgstate), std::begin(b.rgstate));
 }
 
 }  // namespace
@@ -316,7 +331,25 @@ void StringGrid::UpdateScrollBar() {
   info.nMax = range.max;
   info.nPage = static_cast<UINT>(range.page);
   info.nPos = geometry_.LeftCol();
-  SetScrollInfo(Handle(), SB_HORZ, &info, TRUE);
+  // Drawing the bar costs as much as painting the cells, and an edit on a long grid seldom
+  // moves its thumb by a pixel: the values are tried without drawing first, and the bar is
+  // drawn only when that changed it.
+  SCROLLINFO old = {};
+  old.cbSize = sizeof old;
+  old.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  const bool hadInfo = GetScrollInfo(Handle(), SB_HORZ, &old);
+  const std::optional<SCROLLBARINFO> before = HorzBarInfo(Handle());
+  SetScrollInfo(Handle(), SB_HORZ, &info, FALSE);
+  const std::optional<SCROLLBARINFO> after = HorzBarInfo(Handle());
+  if (before && after && SameBar(*before, *after)) return;
+  if (hadInfo && before && after && before->rgstate[0] == after->rgstate[0]) {
+    // Back to the old values and over again with the drawing: the bar alone is drawn, at once.
+    SetScrollInfo(Handle(), SB_HORZ, &old, FALSE);
+    SetScrollInfo(Handle(), SB_HORZ, &info, TRUE);
+  } else {
+    // The bar appeared or went, and the frame with it.
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+  }
 }
 
 bool StringGrid::IsCurrent(int col, int row) const {
@@ -330,47 +363,61 @@ COLORREF StringGrid::CellBackground(int col, int row) const {
   return CurrentCellColor(background);
 }
 
+// Each GDI call costs about as much as the text it draws, so the grid lines are one fill
+// under every cell in view, and a cell is one opaque text call on it: the fill shows through
+// as the line on the right of each cell and below it. The font changes once per column.
 void StringGrid::PaintContent(HDC dc, const RECT& client) {
   FillSolid(dc, client, ToColorRef(BackColor()));
-  const COLORREF lineColor = GridLineColor();
-  for (int row = 0; row < model_.RowCount(); ++row) {
-    PaintCell(dc, 0, row, lineColor);
-    for (int col = LeftCol(); col < model_.ColCount(); ++col) {
-      if (!PaintCell(dc, col, row, lineColor)) break;
-    }
+  const std::vector<int> cols = ColsInView();
+  int rows = 0;
+  while (rows < model_.RowCount() && geometry_.CellRect(0, rows)) ++rows;
+  if (cols.empty() || rows == 0) return;
+
+  const GridRect last = *geometry_.CellRect(cols.back(), rows - 1);
+  FillSolid(dc, {0, 0, last.right + 1, last.bottom + 1}, GridLineColor());
+  const COLORREF oldBack = GetBkColor(dc);
+  const COLORREF oldText = GetTextColor(dc);
+  for (int col : cols) PaintColumn(dc, col, rows);
+  SetBkColor(dc, oldBack);
+  SetTextColor(dc, oldText);
+
+  for (int row = 0; row < rows; ++row) {
+    RECT rect = ToRect(*geometry_.CellRect(0, row));
+    DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
+  }
+  const std::optional<GridRect> current = geometry_.CellRect(model_.Col(), model_.Row());
+  if (current && Focused() && !editing_) {
+    const RECT rect = ToRect(*current);
+    DrawFocusRect(dc, &rect);
   }
 }
 
-// Paints the cell with its grid lines, on its right and below it; false when it is out of
-// view.
-bool StringGrid::PaintCell(HDC dc, int col, int row, COLORREF lineColor) {
-  const std::optional<GridRect> cell = geometry_.CellRect(col, row);
-  if (!cell) return false;
-  RECT rect = ToRect(*cell);
-  FillSolid(dc, {rect.left, rect.top, rect.right + 1, rect.bottom + 1}, lineColor);
-  {
-    const SavedDc saved(dc);
-    IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
-    SetBkColor(dc, CellBackground(col, row));
-    PaintText(dc, col, row, rect);
-  }
-  if (col == 0) DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
-  if (IsCurrent(col, row) && Focused() && !editing_) DrawFocusRect(dc, &rect);
-  return true;
+// Column 0, then the scrolling columns from the left column while they start in view.
+std::vector<int> StringGrid::ColsInView() const {
+  std::vector<int> cols;
+  if (model_.ColCount() == 0 || !geometry_.CellRect(0, 0)) return cols;
+  cols.push_back(0);
+  for (int col = LeftCol(); col < model_.ColCount() && geometry_.CellRect(col, 0); ++col)
+    cols.push_back(col);
+  return cols;
 }
 
-// Fills rect with the background colour already set and draws the cell's text on it,
-// clipped to rect.
-void StringGrid::PaintText(HDC dc, int col, int row, const RECT& rect) {
+// The texts of the column's cells in the rows in view, each on its cell's background and clipped to
+// the cell, in the font of the control that OnColumnFont names for the column.
+void StringGrid::PaintColumn(HDC dc, int col, int rows) {
   const Control& fontOwner = OnColumnFont ? OnColumnFont(col) : *this;
   const FontInfo& font = fontOwner.Font();
   const SelectedObject selected(dc, fontOwner.FontHandle());
-  const GridPoint origin =
-      GridGeometry::TextOrigin(col, {rect.left, rect.top, rect.right, rect.bottom}, font.height);
   SetTextColor(dc, ToColorRef(font.color));
-  const std::string& text = model_.Cell(col, row);
-  ExtTextOutA(dc, origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, &rect, text.data(),
-              static_cast<UINT>(text.size()), nullptr);
+  for (int row = 0; row < rows; ++row) {
+    const GridRect cell = *geometry_.CellRect(col, row);
+    const RECT rect = ToRect(cell);
+    const GridPoint origin = GridGeometry::TextOrigin(col, cell, font.height);
+    SetBkColor(dc, CellBackground(col, row));
+    const std::string& text = model_.Cell(col, row);
+    ExtTextOutA(dc, origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, &rect, text.data(),
+                static_cast<UINT>(text.size()), nullptr);
+  }
 }
 
 }  // namespace ui

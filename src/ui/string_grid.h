@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "base/grid_geometry.h"
 #include "base/grid_model.h"
@@ -82,8 +83,8 @@ class StringGrid : public CustomControl {
 
   bool IsCurrent(int col, int row) const;
   COLORREF CellBackground(int col, int row) const;
-  bool PaintCell(HDC dc, int col, int row, COLORREF lineColor);
-  void PaintText(HDC dc, int col, int row, const RECT& rect);
+  std::vector<int> ColsInView() const;
+  void PaintColumn(HDC dc, int col, int rows);
 
   GridModel& model_;
   GridGeometry geometry_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -252,3 +253,57 @@ TEST_F(KeystrokeGridTest, CellsOutOfRangeThrow) {
 }
 
 }  // namespace
+
+// Inserts and deletes anywhere, mixed with growing and shrinking, keep every column's cells
+// and width together and in order: checked against a plain list after each edit.
+TEST_F(KeystrokeGridTest, EditsAnywhereKeepEachColumnsCellsAndWidthTogether) {
+  struct Edit {
+    enum { kAdd, kDelete, kSetCount, kDeleteAll } what;
+    int col;  // the current column for kAdd and kDelete, the count for kSetCount
+  };
+  const Edit edits[] = {
+      {Edit::kAdd, 1},      {Edit::kAdd, 2},    {Edit::kAdd, 1},       {Edit::kAdd, 4},
+      {Edit::kDelete, 1},   {Edit::kAdd, 2},    {Edit::kDelete, 3},    {Edit::kSetCount, 8},
+      {Edit::kAdd, 6},      {Edit::kDelete, 2}, {Edit::kSetCount, 4},  {Edit::kAdd, 3},
+      {Edit::kDelete, 1},   {Edit::kAdd, 1},    {Edit::kDeleteAll, 0}, {Edit::kAdd, 1},
+      {Edit::kSetCount, 5}, {Edit::kAdd, 4},    {Edit::kDelete, 2},
+  };
+  // The step columns and the insertion column: a name and a width each.
+  std::vector<std::pair<std::string, int>> expected{{"", 26}};
+  int made = 0;
+  for (size_t i = 0; i < std::size(edits); ++i) {
+    const Edit& edit = edits[i];
+    const std::string name(static_cast<size_t>(1 + made % 9), static_cast<char>('a' + made % 26));
+    switch (edit.what) {
+      case Edit::kAdd:
+        grid.SetCurrentCell(edit.col, 0);
+        grid.AddKeystroke(name, "1");
+        ++made;
+        // 5 pixels a character, at least the default width, plus 2.
+        expected.insert(expected.begin() + edit.col - 1,
+                        {name, std::max(static_cast<int>(name.size()) * 5, 26) + 2});
+        if (edit.col == static_cast<int>(expected.size()) - 1) expected.back() = {"", 26};
+        break;
+      case Edit::kDelete:
+        grid.SetCurrentCell(edit.col, 0);
+        grid.DeleteStep();
+        expected.erase(expected.begin() + edit.col - 1);
+        break;
+      case Edit::kSetCount:
+        grid.SetColCount(edit.col);
+        expected.resize(edit.col - 1, {"", 26});
+        break;
+      case Edit::kDeleteAll:
+        grid.DeleteAll();
+        expected = {{"", 26}};
+        break;
+    }
+    ASSERT_EQ(grid.ColCount(), static_cast<int>(expected.size()) + 1) << "edit " << i;
+    EXPECT_EQ(ColumnCells(0)[0], "Key Name") << "edit " << i;
+    for (int col = 1; col < grid.ColCount(); ++col) {
+      EXPECT_EQ(grid.Cell(col, 0), expected[col - 1].first) << "edit " << i << " col " << col;
+      EXPECT_EQ(grid.ColWidth(col), expected[col - 1].second) << "edit " << i << " col " << col;
+      EXPECT_EQ(grid.Cell(col, 1), expected[col - 1].first.empty() ? "" : "1") << "edit " << i;
+    }
+  }
+}
