@@ -11,9 +11,15 @@
 
 namespace ui {
 
+// The DLL is loaded by its full path in the system folder, never found by the search order,
+// which would look in the program's own folder first.
 template <class Function>
 Function* SystemFunction(const char* dll, const char* name) {
-  const HMODULE module = LoadLibraryA(dll);
+  char folder[MAX_PATH];
+  const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+  const std::string path =
+      length > 0 && length < MAX_PATH ? std::string(folder, length) + "\\" + dll : std::string();
+  const HMODULE module = path.empty() ? nullptr : LoadLibraryA(path.c_str());
   const FARPROC address = module ? GetProcAddress(module, name) : nullptr;
   if (!address) throw std::runtime_error(std::string("Cannot load ") + name + " from " + dll);
   return reinterpret_cast<Function*>(reinterpret_cast<void*>(address));
