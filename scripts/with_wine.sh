@@ -49,9 +49,13 @@ if [ ! -f "$prefix/.strokewright-ready" ]; then
   rm -rf "$prefix"
   mkdir -p "$(dirname "$prefix")"
   wine wineboot -i >/dev/null 2>&1
-  # Without a window manager every dialog takes about two seconds to close unless the
-  # X11 driver leaves the windows unmanaged.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  # The windows stay managed, although no window manager runs here: Wine then never moves the
+  # X server's input focus itself. Unmanaged windows get the X focus from Wine, and the
+  # server's report that a window lost it can arrive after that window is in front again
+  # (a dialog opened and closed within milliseconds, or a busy machine); Wine then puts the
+  # desktop in front, and keystrokes meant for the window under test go nowhere. The price:
+  # with no window manager to answer, each hidden window costs Wine a wait of about 2 s.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d Y /f >/dev/null 2>&1
   wineserver -w
   touch "$prefix/.strokewright-ready"
 fi
