@@ -41,20 +41,31 @@ void Inject(DWORD flags) {
   SendInput(1, &input, sizeof input);
 }
 
+// A press or release that carries its own screen position: the cursor put there just before
+// could still be moved back by Wine's late report of an earlier move.
+void InjectAt(POINT screen, DWORD flags) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &input, sizeof input);
+}
+
 void Click(POINT screen, MouseButton button = MouseButton::kLeft) {
   SetCursorPos(screen.x, screen.y);
   switch (button) {
     case MouseButton::kLeft:
-      Inject(MOUSEEVENTF_LEFTDOWN);
-      Inject(MOUSEEVENTF_LEFTUP);
+      InjectAt(screen, MOUSEEVENTF_LEFTDOWN);
+      InjectAt(screen, MOUSEEVENTF_LEFTUP);
       break;
     case MouseButton::kRight:
-      Inject(MOUSEEVENTF_RIGHTDOWN);
-      Inject(MOUSEEVENTF_RIGHTUP);
+      InjectAt(screen, MOUSEEVENTF_RIGHTDOWN);
+      InjectAt(screen, MOUSEEVENTF_RIGHTUP);
       break;
     case MouseButton::kMiddle:
-      Inject(MOUSEEVENTF_MIDDLEDOWN);
-      Inject(MOUSEEVENTF_MIDDLEUP);
+      InjectAt(screen, MOUSEEVENTF_MIDDLEDOWN);
+      InjectAt(screen, MOUSEEVENTF_MIDDLEUP);
       break;
   }
 }
