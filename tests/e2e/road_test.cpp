@@ -310,6 +310,7 @@ TEST_F(RoadTest, OpenOfAFileWithRepeatZeroEndsTheRunAtTheFirstRequest) {
 TEST_F(RoadTest, TextAndVariableStepsMadeThroughTheirDialogsPlayIntoNotepad) {
   wt::Notepad notepad;
   ASSERT_TRUE(notepad.Ready());
+  program_.Settle();
   HWND editor = ShowEditor();
   ASSERT_NE(editor, nullptr);
   ClickAt(Toolbar(editor), 224 + 32, 8 + 32);  // Text
@@ -358,6 +359,7 @@ TEST_F(RoadTest, TextAndVariableStepsMadeThroughTheirDialogsPlayIntoNotepad) {
 TEST_F(RoadTest, KeysTypedOnTheGridPlayIntoNotepad) {
   wt::Notepad notepad;
   ASSERT_TRUE(notepad.Ready());
+  program_.Settle();
 
   HWND editor = ShowEditor();
   ASSERT_NE(editor, nullptr);

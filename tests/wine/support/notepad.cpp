@@ -19,7 +19,12 @@ Notepad::Notepad() {
         return window_ != nullptr;
       },
       std::chrono::seconds(20));
-  if (window_) edit_ = FindWindowExA(window_, nullptr, "Edit", nullptr);
+  if (!window_) return;
+  // Its start-up is over once it waits for input in front: until then its own activation can
+  // still be on its way to the program that was in front before it (see Ready()).
+  WaitForInputIdle(process_.hProcess, 10000);
+  if (WaitFor([&] { return GetForegroundWindow() == window_; }, std::chrono::seconds(10)))
+    edit_ = FindWindowExA(window_, nullptr, "Edit", nullptr);
 }
 
 Notepad::~Notepad() {

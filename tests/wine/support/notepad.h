@@ -16,7 +16,13 @@ class Notepad {
   Notepad(const Notepad&) = delete;
   Notepad& operator=(const Notepad&) = delete;
 
-  // Started, its window and edit control found in time.
+  // Started, idle and in front, its window and edit control found in time.
+  //
+  // Wine tells the window that was in front that it lost the activation with a notification
+  // handled whenever its thread next reads messages. If that thread has put another window
+  // in front meanwhile, the late notification takes it down and no window is in front: keys
+  // then go nowhere. So a test that shows a window of another program after starting
+  // notepad lets that program read its messages first (Program::Settle).
   bool Ready() const { return edit_ != nullptr; }
   HWND Window() const { return window_; }
   HWND Edit() const { return edit_; }
