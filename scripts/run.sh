@@ -13,10 +13,12 @@ case "$arch" in
 esac
 export WINEPREFIX="${WINEPREFIX:-$PWD/build/wineprefix-run-$arch}" WINEARCH=$arch WINEDEBUG=-all
 if [ -z "${DISPLAY:-}" ]; then
-  echo "run: no DISPLAY; starting Xvfb on :90" >&2
+  echo "run: no DISPLAY; starting Xvfb on :90 with openbox" >&2
   Xvfb :90 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   export DISPLAY=:90
   sleep 1
+  # The same window manager as the tests' display, with its own default settings.
+  openbox --sm-disable >/dev/null 2>&1 &
 fi
 [ -d "$WINEPREFIX" ] || "$loader" wineboot -i >/dev/null 2>&1
 # Wine's own fonts (MS Sans Serif...), which Wine here finds only in the prefix.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Runs a command inside a private Wine environment on its own Xvfb display:
+# Runs a command inside a private Wine environment on its own Xvfb display, managed by
+# openbox as a desktop is by its window manager:
 #   scripts/with_wine.sh ARCH PREFIX_DIR COMMAND...
 # ARCH is win32 (32-bit Wine, for the program that ships) or win64 (only where the kernel
 # refuses 32-bit code, see wine_arch.sh); `wine` inside COMMAND is that loader.
 # The prefix is made once in PREFIX_DIR and reused; one wineserver stays up for the
-# whole command, and the server and the display are stopped on the way out.
+# whole command, and the server, the window manager and the display are stopped on the way
+# out.
 set -euo pipefail
 arch="$1"
 prefix=$(realpath -m "$2")
@@ -32,8 +34,10 @@ export PATH="$shim:$PATH"
 export DISPLAY=":$display" WINEPREFIX="$prefix" WINEARCH=$arch WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+wm_pid=""
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
+  [ -z "$wm_pid" ] || kill "$wm_pid" >/dev/null 2>&1 || true
   kill "$xvfb_pid" >/dev/null 2>&1 || true
   wait "$xvfb_pid" 2>/dev/null || true
   rm -rf "$shim"
@@ -45,19 +49,32 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 
-if [ ! -f "$prefix/.strokewright-ready" ]; then
+# A real window manager, as every user has: it answers Wine at once when a window is shown,
+# moved or hidden (with none, Wine waits about 2 s for each hidden window), and it alone
+# moves the X input focus, so Wine never does.
+openbox --sm-disable --config-file "$(cd "$(dirname "$0")" && pwd)/openbox_rc.xml" >/dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
+  { echo "with_wine: openbox did not start on :$display" >&2; exit 1; }
+
+# The marker names the settings below: a prefix made with other settings is made again.
+ready="$prefix/.strokewright-ready-wm"
+if [ ! -f "$ready" ]; then
   rm -rf "$prefix"
   mkdir -p "$(dirname "$prefix")"
   wine wineboot -i >/dev/null 2>&1
-  # The windows stay managed, although no window manager runs here: Wine then never moves the
-  # X server's input focus itself. Unmanaged windows get the X focus from Wine, and the
-  # server's report that a window lost it can arrive after that window is in front again
-  # (a dialog opened and closed within milliseconds, or a busy machine); Wine then puts the
-  # desktop in front, and keystrokes meant for the window under test go nowhere. The price:
-  # with no window manager to answer, each hidden window costs Wine a wait of about 2 s.
+  # The windows stay managed, so Wine never moves the X server's input focus itself: for an
+  # unmanaged window it would, and the server's late report that a window lost the focus
+  # could then put the desktop in front. Wine draws the frames itself (Decorated=N), so
+  # windows and screenshots look as on Windows and sit where the program puts them.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d Y /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1
   wineserver -w
-  touch "$prefix/.strokewright-ready"
+  touch "$ready"
 fi
 # Wine here does not find its own fonts (MS Sans Serif, Tahoma...) in its data folder, and
 # every face would fall back to DejaVu Sans; it does search the prefix's Fonts.

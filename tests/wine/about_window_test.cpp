@@ -27,11 +27,8 @@ POINT ScreenCentre(const ui::Control& control) {
 
 void LeftClick(POINT screen) {
   SetCursorPos(screen.x, screen.y);
-  INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_MOUSE;
-  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, input, sizeof input[0]);
+  wt::MouseAt(screen, MOUSEEVENTF_LEFTDOWN);
+  wt::MouseAt(screen, MOUSEEVENTF_LEFTUP);
 }
 
 // What a label shows on the screen: how many of its pixels have a colour, and whether one of
@@ -82,6 +79,8 @@ class AboutWindowTest : public ::testing::Test {
       if (message.message != kSteps) return;
       handled = true;
       EXPECT_TRUE(wt::WaitInApp([&] { return GetForegroundWindow() == fmAbout_->Handle(); }));
+      // The links react to the mouse only once the box is on the screen under it.
+      EXPECT_TRUE(wt::WaitOnScreen(fmAbout_->Handle()));
       steps();
       if (fmAbout_->ModalResult() == ui::mrNone) PostMessageA(fmAbout_->Handle(), WM_CLOSE, 0, 0);
     });
@@ -192,6 +191,7 @@ TEST_F(AboutWindowTest, Screenshot) {
     }));
     fmAbout_->Repaint();
     wt::PumpApp();
+    ASSERT_TRUE(wt::WaitOnScreen(fmAbout_->Handle()));
     RECT area;
     GetWindowRect(fmAbout_->Handle(), &area);
     InflateRect(&area, 12, 12);

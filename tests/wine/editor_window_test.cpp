@@ -133,6 +133,7 @@ class EditorWindowTest : public ::testing::Test {
     SetCursorPos(5, 5);
     Form().Repaint();
     wt::PumpApp();
+    EXPECT_TRUE(wt::WaitOnScreen(Form().Handle()));
     RECT area;
     GetWindowRect(Form().Handle(), &area);
     InflateRect(&area, 8, 8);

@@ -412,6 +412,7 @@ TEST_F(HotkeyWindowTest, Screenshot) {
     SetCursorPos(away.x, away.y);
     dialog_.Repaint();
     wt::PumpMessages();
+    ASSERT_TRUE(wt::WaitOnScreen(dialog_.Handle()));
     RECT area;
     GetWindowRect(dialog_.Handle(), &area);
     // The border band has the window colour.

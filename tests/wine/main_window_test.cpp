@@ -34,38 +34,20 @@ ui::Application& App() {
 // Where the picture is bare: in the link row, left of About.
 constexpr POINT kBarePoint = {100, 172};
 
-void Inject(DWORD flags) {
-  INPUT input = {};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags;
-  SendInput(1, &input, sizeof input);
-}
-
-// A press or release that carries its own screen position: the cursor put there just before
-// could still be moved back by Wine's late report of an earlier move.
-void InjectAt(POINT screen, DWORD flags) {
-  INPUT input = {};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-  input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &input, sizeof input);
-}
-
 void Click(POINT screen, MouseButton button = MouseButton::kLeft) {
   SetCursorPos(screen.x, screen.y);
   switch (button) {
     case MouseButton::kLeft:
-      InjectAt(screen, MOUSEEVENTF_LEFTDOWN);
-      InjectAt(screen, MOUSEEVENTF_LEFTUP);
+      wt::MouseAt(screen, MOUSEEVENTF_LEFTDOWN);
+      wt::MouseAt(screen, MOUSEEVENTF_LEFTUP);
       break;
     case MouseButton::kRight:
-      InjectAt(screen, MOUSEEVENTF_RIGHTDOWN);
-      InjectAt(screen, MOUSEEVENTF_RIGHTUP);
+      wt::MouseAt(screen, MOUSEEVENTF_RIGHTDOWN);
+      wt::MouseAt(screen, MOUSEEVENTF_RIGHTUP);
       break;
     case MouseButton::kMiddle:
-      InjectAt(screen, MOUSEEVENTF_MIDDLEDOWN);
-      InjectAt(screen, MOUSEEVENTF_MIDDLEUP);
+      wt::MouseAt(screen, MOUSEEVENTF_MIDDLEDOWN);
+      wt::MouseAt(screen, MOUSEEVENTF_MIDDLEUP);
       break;
   }
 }
@@ -103,7 +85,7 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override {
     form_ = &App().CreateForm<TFmMain>(state_, ui::Application::ExeFolder());
     form_->Show();
-    ASSERT_TRUE(wt::WaitFor([&] { return IsWindowVisible(form_->Handle()) != FALSE; }));
+    ASSERT_TRUE(wt::WaitOnScreen(form_->Handle()));
   }
 
   void TearDown() override {
@@ -315,34 +297,46 @@ TEST_F(MainWindowTest, OnlyALeftPressOnTheBarePictureStartsADrag) {
   EXPECT_EQ(hotSpotClicks, 2);
 }
 
+// The drag goes through the X server, as a user's mouse does: under a window manager Wine
+// hands the move to the manager, which follows the pointer the server knows, not input
+// injected into Wine. Wine learns the new place only when the move ends, so the moves and
+// the release are made on the X side, which watches the window there.
 TEST_F(MainWindowTest, DraggingThePictureMovesTheWindow) {
   MoveWatch watch;
   watch.swallow = false;
   Watch(watch);
+  ASSERT_TRUE(wt::WaitOnScreen(form_->Handle()));
   RECT before;
   GetWindowRect(form_->Handle(), &before);
   const POINT start = Screen(kBarePoint);
-  SetCursorPos(start.x, start.y);
-  // The move loop runs inside the press's handler on this thread; another thread moves the
-  // mouse and lets the button go once the loop has started.
-  std::atomic<bool> released{false};
+  const auto number = [](long n) { return std::to_string(n); };
+  const auto at = [&](int dx, int dy) {
+    return " mousemove " + number(start.x + dx) + " " + number(start.y + dy);
+  };
+  ASSERT_TRUE(wt::RunUnixShell("xdotool" + at(0, 0) + " mousedown 1"));
+  // The move loop runs inside the press's handler on this thread; another thread waits for
+  // it to start, then drags: four steps, and more small moves until the manager has the
+  // window at its new place (a manager that took the pointer late missed the steps), or
+  // five seconds have passed; then the button goes up.
+  std::atomic<bool> dragged{false};
   std::thread hand([&] {
-    Inject(MOUSEEVENTF_LEFTDOWN);
     for (int i = 0; i < 500 && !watch.moving; ++i) Sleep(10);
-    for (int step = 1; step <= 4; ++step) {
-      SetCursorPos(start.x + 10 * step, start.y + 8 * step);
-      Sleep(20);
-    }
-    Inject(MOUSEEVENTF_LEFTUP);
-    released = true;
+    const std::string moved = "xdotool getwindowgeometry --shell " +
+                              number(wt::XWindowOf(form_->Handle())) +
+                              " | grep -qx 'X=" + number(before.left + 40) + "' ";
+    wt::RunUnixShell("xdotool" + at(10, 8) + at(20, 16) + at(30, 24) + at(40, 32) +
+                     "; for i in $(seq 50); do " + moved + "&& break; sleep 0.1; xdotool" +
+                     at(41, 32) + at(40, 32) + "; done; xdotool mouseup 1");
+    for (int i = 0; i < 1000 && watch.moving; ++i) Sleep(10);
+    dragged = true;
   });
+  RECT after = {};
   const bool moved = wt::WaitFor([&] {
-    RECT now;
-    GetWindowRect(form_->Handle(), &now);
-    return released && !watch.moving && now.left == before.left + 40 && now.top == before.top + 32;
+    GetWindowRect(form_->Handle(), &after);
+    return dragged && after.left == before.left + 40 && after.top == before.top + 32;
   });
   hand.join();
-  EXPECT_TRUE(moved);
+  EXPECT_TRUE(moved) << after.left - before.left << "," << after.top - before.top;
   EXPECT_EQ(watch.requests.size(), 1u);
 }
 
@@ -500,6 +494,7 @@ TEST_F(MainWindowTest, Screenshot) {
   SetCursorPos(away.x, away.y);
   form_->Repaint();
   wt::PumpMessages();
+  EXPECT_TRUE(wt::WaitOnScreen(form_->Handle()));
   RECT area;
   GetWindowRect(form_->Handle(), &area);
   InflateRect(&area, 12, 12);

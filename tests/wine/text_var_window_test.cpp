@@ -37,14 +37,13 @@ std::string RectText(const RECT& rect) {
 
 // A left click at the middle of a window, through the system's input queue.
 void ClickWindow(HWND hwnd) {
+  EXPECT_TRUE(wt::WaitOnScreen(GetAncestor(hwnd, GA_ROOT)));
   RECT rect;
   GetWindowRect(hwnd, &rect);
-  SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-  INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_MOUSE;
-  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, input, sizeof input[0]);
+  const POINT middle = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  SetCursorPos(middle.x, middle.y);
+  wt::MouseAt(middle, MOUSEEVENTF_LEFTDOWN);
+  wt::MouseAt(middle, MOUSEEVENTF_LEFTUP);
 }
 
 bool SelectedWhole(const ui::Edit& edit) {
@@ -123,6 +122,7 @@ class TextVarWindowTest : public ::testing::Test {
     SetCursorPos(5, 5);
     dialog.Repaint();
     wt::PumpApp();
+    EXPECT_TRUE(wt::WaitOnScreen(dialog.Handle()));
     RECT area;
     GetWindowRect(dialog.Handle(), &area);
     InflateRect(&area, 12, 12);

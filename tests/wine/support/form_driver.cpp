@@ -49,7 +49,8 @@ bool WaitInApp(const std::function<bool()>& cond, std::chrono::milliseconds time
 bool ShowInFront(ui::Form& form) {
   form.Show();
   SetForegroundWindow(form.Handle());
-  return WaitInApp([&] { return GetForegroundWindow() == form.Handle(); });
+  return WaitInApp([&] { return GetForegroundWindow() == form.Handle(); }) &&
+         WaitOnScreen(form.Handle());
 }
 
 void PressKey(BYTE vk, int modifiers) {

@@ -20,7 +20,7 @@ void PumpApp();
 bool WaitInApp(const std::function<bool()>& cond,
                std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
 
-// Shows the form, brings it to the foreground and waits until it is there.
+// Shows the form, brings it to the foreground and waits until it is there and on the screen.
 bool ShowInFront(ui::Form& form);
 
 // Modifier keys to hold while a key is pressed.

@@ -123,6 +123,118 @@ void CloseMessageBox(HWND box, int buttonId) {
                reinterpret_cast<LPARAM>(GetDlgItem(box, buttonId)));
 }
 
+namespace {
+
+// The pixels of a w by h area of a DC, as 32-bit rows.
+std::vector<DWORD> Pixels(HDC source, int x, int y, int width, int height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC memory = CreateCompatibleDC(source);
+  HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, source, x, y, SRCCOPY);
+  GdiFlush();
+  std::vector<DWORD> pixels(static_cast<const DWORD*>(bits),
+                            static_cast<const DWORD*>(bits) + width * height);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  return pixels;
+}
+
+}  // namespace
+
+namespace {
+
+bool ShownAsDrawn(HWND hwnd) {
+  RECT area;
+  GetWindowRect(hwnd, &area);
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  HDC own = GetWindowDC(hwnd);
+  HDC screen = GetDC(nullptr);
+  const bool same =
+      Pixels(own, 0, 0, width, height) == Pixels(screen, area.left, area.top, width, height);
+  ReleaseDC(nullptr, screen);
+  ReleaseDC(hwnd, own);
+  return same;
+}
+
+// Where the X server has the window, as xdotool reads it; false when it could not tell.
+bool XPosition(HWND hwnd, POINT& at) {
+  const std::string file = "/tmp/strokewright-geometry-" + std::to_string(GetCurrentProcessId()) +
+                           "-" + std::to_string(reinterpret_cast<ULONG_PTR>(hwnd));
+  const std::string winFile = WinPath(file);
+  DeleteFileA(winFile.c_str());
+  if (!RunUnixShell("xdotool getwindowgeometry --shell " + std::to_string(XWindowOf(hwnd)) + " > " +
+                    file + ".part && mv " + file + ".part " + file))
+    return false;
+  std::ifstream in;
+  if (!WaitFor([&] {
+        in.open(winFile);
+        return in.is_open();
+      }))
+    return false;
+  bool gotX = false, gotY = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("X=", 0) == 0) gotX = (at.x = std::stol(line.substr(2)), true);
+    if (line.rfind("Y=", 0) == 0) gotY = (at.y = std::stol(line.substr(2)), true);
+  }
+  in.close();
+  DeleteFileA(winFile.c_str());
+  return gotX && gotY;
+}
+
+}  // namespace
+
+bool WaitOnScreen(HWND hwnd, std::chrono::milliseconds timeout) {
+  if (WaitFor([&] { return ShownAsDrawn(hwnd); }, std::chrono::milliseconds(300))) return true;
+  // Wine 8 can hold a wrong place for a window that was just mapped: a report the window
+  // manager caused before framing the window, read once the frame existed but before the
+  // manager had moved the frame into place, gives the frame's first place instead. No later
+  // report corrects it. Tell Wine where the X server has the window.
+  POINT at;
+  RECT area;
+  GetWindowRect(hwnd, &area);
+  if (XPosition(hwnd, at) && (at.x != area.left || at.y != area.top)) {
+    SetWindowPos(hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  return WaitFor([&] { return ShownAsDrawn(hwnd); }, timeout);
+}
+
+void MouseAt(POINT screen, DWORD flags) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &input, sizeof input);
+}
+
+bool RunUnixShell(const std::string& shellCommand) {
+  std::string command = "Z:\\bin\\sh -c \"" + shellCommand + "\"";
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process))
+    return false;
+  if (process.hProcess) CloseHandle(process.hProcess);
+  if (process.hThread) CloseHandle(process.hThread);
+  return true;
+}
+
+unsigned long XWindowOf(HWND hwnd) {
+  return static_cast<unsigned long>(
+      reinterpret_cast<ULONG_PTR>(GetPropA(hwnd, "__wine_x11_whole_window")));
+}
+
 bool SaveScreenshot(const std::string& path) {
   return SaveScreenshot(path, {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
 }

@@ -45,6 +45,24 @@ MessageBoxInfo WaitForMessageBox(
 // Presses the box's button with the given id (IDOK...).
 void CloseMessageBox(HWND box, int buttonId = IDOK);
 
+// Waits until the screen shows the window as the window itself has drawn it: a window
+// manager maps a shown window in its own time, and until then the screen holds what was
+// there before. Reads pixels of the screen; false when the timeout passed first.
+bool WaitOnScreen(HWND hwnd, std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+
+// Injects a mouse button event (MOUSEEVENTF_LEFTDOWN...) that carries its own screen
+// position: the cursor put there just before could still be moved back by Wine's late
+// report of an earlier move.
+void MouseAt(POINT screen, DWORD flags);
+
+// Runs a shell command on the Linux side, where xdotool gives input that goes through the X
+// server as a user's mouse does (a drag the window manager carries out). Wine gives no
+// handle of a Unix process, so the caller polls for the effect.
+bool RunUnixShell(const std::string& command);
+
+// The X window that shows a top-level window (Wine keeps its id in a window property).
+unsigned long XWindowOf(HWND hwnd);
+
 // Saves a screenshot of the whole screen, or of an area of it, as a 24-bit BMP.
 bool SaveScreenshot(const std::string& path);
 bool SaveScreenshot(const std::string& path, const RECT& area);
