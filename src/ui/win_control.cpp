@@ -133,6 +133,13 @@ LRESULT WinControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORLISTBOX:
       if (Reflect(reinterpret_cast<HWND>(lParam), message, wParam, lParam, result)) return result;
       break;
+    case WM_CLOSE:
+      // A child control is never closed. An EDIT asked for its dialog code with a key's
+      // message (as the Tab key does) behaves as in a dialog box from then on, and a
+      // multi-line one posts WM_CLOSE to its parent on Esc, which DefWindowProc would
+      // answer by destroying the parent and the edit with it.
+      if (GetWindowLongA(handle_, GWL_STYLE) & WS_CHILD) return 0;
+      break;
     case WM_WINDOWPOSCHANGED:
       WindowPosChanged();
       break;

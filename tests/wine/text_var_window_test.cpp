@@ -330,16 +330,26 @@ TEST_F(TextVarWindowTest, EnterAndEscCloseNeitherDialog) {
   });
   RunText([&] {
     wt::TypeText("ab");
+    // Away to the buttons and back: the Tab asks the memo for its dialog code with the key's
+    // message, after which an edit behaves as in a dialog box, and its Esc closes its parent.
+    wt::PressKey(VK_TAB);
+    wt::PressKey(VK_TAB, wt::kShift);
+    EXPECT_TRUE(fmText_->MemoText.Focused());
     wt::PressKey(VK_RETURN);
     wt::PressKey(VK_ESCAPE);
+    wt::PumpApp();
     SetFocus(fmText_->BtnOk.Handle());
     wt::PressKey(VK_RETURN);
     wt::PressKey(VK_ESCAPE);
     EXPECT_EQ(fmText_->ModalResult(), ui::mrNone);
+    ASSERT_TRUE(IsWindow(fmText_->Panel1.Handle()));
+    ASSERT_TRUE(IsWindow(fmText_->MemoText.Handle()));
     // Enter starts no new line in the memo.
     EXPECT_EQ(fmText_->MemoText.Text(), "ab");
+    fmText_->BtnOk.Click();
   });
-  EXPECT_EQ(Grid().ColCount(), 2);
+  ASSERT_EQ(Grid().ColCount(), 3);
+  EXPECT_EQ(Grid().Cell(1, KeystrokeGrid::kKeyValueRow), "ab");
 }
 
 TEST_F(TextVarWindowTest, SetTextAddsTheMemoAsItIsInTheGridsFont) {
