@@ -73,7 +73,7 @@ TFmMain::TFmMain(RunState& runState, std::string exeDir)
       runState_(runState),
       exeDir_(std::move(exeDir)),
       hotkeyPort_(Handle()),
-      runControl_(runState_, keyboardOutput_, hotkeyPort_, *this) {
+      runControl_(runState_, keyboardOutput_, hotkeyPort_, *this, foregroundRights_) {
   SetCaption("Strokewright V2.0");
   SetBorderStyle(ui::BorderStyle::kNone);
   SetStayOnTop(true);

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "platform/win32_foreground_rights.h"
 #include "platform/win32_hotkey_port.h"
 #include "platform/win32_keyboard_output.h"
 #include "playback/run_control.h"
@@ -122,6 +123,7 @@ class TFmMain : public ui::Form, public RunHost {
   // The clipboard's owner for text steps, and the hotkeys' window: this window.
   Win32KeyboardOutput keyboardOutput_;
   Win32HotkeyPort hotkeyPort_;
+  Win32ForegroundRights foregroundRights_;
   RunControl runControl_;
   TFmHotKey* hotKeyForm_ = nullptr;
   TFmKey* keyForm_ = nullptr;

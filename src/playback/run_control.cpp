@@ -1,8 +1,10 @@
 #include "playback/run_control.h"
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 
+#include "playback/foreground_check.h"
 #include "playback/hotkey_labels.h"
 #include "playback/key_synthesis.h"
 
@@ -32,6 +34,8 @@ void RunControl::WMPlayGroup() {
   if (ended) {
     EndRun();
   } else {
+    if (!KeystrokesReachForeground(rights_.Foreground(), rights_.Own()))
+      throw std::runtime_error(kHigherRightsText);
     PlayGroup(output_, state_.KeyInfos);
     host_.SetCurrentText(std::to_string(state_.CurrentTimes));
   }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "platform/foreground_rights.h"
 #include "platform/hotkey_port.h"
 #include "platform/keyboard_output.h"
 #include "playback/run_host.h"
@@ -14,16 +15,19 @@
 
 class RunControl {
  public:
-  RunControl(RunState& state, KeyboardOutput& output, HotkeyPort& hotkeys, RunHost& host)
-      : state_(state), output_(output), hotkeys_(hotkeys), host_(host) {}
+  RunControl(RunState& state, KeyboardOutput& output, HotkeyPort& hotkeys, RunHost& host,
+             ForegroundRights& rights)
+      : state_(state), output_(output), hotkeys_(hotkeys), host_(host), rights_(rights) {}
 
   // vk is the high word of WM_HOTKEY's lParam. Hotkey 1 toggles continuous playback,
   // hotkey 2 stops it and requests one group; the main window is repainted in any case.
   void WMHotKey(int32_t vk);
 
-  // Handles one group request. Throws the clipboard's error out of PlayGroup as it is: the
-  // count text is then not updated and no next request is posted, while CurrentTimes keeps
-  // its increment and PlayAll its value. The window's dispatch boundary shows the error.
+  // Handles one group request. Throws the clipboard's error out of PlayGroup as it is, and
+  // before a group that the window in front would not receive (it runs with higher rights)
+  // throws kHigherRightsText without playing: the count text is then not updated and no next
+  // request is posted, while CurrentTimes keeps its increment and PlayAll its value. The
+  // window's dispatch boundary shows the error.
   void WMPlayGroup();
 
  private:
@@ -33,4 +37,5 @@ class RunControl {
   KeyboardOutput& output_;
   HotkeyPort& hotkeys_;
   RunHost& host_;
+  ForegroundRights& rights_;
 };

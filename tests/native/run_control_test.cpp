@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "fake_foreground_rights.h"
 #include "fake_hotkey_port.h"
 #include "fake_keyboard_output.h"
 #include "fake_run_host.h"
 #include "platform/win_constants.h"
+#include "playback/foreground_check.h"
 
 namespace {
 
@@ -126,7 +128,8 @@ class RunControlTest : public ::testing::Test {
   GroupOutput out{log};
   FakeHotkeyPort port{log};
   FakeRunHost host{log};
-  RunControl control{state, out, port, host};
+  FakeForegroundRights rights;
+  RunControl control{state, out, port, host, rights};
 };
 
 TEST_F(RunControlTest, Hotkey1PlaysTheTotalAndTheNextRequestEndsTheRun) {
@@ -278,6 +281,35 @@ INSTANTIATE_TEST_SUITE_P(EitherHotkey, RunControlEmptyTotalTest,
 
 // The error leaves the handler before the count text and the next request; the chain stops
 // with playback still on, so the next press of hotkey 1 only turns it off.
+// A window in front with more rights than ours ends the request as a clipboard failure does,
+// before a single keystroke; once it is gone, the run goes on.
+TEST_F(RunControlTest, AWindowWithHigherRightsInFrontStopsTheChainBeforePlaying) {
+  Press(kF11);
+  DeliverOne();
+  rights.foreground = {IntegrityReading::Status::kRead, 0x3000};
+  log.clear();
+  try {
+    DeliverOne();
+    ADD_FAILURE() << "no error left the handler";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), kHigherRightsText);
+  }
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(out.groups, 0);
+  EXPECT_TRUE(host.queue.empty());
+  EXPECT_TRUE(state.PlayAll);
+  EXPECT_EQ(state.CurrentTimes, 1);
+  EXPECT_EQ(host.currentText, "0");
+  EXPECT_EQ(host.allCaption, PauseCaption("F11"));
+
+  rights.foreground = {IntegrityReading::Status::kRead, 0x2000};
+  Press(kF12);
+  DeliverOne();
+  DeliverOne();
+  EXPECT_EQ(out.groups, 1);
+  EXPECT_EQ(host.currentText, "2");
+}
+
 TEST_F(RunControlTest, ClipboardFailureStopsTheChainWithPlaybackStillOn) {
   Press(kF11);
   DeliverOne();

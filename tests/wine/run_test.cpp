@@ -14,6 +14,7 @@
 #include "step_builders.h"
 #include "keys.h"
 #include "message_box_reader.h"
+#include "platform/win32_foreground_rights.h"
 #include "program_windows.h"
 #include "tool_process.h"
 #include "wine_support.h"
@@ -183,6 +184,20 @@ TEST_F(RunTest, ClipboardHeldElsewhereEndsTheRequestWithTheErrorBox) {
   EXPECT_EQ(Count(), "0");
   EXPECT_TRUE(state_.PlayAll);
   EXPECT_EQ(main_.LblHotKeyAll.Caption(), "Press <F11> key to pause.");
+}
+
+// The rights of the window in front are really read, here those of the target: another
+// process of the same user at our level, which is played into.
+TEST_F(RunTest, TheTargetInFrontIsReadAtOurOwnLevel) {
+  SetForegroundWindow(target_.Handle());
+  ASSERT_TRUE(LoopUntil([&] { return GetForegroundWindow() == target_.Handle(); }));
+  Win32ForegroundRights rights;
+  const IntegrityReading foreground = rights.Foreground();
+  const IntegrityReading own = rights.Own();
+  EXPECT_EQ(foreground.status, IntegrityReading::Status::kRead);
+  EXPECT_EQ(own.status, IntegrityReading::Status::kRead);
+  EXPECT_GE(own.level, 0x1000u);
+  EXPECT_EQ(foreground.level, own.level);
 }
 
 }  // namespace
