@@ -1,15 +1,18 @@
-// The program's entry point: the application object, its title, the program folder, every
-// window created once and hidden, the message loop, and the windows destroyed at the end.
+// The program's entry point: the timer resolution kept while hidden, the application object, its
+// title, the program folder, every window created once and hidden, the message loop, and the
+// windows destroyed at the end.
 #include <windows.h>
 
 #include <exception>
 #include <string>
 
 #include "app/program_forms.h"
+#include "platform/win32_timer_resolution.h"
 #include "playback/run_state.h"
 #include "ui/application.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  KeepTimerResolutionWhileHidden();
   // The run state outlives the windows that hold it.
   RunState runState;
   try {

@@ -18,3 +18,20 @@ class Win32TimerResolution {
  private:
   bool raised_;
 };
+
+// Windows 11 ignores the timer resolution of a process whose windows are all minimized or
+// hidden, and the main window may well be hidden behind the target. Asks the system to keep
+// it. SetProcessInformation is looked up, since Windows 7 lacks it; where it is missing, or
+// the system does not know the setting, nothing changes.
+inline void KeepTimerResolutionWhileHidden() {
+  using SetInformation = BOOL WINAPI(HANDLE, PROCESS_INFORMATION_CLASS, LPVOID, DWORD);
+  const HMODULE kernel = GetModuleHandleA("kernel32.dll");
+  const FARPROC address = kernel ? GetProcAddress(kernel, "SetProcessInformation") : nullptr;
+  if (!address) return;
+  PROCESS_POWER_THROTTLING_STATE state = {};
+  state.Version = PROCESS_POWER_THROTTLING_CURRENT_VERSION;
+  state.ControlMask = PROCESS_POWER_THROTTLING_IGNORE_TIMER_RESOLUTION;
+  state.StateMask = 0;  // the resolution asked for is always honoured
+  reinterpret_cast<SetInformation*>(reinterpret_cast<void*>(address))(
+      GetCurrentProcess(), ProcessPowerThrottling, &state, sizeof state);
+}
