@@ -345,7 +345,10 @@ Resources Take() {
   return taken;
 }
 
-// B7: many groups of ten steps with pause 0 and modifiers, one run of continuous playback.
+// B7: many groups of ten steps with pause 0 and modifiers, one run of continuous playback,
+// measured after the warm-up groups and after the last.
+constexpr int kWarmUpGroups = 100;
+
 void Soak(char** args) {
   const int groups = std::stoi(args[0]);
   RunState state;
@@ -359,8 +362,13 @@ void Soak(char** args) {
   state.TotalTimes = groups;
   state.CurrentTimes = 0;
   state.PlayAll = false;
-  PostMessageA(windows.FmMain.Handle(), WM_PLAYGROUP, 0, 0);
-  LoopUntil([&] { return state.CurrentTimes == 1; }, 60s, "the first group");
+  // The first groups warm the program up (the heap grows once to its working size, and Wine
+  // makes its own caches); what grows after them is what a long run would keep growing.
+  const int warmUp = std::min(kWarmUpGroups, groups / 2);
+  for (int played = 1; played <= warmUp; ++played) {
+    PostMessageA(windows.FmMain.Handle(), WM_PLAYGROUP, 0, 0);
+    LoopUntil([&] { return state.CurrentTimes == played; }, 60s, "a warm-up group");
+  }
   target.Settle();
   const Resources first = Take();
   state.PlayAll = true;
@@ -377,8 +385,8 @@ void Soak(char** args) {
   std::snprintf(note, sizeof note, "handles %lu->%lu, GDI %lu->%lu, USER %lu->%lu, keys down: %s",
                 first.handles, last.handles, first.gdiObjects, last.gdiObjects, first.userObjects,
                 last.userObjects, down.empty() ? "none" : down.c_str());
-  std::printf("RESULT\tB7 soak\t%.3f\t%.3f\tKB\t%d\t%s\n", last.privateKb, first.privateKb,
-              clean ? 1 : 0, note);
+  std::printf("RESULT\tB7 soak\t%.3f\t%.3f\tKB\t%d\tafter group %d and the last; %s\n",
+              last.privateKb, first.privateKb, clean ? 1 : 0, warmUp, note);
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ results="$out/results.txt"
       goal="growth < 64 KB"
       verdict=$(awk -v g="$growth" -v c="$clean" 'BEGIN {print (g < 64 && c == 1) ? "meets" : "short"}')
       [ $quick -eq 1 ] && verdict=quick
-      printf '%-18s %9.1f %-2s %9.1f %-2s %8s %-16s %s (private KB after the first group and the last; growth %s KB; %s)\n' \
-        "$name" "$ours" "$unit" "$reference" "$unit" - "$goal" "$verdict" "$growth" "$note"
+      printf '%-18s %9.1f %-2s %9.1f %-2s %8s %-16s %s (private KB %s; growth %s KB)\n' \
+        "$name" "$ours" "$unit" "$reference" "$unit" - "$goal" "$verdict" "$note" "$growth"
       continue
     fi
     ratio=$(awk -v a="$ours" -v b="$reference" 'BEGIN {printf "%.3f", (b > 0) ? a / b : 0}')
