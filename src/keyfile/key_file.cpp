@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "editor/keystroke_grid.h"
-
 namespace {
 
 // A length byte and the 20 characters of the version text, which ends with three blanks.
@@ -172,14 +170,6 @@ void ReadColumn(BlockReader& in, KeyFileTarget& target, int32_t col) {
   for (int32_t row = 0; row < kKeyFileRows; ++row) target.SetCell(col, row, ReadCell(in));
 }
 
-// The grid needs the title column and an insertion column; a count that leaves no room for
-// the insertion column gives an empty grid.
-void ApplyEmptyGrid(KeyFileTarget& target) {
-  target.SetColCount(2);
-  target.SetColWidth(1, KeystrokeGrid::kDefaultColWidth);
-  for (int32_t row = 0; row < kKeyFileRows; ++row) target.SetCell(1, row, "");
-}
-
 }  // namespace
 
 void WriteKeyFile(ByteSink& out, const KeyFileSource& source, int pixelsPerInch) {
@@ -197,7 +187,7 @@ bool ReadKeyFile(ByteSource& source, KeyFileTarget& target, int pixelsPerInch) {
 
   const int32_t count = in.Int32();
   if (count < 2) {
-    ApplyEmptyGrid(target);
+    target.SetColCount(count);
     return true;
   }
   // Checked before the grid grows, so a damaged count cannot make it take all memory.

@@ -36,6 +36,8 @@ class KeyFileTarget {
   virtual void SignatureMatched() = 0;
   virtual void SetFont(const FontInfo& font) = 0;
   virtual void SetRepeatText(const std::string& text) = 0;
+  // A count below 2 leaves no room for a step: the target then holds no steps, only the
+  // title column and an insertion column as new.
   virtual void SetColCount(int32_t count) = 0;
   virtual void SetColWidth(int32_t col, int32_t width) = 0;
   virtual void SetCell(int32_t col, int32_t row, const std::string& text) = 0;

@@ -49,8 +49,13 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
     log.push_back("repeat " + text);
   }
   // Like the grid: at least one column; new columns are empty and of the default width.
+  // As the editor's grid: below 2, the title column and an insertion column as new.
   void SetColCount(int32_t count) override {
-    const size_t n = count < 1 ? 1 : static_cast<size_t>(count);
+    if (count < 2) {
+      state.widths.resize(1);
+      state.cells.resize(1);
+    }
+    const size_t n = count < 2 ? 2 : static_cast<size_t>(count);
     state.widths.resize(n, 26);
     state.cells.resize(n);
     log.push_back("count " + std::to_string(count));
