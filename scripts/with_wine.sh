@@ -60,6 +60,9 @@ for _ in $(seq 1 100); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
   { echo "with_wine: openbox did not start on :$display" >&2; exit 1; }
+# The pointer waits in a corner, not at the centre where the windows open: a window that
+# appears under it makes Wine read the X keyboard again and release the keys it injected.
+xdotool mousemove 1279 1023
 
 # The marker names the settings below: a prefix made with other settings is made again.
 ready="$prefix/.strokewright-ready-wm"

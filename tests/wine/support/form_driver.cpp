@@ -54,6 +54,7 @@ bool ShowInFront(ui::Form& form) {
 }
 
 void PressKey(BYTE vk, int modifiers) {
+  ParkPointer();
   const BYTE held[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
   for (int i = 0; i < 3; ++i) {
     if (modifiers & (1 << i)) Key(held[i], true);

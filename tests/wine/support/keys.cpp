@@ -1,5 +1,7 @@
 #include "keys.h"
 
+#include "wine_support.h"
+
 namespace wt {
 
 namespace {
@@ -13,6 +15,7 @@ constexpr int kProbeId = 0xBF00;
 }  // namespace
 
 void Tap(BYTE vk, std::initializer_list<BYTE> modifiers) {
+  ParkPointer();
   for (BYTE modifier : modifiers) Key(modifier, 0);
   Key(vk, 0);
   Key(vk, KEYEVENTF_KEYUP);

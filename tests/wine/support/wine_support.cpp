@@ -208,6 +208,10 @@ bool WaitOnScreen(HWND hwnd, std::chrono::milliseconds timeout) {
   return WaitFor([&] { return ShownAsDrawn(hwnd); }, timeout);
 }
 
+void ParkPointer() {
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+}
+
 void MouseAt(POINT screen, DWORD flags) {
   INPUT input = {};
   input.type = INPUT_MOUSE;

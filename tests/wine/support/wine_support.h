@@ -50,6 +50,12 @@ void CloseMessageBox(HWND box, int buttonId = IDOK);
 // there before. Reads pixels of the screen; false when the timeout passed first.
 bool WaitOnScreen(HWND hwnd, std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
 
+// Moves the pointer to the screen's bottom right corner, where no window of the tests lies.
+// Keys are typed with the pointer there: when a window appears under the pointer, Wine reads
+// the X keyboard's state again (KeymapNotify) and releases the keys that X does not hold,
+// which are all the keys a test injects, a Ctrl held for Ctrl+V among them.
+void ParkPointer();
+
 // Injects a mouse button event (MOUSEEVENTF_LEFTDOWN...) that carries its own screen
 // position: the cursor put there just before could still be moved back by Wine's late
 // report of an earlier move.
