@@ -43,7 +43,6 @@ TFmAbout::TFmAbout()
       LabelEmail(Panel1),
       BtnOk(*this) {
   Layout();
-  OnShow = [this] { FormShow(); };
   LabelHomePage.OnClick = [this] { LabelHomePageClick(); };
   LabelEmail.OnClick = [this] { LabelEmailClick(); };
   for (ui::Label* link : {&LabelHomePage, &LabelEmail}) {
@@ -54,13 +53,9 @@ TFmAbout::TFmAbout()
 }
 
 void TFmAbout::Layout() {
-  SetCaption("About");
-  SetBorderStyle(ui::BorderStyle::kDialog);
-  SetBorderWidth(6);
-  SetClientSize(kClientWidth, kClientHeight);
+  SetDialogFrame("About", kClientWidth, kClientHeight);
 
-  Panel1.SetBevelInner(ui::BevelCut::kRaised);
-  Panel1.SetBevelOuter(ui::BevelCut::kLowered);
+  Panel1.SetDialogBevels();
   Panel1.SetSize(kClientWidth, 141);
   Panel1.SetAlign(ui::Alignment::kTop);
   Image1.SetBounds(16, 16, 48, 48);
@@ -82,10 +77,6 @@ void TFmAbout::Layout() {
   BtnOk.SetBounds(92, 150, 80, 25);
   BtnOk.SetCaption("Ok");
   SetDefaultButton(&BtnOk);
-}
-
-void TFmAbout::FormShow() {
-  CenterOnScreen();
 }
 
 void TFmAbout::LabelHomePageClick() {

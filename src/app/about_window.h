@@ -25,7 +25,6 @@ class TFmAbout : public ui::Form {
   // (ShellExecuteA); the result is not examined.
   std::function<void(const std::string& file, int showCommand)> ShellOpen;
 
-  void FormShow();
   void LabelHomePageClick();
   void LabelEmailClick();
   void LabelHomePageMouseEnter(ui::Label& sender);

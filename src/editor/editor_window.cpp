@@ -70,7 +70,7 @@ void PlaceAligned(ui::Control& control, int height, ui::Alignment align) {
 TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir)
     : ui::Form("TFmKey"),
       grid_(textMeasure_, keyboard_),
-      compiler_(grid_, *this, *this, runState, counters),
+      compiler_(grid_, *this, errorBox_, runState, counters),
       PanelTop(*this),
       SBtnOpen(PanelTop),
       SBtnSave(PanelTop),
@@ -218,10 +218,6 @@ void TFmKey::FocusGrid() {
 
 void TFmKey::FocusRepeatTimes() {
   LabeledEditReTimes.Focus();
-}
-
-void TFmKey::ShowError(const std::string& text, const std::string& caption) {
-  ui::Application::Instance().ShowErrorBox(text, caption);
 }
 
 bool TFmKey::PreTranslateMessage(MSG& message) {

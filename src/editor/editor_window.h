@@ -15,7 +15,6 @@
 #include "editor/grid_compiler.h"
 #include "editor/keystroke_grid.h"
 #include "keyfile/win32_key_file_store.h"
-#include "platform/message_box_port.h"
 #include "platform/win32_keyboard_state.h"
 #include "playback/counter_display.h"
 #include "playback/run_state.h"
@@ -23,6 +22,7 @@
 #include "ui/button.h"
 #include "ui/file_dialog.h"
 #include "ui/font_dialog.h"
+#include "ui/error_box.h"
 #include "ui/form.h"
 #include "ui/gdi_text_measure.h"
 #include "ui/label.h"
@@ -35,12 +35,14 @@
 class TFmText;
 class TFmVar;
 
-class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
+class TFmKey : public ui::Form, public EditorControls {
  private:
   // Declared first: the grid and the compiler are made before the controls that use them.
   ui::GdiTextMeasure textMeasure_;
   Win32KeyboardState keyboard_;
   KeystrokeGrid grid_;
+  // The "Stop" boxes of Ok.
+  ui::ErrorBox errorBox_;
   GridCompiler compiler_;
 
  public:
@@ -67,9 +69,6 @@ class TFmKey : public ui::Form, public EditorControls, public MessageBoxPort {
   void SetRepeatTimesText(const std::string& text) override;
   void FocusGrid() override;
   void FocusRepeatTimes() override;
-
-  // The "Stop" boxes of Ok.
-  void ShowError(const std::string& text, const std::string& caption) override;
 
   // Typed keys on the grid come here first: see ApplicationEvents1Message.
   bool PreTranslateMessage(MSG& message) override;

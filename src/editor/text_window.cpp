@@ -13,20 +13,15 @@ FontInfo ButtonFont() {
 TFmText::TFmText()
     : ui::Form("TFmText"), Panel1(*this), MemoText(Panel1), BtnOk(*this), BtnCancel(*this) {
   Layout();
-  OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
   BtnOk.OnClick = [this] { BtnOkClick(); };
   BtnCancel.OnClick = [this] { BtnCancelClick(); };
 }
 
 void TFmText::Layout() {
-  SetCaption("Set Text");
-  SetBorderStyle(ui::BorderStyle::kDialog);
-  SetBorderWidth(6);
-  SetClientSize(kClientWidth, kClientHeight);
+  SetDialogFrame("Set Text", kClientWidth, kClientHeight);
 
-  Panel1.SetBevelInner(ui::BevelCut::kRaised);
-  Panel1.SetBevelOuter(ui::BevelCut::kLowered);
+  Panel1.SetDialogBevels();
   Panel1.SetSize(kClientWidth, 312);
   Panel1.SetAlign(ui::Alignment::kTop);
   MemoText.SetBounds(12, 12, 516, 287);
@@ -38,10 +33,6 @@ void TFmText::Layout() {
   BtnCancel.SetFont(ButtonFont());
   BtnCancel.SetBounds(104, 328, 89, 25);
   BtnCancel.SetCaption("Cancel");
-}
-
-void TFmText::FormShow() {
-  CenterOnScreen();
 }
 
 void TFmText::FormClose() {

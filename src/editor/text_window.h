@@ -16,7 +16,6 @@ class TFmText : public ui::Form {
 
   TFmText();
 
-  void FormShow();
   void FormClose();
   void BtnOkClick();
   void BtnCancelClick();

@@ -31,7 +31,6 @@ TFmVar::TFmVar()
       RadioButtonDec(Panel1),
       EditDec(Panel1) {
   Layout();
-  OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
   LabeledEditStart.OnKeyPress = [this](char& key) { LabeledEditStartKeyPress(key); };
   EditInc.OnKeyPress = [this](char& key) { EditIncKeyPress(key); };
@@ -43,10 +42,7 @@ TFmVar::TFmVar()
 }
 
 void TFmVar::Layout() {
-  SetCaption("Set Variable");
-  SetBorderStyle(ui::BorderStyle::kDialog);
-  SetBorderWidth(6);
-  SetClientSize(kClientWidth, kClientHeight);
+  SetDialogFrame("Set Variable", kClientWidth, kClientHeight);
 
   Bevel1.SetShape(ui::Bevel::Shape::kBox);
   Bevel1.SetSize(kClientWidth, 169);
@@ -59,8 +55,7 @@ void TFmVar::Layout() {
   LabeledEditStart.SetText("1");
 
   Panel1.SetBounds(16, 64, 233, 84);
-  Panel1.SetBevelInner(ui::BevelCut::kRaised);
-  Panel1.SetBevelOuter(ui::BevelCut::kLowered);
+  Panel1.SetDialogBevels();
   PlaceStep(RadioButtonInc, EditInc, 15, "Increase");
   PlaceStep(RadioButtonDec, EditDec, 47, "Decrease");
   RadioButtonInc.SetChecked(true);
@@ -77,10 +72,6 @@ void TFmVar::ChooseDirection(ui::Edit& chosen, ui::Edit& other) {
   chosen.SetBackColor(ui::kWindowBackground);
   other.SetEnabled(false);
   other.SetBackColor(Panel1.BackColor());
-}
-
-void TFmVar::FormShow() {
-  CenterOnScreen();
 }
 
 void TFmVar::FormClose() {

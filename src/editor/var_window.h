@@ -28,7 +28,6 @@ class TFmVar : public ui::Form {
   // The refusal's sound: the system's default beep (MessageBeep(0)).
   std::function<void()> Beep;
 
-  void FormShow();
   void FormClose();
   void LabeledEditStartKeyPress(char& key);
   void EditIncKeyPress(char& key);

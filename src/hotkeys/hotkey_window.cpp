@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "ui/application.h"
 #include "ui/color.h"
 
 namespace {
@@ -37,23 +36,18 @@ TFmHotKey::TFmHotKey(RunState& runState, HotkeyPort& hotkeys, HotkeyLabels& labe
       ComboBoxOne(Panel2),
       BtnOk(*this),
       BtnCancel(*this),
-      choice_(runState, hotkeys, labels, *this) {
-  SetCaption("Set Hotkey");
-  SetBorderStyle(ui::BorderStyle::kDialog);
-  SetBorderWidth(6);
-  SetClientSize(kClientWidth, kClientHeight);
+      choice_(runState, hotkeys, labels, errorBox_) {
+  SetDialogFrame("Set Hotkey", kClientWidth, kClientHeight);
   Layout();
 
   OnCreate = [this] { FormCreate(); };
-  OnShow = [this] { FormShow(); };
   BtnOk.OnClick = [this] { BtnOkClick(); };
   BtnCancel.OnClick = [this] { BtnCancelClick(); };
 }
 
 void TFmHotKey::Layout() {
   Panel2.SetBounds(0, 0, kClientWidth, 121);
-  Panel2.SetBevelInner(ui::BevelCut::kRaised);
-  Panel2.SetBevelOuter(ui::BevelCut::kLowered);
+  Panel2.SetDialogBevels();
   PlaceCaption(Label2, 12, "Hotkey1 (Make all keystrokes):");
   PlaceList(ComboBoxAll, 28);
   PlaceCaption(Label1, 62, "Hotkey2 (Make a group of keystrokes):");
@@ -72,10 +66,6 @@ void TFmHotKey::FormCreate() {
   choice_.Create();
 }
 
-void TFmHotKey::FormShow() {
-  CenterOnScreen();
-}
-
 void TFmHotKey::BtnOkClick() {
   choice_.SelectHotkey1(ComboBoxAll.ItemIndex());
   choice_.SelectHotkey2(ComboBoxOne.ItemIndex());
@@ -84,8 +74,4 @@ void TFmHotKey::BtnOkClick() {
 
 void TFmHotKey::BtnCancelClick() {
   SetModalResult(ui::mrCancel);
-}
-
-void TFmHotKey::ShowError(const std::string& text, const std::string& caption) {
-  ui::Application::Instance().ShowErrorBox(text, caption);
 }

@@ -9,16 +9,16 @@
 
 #include "hotkeys/hotkey_choice.h"
 #include "platform/hotkey_port.h"
-#include "platform/message_box_port.h"
 #include "playback/hotkey_labels.h"
 #include "playback/run_state.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
+#include "ui/error_box.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/panel.h"
 
-class TFmHotKey : public ui::Form, private MessageBoxPort {
+class TFmHotKey : public ui::Form {
  public:
   static constexpr int kClientWidth = 221;
   static constexpr int kClientHeight = 166;
@@ -28,7 +28,6 @@ class TFmHotKey : public ui::Form, private MessageBoxPort {
   TFmHotKey(RunState& runState, HotkeyPort& hotkeys, HotkeyLabels& labels);
 
   void FormCreate();
-  void FormShow();
   void BtnOkClick();
   void BtnCancelClick();
 
@@ -43,8 +42,7 @@ class TFmHotKey : public ui::Form, private MessageBoxPort {
 
  private:
   void Layout();
-  // The refusals of OK, in a box owned by this dialog.
-  void ShowError(const std::string& text, const std::string& caption) override;
-
+  // The refusals of OK.
+  ui::ErrorBox errorBox_;
   HotkeyChoice choice_;
 };

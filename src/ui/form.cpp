@@ -145,6 +145,14 @@ void Form::SetClientSize(int width, int height) {
   SetSize(outer.right - outer.left, outer.bottom - outer.top);
 }
 
+void Form::SetDialogFrame(const std::string& caption, int clientWidth, int clientHeight) {
+  SetCaption(caption);
+  SetBorderStyle(BorderStyle::kDialog);
+  SetBorderWidth(6);
+  SetClientSize(clientWidth, clientHeight);
+  centerOnEveryShow_ = true;
+}
+
 void Form::CenterOnScreen() {
   SetPosition((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2,
               (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2);
@@ -152,7 +160,7 @@ void Form::CenterOnScreen() {
 
 void Form::Show() {
   if (!Visible()) {
-    if (centerOnFirstShow_ && !shown_) CenterOnScreen();
+    if (centerOnEveryShow_ || (centerOnFirstShow_ && !shown_)) CenterOnScreen();
     shown_ = true;
     if (OnShow) OnShow();
   }

@@ -43,6 +43,11 @@ class Form : public CustomControl {
   int ClientHeight() const;
   void SetClientSize(int width, int height);
 
+  // The frame of the program's dialogs: the caption, the dialog border, a band of the form's
+  // colour 6 pixels wide inside it, the client size, and the form centred on the screen each
+  // time it is shown.
+  void SetDialogFrame(const std::string& caption, int clientWidth, int clientHeight);
+
   // Centres the form when it is first shown.
   void SetCenterOnFirstShow(bool center) { centerOnFirstShow_ = center; }
   // left := (screen width - width) div 2, top likewise, with the outer size.
@@ -105,6 +110,7 @@ class Form : public CustomControl {
   Button* defaultButton_ = nullptr;
   bool stayOnTop_ = false;
   bool centerOnFirstShow_ = false;
+  bool centerOnEveryShow_ = false;
   bool shown_ = false;
   bool modal_ = false;
   int modalResult_ = mrNone;

@@ -18,6 +18,11 @@ class Panel : public CustomControl {
   // Outer raised and no inner bevel at first.
   void SetBevelOuter(BevelCut cut);
   void SetBevelInner(BevelCut cut);
+  // The bevels of a dialog's field panel: raised inside lowered.
+  void SetDialogBevels() {
+    SetBevelInner(BevelCut::kRaised);
+    SetBevelOuter(BevelCut::kLowered);
+  }
 
  protected:
   void PaintContent(HDC dc, const RECT& client) override;
