@@ -12,7 +12,8 @@ Program::Program(const std::string& exePath) {
   startup.cb = sizeof startup;
   if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process_))
-    throw std::runtime_error("cannot start " + command + ": error " + std::to_string(GetLastError()));
+    throw std::runtime_error("cannot start " + command + ": error " +
+                             std::to_string(GetLastError()));
   main_ = WaitForWindow("TFmMain", std::chrono::milliseconds(15000));
   Settle();
 }
