@@ -24,9 +24,12 @@ bool IsExtendedKey(uint8_t vk) {
     case VK_RWIN:
     case VK_APPS:
     case VK_DIVIDE:
+    case VK_RCONTROL:
+    case VK_RMENU:
       return true;
     default:
-      return false;
+      // The browser, volume, media and launch keys.
+      return vk >= VK_BROWSER_BACK && vk <= VK_LAUNCH_APP2;
   }
 }
 
