@@ -16,7 +16,8 @@ bool IsExtendedKey(uint8_t vk);
 void SendKey(KeyboardOutput& out, uint8_t vk, uint8_t flags);
 
 // Types the decimal text of value, each character as a press and a release of its key,
-// with Shift around the characters that need it on the current layout.
+// with the modifiers that the current layout asks for around it: Shift, Ctrl and Alt pressed
+// in that order and released in reverse.
 void TypeNumber(KeyboardOutput& out, int64_t value);
 
 // Plays elements 1 to the last of keyInfos once and advances its variable steps in place.

@@ -185,14 +185,47 @@ TEST(PlayGroup, HandTypedKeysGoOutAsTheKeyboardSendsThem) {
   }
 }
 
-TEST(TypeNumber, HonoursTheLayoutsShiftAndSkipsUntypableCharacters) {
+// The layout's answer for '1' decides which modifiers go around its key: Shift, Ctrl and Alt
+// pressed in that order and released in reverse; the answer's higher bits press nothing.
+TEST(TypeNumber, PressesTheModifiersTheLayoutAsksFor) {
+  constexpr int kShift = 0x10, kCtrl = 0x11, kAlt = 0x12, kOne = '1';
+  struct Case {
+    int16_t answer;
+    std::vector<Ev> events;
+  };
+  const std::vector<Case> cases = {
+      {0x0031, {F::Key(kOne, 0), F::Key(kOne, kUp)}},
+      {0x0131, {F::Key(kShift, 0), F::Key(kOne, 0), F::Key(kOne, kUp), F::Key(kShift, kUp)}},
+      {0x0231, {F::Key(kCtrl, 0), F::Key(kOne, 0), F::Key(kOne, kUp), F::Key(kCtrl, kUp)}},
+      {0x0431, {F::Key(kAlt, 0), F::Key(kOne, 0), F::Key(kOne, kUp), F::Key(kAlt, kUp)}},
+      {0x0631,  // AltGr
+       {F::Key(kCtrl, 0), F::Key(kAlt, 0), F::Key(kOne, 0), F::Key(kOne, kUp), F::Key(kAlt, kUp),
+        F::Key(kCtrl, kUp)}},
+      {0x0731,
+       {F::Key(kShift, 0), F::Key(kCtrl, 0), F::Key(kAlt, 0), F::Key(kOne, 0), F::Key(kOne, kUp),
+        F::Key(kAlt, kUp), F::Key(kCtrl, kUp), F::Key(kShift, kUp)}},
+      {0x3931,  // Hankaku and the two reserved bits beside Shift
+       {F::Key(kShift, 0), F::Key(kOne, 0), F::Key(kOne, kUp), F::Key(kShift, kUp)}},
+      {0x0061, {F::Key('a', 0), F::Key('a', kUp)}},  // the key is the answer's, not the digit's
+      {-1, {}},                                      // no key types the character: skipped
+  };
+  for (const Case& c : cases) {
+    F out;
+    out.layout = {{'1', c.answer}};
+    TypeNumber(out, 1);
+    EXPECT_EQ(out.events, c.events) << std::hex << c.answer;
+  }
+}
+
+// Each character gets its own modifiers, all released before the next character.
+TEST(TypeNumber, ModifiersDoNotCarryOverToTheNextCharacter) {
   F out;
-  // A layout where the digits need Shift (as on French keyboards) and '-' has no key.
-  out.layout = {{'1', 0x0131}, {'2', 0x0132}, {'-', -1}};
+  out.layout = {{'-', 0x06BD}, {'1', 0x0131}};
   TypeNumber(out, -12);
-  EXPECT_EQ(out.events, (std::vector<Ev>{F::Key(0x10, 0), F::Key('1', 0), F::Key('1', kUp),
-                                         F::Key(0x10, kUp), F::Key(0x10, 0), F::Key('2', 0),
-                                         F::Key('2', kUp), F::Key(0x10, kUp)}));
+  EXPECT_EQ(out.events, (std::vector<Ev>{F::Key(0x11, 0), F::Key(0x12, 0), F::Key(0xBD, 0),
+                                         F::Key(0xBD, kUp), F::Key(0x12, kUp), F::Key(0x11, kUp),
+                                         F::Key(0x10, 0), F::Key('1', 0), F::Key('1', kUp),
+                                         F::Key(0x10, kUp), F::Key('2', 0), F::Key('2', kUp)}));
 }
 
 TEST(TypeNumber, ZeroAndNegativeExtremes) {
