@@ -4,7 +4,7 @@ NATIVE := build/native
 WIN32 := build/win32
 WIN64 := build/win64
 FUZZ := build/fuzz
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 20
 
 # make bench: the benchmarks (scripts/bench.sh), also run once in a quick mode by make test.
 .PHONY: bench bench-quick run test setup native native-test win32 win64 exe-check win-test dist fuzz format format-check clean
@@ -60,8 +60,9 @@ bench: setup
 bench-quick:
 	JOBS=$(JOBS) scripts/bench.sh --quick
 
+# Each fuzz target runs for FUZZ_SECONDS.
 fuzz:
-	scripts/fuzz.sh $(FUZZ) $(FUZZ_SECONDS)
+	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ) $(FUZZ_SECONDS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

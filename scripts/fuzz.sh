@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of tests/fuzz/ with clang and runs each for a bounded time,
-# starting from its starting corpus; any finding fails the run.
+# starting from its starting corpus; any finding fails the run. JOBS caps the build's jobs.
 set -euo pipefail
 build="$1"
 seconds="$2"
@@ -8,7 +8,7 @@ shopt -s nullglob
 targets=(tests/fuzz/*.cpp)
 if [ ${#targets[@]} -eq 0 ]; then echo "fuzz: no targets"; exit 0; fi
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DSTROKEWRIGHT_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${JOBS:-$(nproc)}"
 for src in "${targets[@]}"; do
   name=$(basename "$src" .cpp)
   corpus="$build/corpus-$name"

@@ -13,9 +13,9 @@ class KeyboardOutput {
   // is the low byte of the layout's mapping of vk.
   virtual void Inject(uint8_t vk, uint8_t flags) = 0;
 
-  // The current layout's answer for a character: virtual-key code in the low byte, shift
-  // state in the high byte (bit 0: Shift), -1 when no key types it. Not called VkKeyScan:
-  // <windows.h> makes that name a macro.
+  // The current layout's answer for a character: virtual-key code in the low byte, and in the
+  // high byte the modifiers it needs (bit 0: Shift, bit 1: Ctrl, bit 2: Alt); -1 when no key
+  // types it. Not called VkKeyScan: <windows.h> makes that name a macro.
   virtual int16_t KeyScan(char ch) = 0;
 
   // Replaces the clipboard's content with text as CF_TEXT, once the previous text has been

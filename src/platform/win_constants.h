@@ -33,6 +33,10 @@ inline constexpr uint8_t VK_F1 = 0x70;
 inline constexpr uint8_t VK_F11 = 0x7A;
 inline constexpr uint8_t VK_F12 = 0x7B;
 inline constexpr uint8_t VK_NUMLOCK = 0x90;
+inline constexpr uint8_t VK_RCONTROL = 0xA3;
+inline constexpr uint8_t VK_RMENU = 0xA5;
+inline constexpr uint8_t VK_BROWSER_BACK = 0xA6;
+inline constexpr uint8_t VK_LAUNCH_APP2 = 0xB7;
 
 inline constexpr uint8_t KEYEVENTF_EXTENDEDKEY = 0x0001;
 inline constexpr uint8_t KEYEVENTF_KEYUP = 0x0002;

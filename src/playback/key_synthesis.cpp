@@ -24,9 +24,12 @@ bool IsExtendedKey(uint8_t vk) {
     case VK_RWIN:
     case VK_APPS:
     case VK_DIVIDE:
+    case VK_RCONTROL:
+    case VK_RMENU:
       return true;
     default:
-      return false;
+      // The browser, volume, media and launch keys.
+      return vk >= VK_BROWSER_BACK && vk <= VK_LAUNCH_APP2;
   }
 }
 
@@ -38,7 +41,11 @@ void SendKey(KeyboardOutput& out, uint8_t vk, uint8_t flags) {
 namespace {
 
 constexpr uint8_t kVkV = 86;
+// VkKeyScanA's high byte: the modifiers that the character needs. Its higher bits (Hankaku
+// and two reserved for the layout) have no key to press.
 constexpr int kShiftBit = 0x100;
+constexpr int kCtrlBit = 0x200;
+constexpr int kAltBit = 0x400;
 
 void Tap(KeyboardOutput& out, uint8_t vk) {
   SendKey(out, vk, 0);
@@ -49,8 +56,14 @@ void TypeChar(KeyboardOutput& out, char ch) {
   const int16_t scan = out.KeyScan(ch);
   if (scan == -1) return;  // no key types this character on the current layout
   const bool shift = (scan & kShiftBit) != 0;
+  const bool ctrl = (scan & kCtrlBit) != 0;
+  const bool alt = (scan & kAltBit) != 0;
   if (shift) SendKey(out, VK_SHIFT, 0);
+  if (ctrl) SendKey(out, VK_CONTROL, 0);
+  if (alt) SendKey(out, VK_MENU, 0);
   Tap(out, static_cast<uint8_t>(scan & 0xFF));
+  if (alt) SendKey(out, VK_MENU, KEYEVENTF_KEYUP);
+  if (ctrl) SendKey(out, VK_CONTROL, KEYEVENTF_KEYUP);
   if (shift) SendKey(out, VK_SHIFT, KEYEVENTF_KEYUP);
 }
 

@@ -6,15 +6,18 @@
 #include "platform/keyboard_output.h"
 #include "playback/run_state.h"
 
-// True for the keys that sit outside the keypad block on a real keyboard and must be
-// injected with KEYEVENTF_EXTENDEDKEY, or Windows reads them as their keypad twins.
+// True for the keys that a real keyboard sends with KEYEVENTF_EXTENDEDKEY: those outside the
+// keypad block, which Windows would otherwise read as their keypad twins, right Ctrl and
+// right Alt, which would otherwise arrive as the left ones, and the browser, volume, media
+// and launch keys.
 bool IsExtendedKey(uint8_t vk);
 
 // One press (flags 0) or release (KEYEVENTF_KEYUP) of vk; extended keys get their flag.
 void SendKey(KeyboardOutput& out, uint8_t vk, uint8_t flags);
 
 // Types the decimal text of value, each character as a press and a release of its key,
-// with Shift around the characters that need it on the current layout.
+// with the modifiers that the current layout asks for around it: Shift, Ctrl and Alt pressed
+// in that order and released in reverse.
 void TypeNumber(KeyboardOutput& out, int64_t value);
 
 // Plays elements 1 to the last of keyInfos once and advances its variable steps in place.

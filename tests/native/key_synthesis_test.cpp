@@ -131,34 +131,101 @@ TEST(PlayGroup, NegativePauseSleepsNothing) {
 }
 
 TEST(SendKey, ExtendedFlagOnExactlyTheExtendedKeys) {
-  const std::vector<int> extended = {0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28,
-                                     0x2C, 0x2D, 0x2E, 0x5B, 0x5C, 0x5D, 0x6F, 0x90};
+  struct Range {
+    int first, last;
+  };
+  const std::vector<Range> extended = {
+      {0x21, 0x28},  // Page Up, Page Down, End, Home, the arrows
+      {0x2C, 0x2E},  // Print Screen, Insert, Delete
+      {0x5B, 0x5D},  // both Windows keys, Applications
+      {0x6F, 0x6F},  // the keypad's divide
+      {0x90, 0x90},  // Num Lock
+      {0xA3, 0xA3},  // right Ctrl
+      {0xA5, 0xB7},  // right Alt, the browser, volume, media and launch keys
+  };
   for (int vk = 1; vk < 256; ++vk) {
     F out;
     SendKey(out, static_cast<uint8_t>(vk), 0);
     SendKey(out, static_cast<uint8_t>(vk), kUp);
-    const bool isExt = std::find(extended.begin(), extended.end(), vk) != extended.end();
+    const bool isExt = std::any_of(extended.begin(), extended.end(),
+                                   [vk](Range r) { return vk >= r.first && vk <= r.last; });
     const int ext = isExt ? kExt : 0;
     EXPECT_EQ(out.events, (std::vector<Ev>{F::Key(vk, ext), F::Key(vk, kUp | ext)})) << vk;
   }
 }
 
-TEST(PlayGroup, ShiftedArrowKeepsExtendedFlagOnPressAndRelease) {
-  F out;
-  TKeyInfos t = Table({KeyStep(0x25, 0, true)});
-  EXPECT_EQ(Play(t, out),
-            (std::vector<Ev>{F::Key(0x10, 0), F::Key(0x25, kExt), F::Key(0x25, kUp | kExt),
-                             F::Key(0x10, kUp), F::Pause(0), F::Pause(0)}));
+// Keys typed by hand into the key value: the key keeps its extended flag on press and release
+// while the generic modifiers around it go without.
+TEST(PlayGroup, HandTypedKeysGoOutAsTheKeyboardSendsThem) {
+  struct Case {
+    const char* name;
+    TKeyInfo step;
+    std::vector<Ev> events;
+  };
+  const std::vector<Case> cases = {
+      {"Shift+Left",
+       KeyStep(0x25, 0, true),
+       {F::Key(0x10, 0), F::Key(0x25, kExt), F::Key(0x25, kUp | kExt), F::Key(0x10, kUp)}},
+      {"Ctrl+right Alt",
+       KeyStep(0xA5, 0, false, true),
+       {F::Key(0x11, 0), F::Key(0xA5, kExt), F::Key(0xA5, kUp | kExt), F::Key(0x11, kUp)}},
+      {"right Ctrl", KeyStep(0xA3), {F::Key(0xA3, kExt), F::Key(0xA3, kUp | kExt)}},
+      {"left Alt", KeyStep(0xA4), {F::Key(0xA4, 0), F::Key(0xA4, kUp)}},
+      {"Alt+Volume Up",
+       KeyStep(0xAF, 0, false, false, true),
+       {F::Key(0x12, 0), F::Key(0xAF, kExt), F::Key(0xAF, kUp | kExt), F::Key(0x12, kUp)}},
+      {"Launch App2", KeyStep(0xB7), {F::Key(0xB7, kExt), F::Key(0xB7, kUp | kExt)}},
+  };
+  for (const Case& c : cases) {
+    F out;
+    TKeyInfos t = Table({c.step});
+    std::vector<Ev> expected = c.events;
+    expected.insert(expected.end(), {F::Pause(0), F::Pause(0)});
+    EXPECT_EQ(Play(t, out), expected) << c.name;
+  }
 }
 
-TEST(TypeNumber, HonoursTheLayoutsShiftAndSkipsUntypableCharacters) {
+// The layout's answer for '1' decides which modifiers go around its key: Shift, Ctrl and Alt
+// pressed in that order and released in reverse; the answer's higher bits press nothing.
+TEST(TypeNumber, PressesTheModifiersTheLayoutAsksFor) {
+  constexpr int kShift = 0x10, kCtrl = 0x11, kAlt = 0x12, kOne = '1';
+  struct Case {
+    int16_t answer;
+    std::vector<Ev> events;
+  };
+  const std::vector<Case> cases = {
+      {0x0031, {F::Key(kOne, 0), F::Key(kOne, kUp)}},
+      {0x0131, {F::Key(kShift, 0), F::Key(kOne, 0), F::Key(kOne, kUp), F::Key(kShift, kUp)}},
+      {0x0231, {F::Key(kCtrl, 0), F::Key(kOne, 0), F::Key(kOne, kUp), F::Key(kCtrl, kUp)}},
+      {0x0431, {F::Key(kAlt, 0), F::Key(kOne, 0), F::Key(kOne, kUp), F::Key(kAlt, kUp)}},
+      {0x0631,  // AltGr
+       {F::Key(kCtrl, 0), F::Key(kAlt, 0), F::Key(kOne, 0), F::Key(kOne, kUp), F::Key(kAlt, kUp),
+        F::Key(kCtrl, kUp)}},
+      {0x0731,
+       {F::Key(kShift, 0), F::Key(kCtrl, 0), F::Key(kAlt, 0), F::Key(kOne, 0), F::Key(kOne, kUp),
+        F::Key(kAlt, kUp), F::Key(kCtrl, kUp), F::Key(kShift, kUp)}},
+      {0x3931,  // Hankaku and the two reserved bits beside Shift
+       {F::Key(kShift, 0), F::Key(kOne, 0), F::Key(kOne, kUp), F::Key(kShift, kUp)}},
+      {0x0061, {F::Key('a', 0), F::Key('a', kUp)}},  // the key is the answer's, not the digit's
+      {-1, {}},                                      // no key types the character: skipped
+  };
+  for (const Case& c : cases) {
+    F out;
+    out.layout = {{'1', c.answer}};
+    TypeNumber(out, 1);
+    EXPECT_EQ(out.events, c.events) << std::hex << c.answer;
+  }
+}
+
+// Each character gets its own modifiers, all released before the next character.
+TEST(TypeNumber, ModifiersDoNotCarryOverToTheNextCharacter) {
   F out;
-  // A layout where the digits need Shift (as on French keyboards) and '-' has no key.
-  out.layout = {{'1', 0x0131}, {'2', 0x0132}, {'-', -1}};
+  out.layout = {{'-', 0x06BD}, {'1', 0x0131}};
   TypeNumber(out, -12);
-  EXPECT_EQ(out.events, (std::vector<Ev>{F::Key(0x10, 0), F::Key('1', 0), F::Key('1', kUp),
-                                         F::Key(0x10, kUp), F::Key(0x10, 0), F::Key('2', 0),
-                                         F::Key('2', kUp), F::Key(0x10, kUp)}));
+  EXPECT_EQ(out.events, (std::vector<Ev>{F::Key(0x11, 0), F::Key(0x12, 0), F::Key(0xBD, 0),
+                                         F::Key(0xBD, kUp), F::Key(0x12, kUp), F::Key(0x11, kUp),
+                                         F::Key(0x10, 0), F::Key('1', 0), F::Key('1', kUp),
+                                         F::Key(0x10, kUp), F::Key('2', 0), F::Key('2', kUp)}));
 }
 
 TEST(TypeNumber, ZeroAndNegativeExtremes) {
