@@ -205,13 +205,7 @@ TEST_F(MainWindowTest, StartsWithZeroCountersAndGreyedHotkeyLabels) {
 std::vector<COLORREF> Render(ui::GraphicControl& control) {
   const int width = control.Width();
   const int height = control.Height();
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = wt::TopDown32(width, height);
   void* bits = nullptr;
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
