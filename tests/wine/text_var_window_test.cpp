@@ -93,6 +93,7 @@ class TextVarWindowTest : public ::testing::Test {
           << wt::ClassName(GetForegroundWindow()) << " active " << wt::ClassName(GetActiveWindow())
           << " visible " << IsWindowVisible(dialog.Handle()) << " focus "
           << wt::ClassName(GetFocus());
+      EXPECT_TRUE(wt::WaitOnScreen(dialog.Handle()));
       steps();
       if (dialog.ModalResult() == ui::mrNone) PostMessageA(dialog.Handle(), WM_CLOSE, 0, 0);
     });

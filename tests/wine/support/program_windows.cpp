@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "wine_support.h"
+
 namespace wt {
 
 namespace {
@@ -25,6 +27,7 @@ ProgramWindows::ProgramWindows(RunState& state)
 ProgramWindows::ProgramWindows(const ProgramForms& forms)
     : FmMain(forms.FmMain), FmKey(forms.FmKey), FmHotKey(forms.FmHotKey) {
   FmMain.Show();
+  WaitOnScreen(FmMain.Handle());
 }
 
 ProgramWindows::~ProgramWindows() {
@@ -36,6 +39,7 @@ int ProgramWindows::ShowHotKeyDialog(const std::function<void()>& steps) {
   TestApplication().SetMessageHook([&](MSG& message, bool& handled) {
     if (message.message != kRunSteps) return;
     handled = true;
+    WaitOnScreen(FmHotKey.Handle());
     steps();
     if (FmHotKey.ModalResult() == ui::mrNone) FmHotKey.Close();
   });
