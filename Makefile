@@ -51,7 +51,10 @@ win-test:
 	@for shot in artefacts/*.bmp; do [ -e "$$shot" ] && convert "$$shot" "$${shot%.bmp}.png" && rm "$$shot"; done; true
 
 # The release: dist/Strokewright-2.0.zip with the stripped program, Help.chm and README.txt.
-dist: win32
+# Only the program and the help file are built: where the tests run the x86-64 fallback, the
+# rest of the i686 tree would be built for nothing.
+dist:
+	$(MAKE) win32 TARGET="--target Strokewright help_file"
 	scripts/dist.sh $(WIN32) 2.0 dist
 
 bench: setup
