@@ -56,19 +56,10 @@ LabelPixels ReadLabel(const ui::Control& label, COLORREF color) {
 class AboutWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ui::Application& app = wt::TestApplication();
-    fmMain_ = &app.CreateForm<TFmMain>(state_, ui::Application::ExeFolder());
-    fmAbout_ = &app.CreateForm<TFmAbout>();
-    fmMain_->SetAboutForm(fmAbout_);
     fmAbout_->ShellOpen = [this](const std::string& file, int show) {
       opened_.emplace_back(file, show);
     };
-    fmMain_->Show();
     ASSERT_TRUE(wt::WaitInApp([&] { return GetForegroundWindow() == fmMain_->Handle(); }));
-  }
-  void TearDown() override {
-    wt::TestApplication().SetMessageHook(nullptr);
-    wt::TestApplication().DestroyForms();
   }
 
   // The About link's command, with steps run inside the box's modal loop once it is active;
@@ -85,13 +76,14 @@ class AboutWindowTest : public ::testing::Test {
       if (fmAbout_->ModalResult() == ui::mrNone) PostMessageA(fmAbout_->Handle(), WM_CLOSE, 0, 0);
     });
     PostMessageA(nullptr, kSteps, 0, 0);
-    fmMain_->LblAboutClick();
+    windows_.Flows.LblAboutClick();
     wt::TestApplication().SetMessageHook(nullptr);
   }
 
   RunState state_;
-  TFmMain* fmMain_ = nullptr;
-  TFmAbout* fmAbout_ = nullptr;
+  wt::ProgramWindows windows_{state_};
+  TFmMain* fmMain_ = &windows_.FmMain;
+  TFmAbout* fmAbout_ = &windows_.FmAbout;
   std::vector<std::pair<std::string, int>> opened_;
 };
 

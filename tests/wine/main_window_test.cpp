@@ -83,7 +83,7 @@ struct MoveWatch {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = &App().CreateForm<TFmMain>(state_, ui::Application::ExeFolder());
+    form_ = &App().CreateForm<TFmMain>(state_, hotkeyName_, ui::Application::ExeFolder());
     form_->Show();
     ASSERT_TRUE(wt::WaitOnScreen(form_->Handle()));
   }
@@ -107,6 +107,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   RunState state_;
+  const HotkeyOneName hotkeyName_;
   TFmMain* form_ = nullptr;
 };
 
@@ -406,7 +407,7 @@ TEST_F(MainWindowTest, DestroyEmptiesTheStepTableAndReleasesBothHotkeys) {
   state_.KeyInfos.resize(3);
   App().DestroyForms();
   EXPECT_TRUE(state_.KeyInfos.empty());
-  form_ = &App().CreateForm<TFmMain>(state_, ui::Application::ExeFolder());
+  form_ = &App().CreateForm<TFmMain>(state_, hotkeyName_, ui::Application::ExeFolder());
 }
 
 // Message boxes of this process seen by another thread while the handler's box is open.
@@ -469,7 +470,7 @@ TEST_F(MainWindowTest, HelpWithoutHelpFileShowsNothing) {
   const std::string folder = std::string(temp) + "strokewright-no-help\\";
   CreateDirectoryA(folder.c_str(), nullptr);
   App().DestroyForms();
-  form_ = &App().CreateForm<TFmMain>(state_, folder);
+  form_ = &App().CreateForm<TFmMain>(state_, hotkeyName_, folder);
   form_->Show();
   BoxWatch watch;
   watch.Start();
