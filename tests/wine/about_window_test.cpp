@@ -181,13 +181,7 @@ TEST_F(AboutWindowTest, Screenshot) {
       return fmAbout_->LabelHomePage.Font().color == ui::kBlue &&
              fmAbout_->LabelEmail.Font().color == ui::kBlue;
     }));
-    fmAbout_->Repaint();
-    wt::PumpApp();
-    ASSERT_TRUE(wt::WaitOnScreen(fmAbout_->Handle()));
-    RECT area;
-    GetWindowRect(fmAbout_->Handle(), &area);
-    InflateRect(&area, 12, 12);
-    EXPECT_TRUE(wt::SaveScreenshot(ARTEFACT_DIR "/about_window.bmp", area));
+    ASSERT_TRUE(wt::ShootForm(*fmAbout_, ARTEFACT_DIR "/about_window.bmp"));
     // The picture's clear colour is left out: the panel shows through at its corner.
     POINT corner = {16, 16 + 47};
     ClientToScreen(fmAbout_->Panel1.Handle(), &corner);

@@ -103,17 +103,6 @@ class TextVarWindowTest : public ::testing::Test {
 
   const KeystrokeGrid& Grid() { return fmKey_->Grid(); }
 
-  void Screenshot(ui::Form& dialog, const char* path) {
-    SetCursorPos(5, 5);
-    dialog.Repaint();
-    wt::PumpApp();
-    EXPECT_TRUE(wt::WaitOnScreen(dialog.Handle()));
-    RECT area;
-    GetWindowRect(dialog.Handle(), &area);
-    InflateRect(&area, 12, 12);
-    EXPECT_TRUE(wt::SaveScreenshot(path, area));
-  }
-
   RunState state_;
   wt::EditorWindows windows_{state_};
   TFmKey* fmKey_ = &windows_.FmKey;
@@ -368,12 +357,12 @@ TEST_F(TextVarWindowTest, SetTextAddsTheMemoAsItIsInTheGridsFont) {
 
 TEST_F(TextVarWindowTest, Screenshots) {
   RunVar([&] {
-    Screenshot(*fmVar_, ARTEFACT_DIR "/var_window.bmp");
+    EXPECT_TRUE(wt::ShootForm(*fmVar_, ARTEFACT_DIR "/var_window.bmp"));
     fmVar_->BtnCancel.Click();
   });
   RunText([&] {
     fmText_->MemoText.SetText("Dear customer,\r\nthank you for your order.");
-    Screenshot(*fmText_, ARTEFACT_DIR "/text_window.bmp");
+    EXPECT_TRUE(wt::ShootForm(*fmText_, ARTEFACT_DIR "/text_window.bmp"));
     fmText_->BtnCancel.Click();
   });
 }
