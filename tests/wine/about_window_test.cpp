@@ -56,9 +56,6 @@ LabelPixels ReadLabel(const ui::Control& label, COLORREF color) {
 class AboutWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fmAbout_->ShellOpen = [this](const std::string& file, int show) {
-      opened_.emplace_back(file, show);
-    };
     ASSERT_TRUE(wt::WaitInApp([&] { return GetForegroundWindow() == fmMain_->Handle(); }));
   }
 
@@ -84,7 +81,7 @@ class AboutWindowTest : public ::testing::Test {
   wt::ProgramWindows windows_{state_};
   TFmMain* fmMain_ = &windows_.FmMain;
   TFmAbout* fmAbout_ = &windows_.FmAbout;
-  std::vector<std::pair<std::string, int>> opened_;
+  std::vector<std::pair<std::string, int>>& opened_ = windows_.Desktop.opened;
 };
 
 TEST_F(AboutWindowTest, IsACentredDialogLaidOutAsDesigned) {

@@ -60,10 +60,7 @@ void PutOnClipboard(const std::string& text) {
 
 class TextVarWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fmVar_->Beep = [this] { ++beeps_; };
-    ASSERT_TRUE(wt::ShowInFront(*fmKey_));
-  }
+  void SetUp() override { ASSERT_TRUE(wt::ShowInFront(*fmKey_)); }
 
   // Runs command (the editor's Text or Variable) with steps run inside the dialog's modal
   // loop once it is shown and active; whatever the steps leave open is closed by its title
@@ -108,7 +105,7 @@ class TextVarWindowTest : public ::testing::Test {
   TFmKey* fmKey_ = &windows_.FmKey;
   TFmText* fmText_ = &windows_.FmText;
   TFmVar* fmVar_ = &windows_.FmVar;
-  int beeps_ = 0;
+  int& beeps_ = windows_.Desktop.beeps;
 };
 
 TEST_F(TextVarWindowTest, BothDialogsAreCentredFixedDialogsLaidOutAsDesigned) {
