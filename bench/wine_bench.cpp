@@ -198,8 +198,8 @@ class EditorPair {
  public:
   EditorPair(RunState& state, wt::ProgramWindows& windows, int steps)
       : big_(windows.FmKey),
-        small_(wt::TestApplication().CreateForm<TFmKey>(state, windows.FmMain,
-                                                        ui::Application::ExeFolder())) {
+        small_(wt::TestApplication().CreateForm<TFmKey>(
+            state, windows.FmMain, windows.FmText, windows.FmVar, ui::Application::ExeFolder())) {
     windows.FmMain.Hide();
     Fill(big_, steps);
     Fill(small_, 10);

@@ -25,6 +25,8 @@ ProgramWindows::ProgramWindows(RunState& state)
     : forms_(CreateProgramForms(TestApplication(), state, desktop_, ui::Application::ExeFolder())),
       FmMain(forms_.FmMain),
       FmKey(forms_.FmKey),
+      FmText(forms_.FmText),
+      FmVar(forms_.FmVar),
       FmHotKey(forms_.FmHotKey),
       FmAbout(forms_.FmAbout),
       Flows(*forms_.Flows) {

@@ -30,6 +30,8 @@ class ProgramWindows {
 
   TFmMain& FmMain;
   TFmKey& FmKey;
+  TFmText& FmText;
+  TFmVar& FmVar;
   TFmHotKey& FmHotKey;
   TFmAbout& FmAbout;
   ProgramFlows& Flows;
