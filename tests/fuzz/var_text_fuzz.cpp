@@ -1,9 +1,8 @@
 // Fills the Set Variable dialog's fields with arbitrary text and checks its OK against the
 // dialog's rules as reading_reference.h reads numbers: which field is refused, in which order,
 // and the variable text built when none is. An accepted text is then compiled, and must read
-// back as
-// the start value and the signed step that the dialog accepted. The key filters are checked
-// on every byte of the input too.
+// back as the start value and the signed step that the dialog accepted. The key filters are
+// checked on every byte of the input too.
 #include <cstdint>
 #include <string>
 #include <string_view>
