@@ -12,6 +12,7 @@
 #include "keyfile/key_file.h"
 #include "ui/application.h"
 #include "ui/color.h"
+#include "ui/dpi.h"
 #include "ui/log_font.h"
 #include "ui/selected_object.h"
 #include "ui/window_dc.h"
@@ -40,19 +41,11 @@ FontInfo MakeFont(const char* name, int32_t height, int32_t color, uint8_t style
   return font;
 }
 
-// The font of the desktop's menus, in the colour of window text.
+// The font of the desktop's menus as at 96 DPI, in the colour of window text.
 FontInfo DesktopMenuFont() {
-  NONCLIENTMETRICSA metrics = {};
-  metrics.cbSize = sizeof metrics;
-  if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-    return FontInfo{};
-  return ui::FontInfoOf(metrics.lfMenuFont, FontInfo::kWindowText);
-}
-
-// The screen's pixels per inch, by which a keystroke file's point size becomes a height.
-int ScreenPixelsPerInch() {
-  const ui::WindowDc screen(nullptr);
-  return GetDeviceCaps(screen.Get(), LOGPIXELSY);
+  const LOGFONTA font = ui::MenuLogFontForDpi(kDesignDpi);
+  if (!font.lfFaceName[0]) return FontInfo{};
+  return ui::FontInfoOf(font, FontInfo::kWindowText);
 }
 
 void SetKeyFileDialog(ui::FileDialog& dialog) {
@@ -60,8 +53,9 @@ void SetKeyFileDialog(ui::FileDialog& dialog) {
   dialog.SetDefaultExt(kFileExtension);
 }
 
+// The alignment gives the width.
 void PlaceAligned(ui::Control& control, int height, ui::Alignment align) {
-  control.SetSize(control.Width(), height);
+  control.SetSize(0, height);
   control.SetAlign(align);
 }
 
@@ -181,13 +175,18 @@ void TFmKey::LayoutButtonPanel() {
   BtnExit.SetCaption("Cancel");
 }
 
+void TFmKey::DpiChanged() {
+  ui::Form::DpiChanged();
+  SetIcons();
+}
+
 void TFmKey::SetIcons() {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
   // Shared icons belong to the system, which frees them with the module.
-  const auto load = [instance](int metricX, int metricY) {
+  const auto load = [this, instance](int metricX, int metricY) {
     return reinterpret_cast<LPARAM>(LoadImageA(instance, kIconName, IMAGE_ICON,
-                                               GetSystemMetrics(metricX), GetSystemMetrics(metricY),
-                                               LR_SHARED));
+                                               ui::SystemMetricForDpi(metricX, Dpi()),
+                                               ui::SystemMetricForDpi(metricY, Dpi()), LR_SHARED));
   };
   SendMessageA(Handle(), WM_SETICON, ICON_BIG, load(SM_CXICON, SM_CYICON));
   SendMessageA(Handle(), WM_SETICON, ICON_SMALL, load(SM_CXSMICON, SM_CYSMICON));
@@ -255,7 +254,8 @@ void TFmKey::SBtnOpenClick() {
   target.OnSignatureMatched = [this] {
     if (OnKeyFileLoaded) OnKeyFileLoaded();
   };
-  const int pixelsPerInch = ScreenPixelsPerInch();
+  // Files hold the font as at 96 DPI, as the grid does, whatever the screen.
+  const int pixelsPerInch = kDesignDpi;
   try {
     store_.Load(OpenDlg.FileName(),
                 [&](ByteSource& in) { ReadKeyFile(in, target, pixelsPerInch); });
@@ -272,7 +272,7 @@ void TFmKey::SBtnSaveClick() {
   SaveDlg.SetInitialDir(exeDir_);
   if (!SaveDlg.Execute(DialogOwner())) return;
   const GridKeyFile source(grid_, *this);
-  const int pixelsPerInch = ScreenPixelsPerInch();
+  const int pixelsPerInch = kDesignDpi;
   store_.Save(SaveDlg.FileName(), [&](ByteSink& out) { WriteKeyFile(out, source, pixelsPerInch); });
 }
 
