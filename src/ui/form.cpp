@@ -140,7 +140,9 @@ void Form::SetClientSize(int width, int height) {
   clientWidth_ = width;
   clientHeight_ = height;
   RECT outer = {0, 0, Scale(width), Scale(height)};
-  AdjustWindowRectForDpi(outer, Style(), ExStyle(), dpi_);
+  // The frame is the system's, at the DPI the system gives the window; a WM_DPICHANGED that
+  // the system did not send leaves it as it was.
+  AdjustWindowRectForDpi(outer, Style(), ExStyle(), WindowDpi(Handle()));
   InflateRect(&outer, Scale(borderWidth_), Scale(borderWidth_));
   SetPixelBounds(Left(), Top(), outer.right - outer.left, outer.bottom - outer.top);
 }
