@@ -27,8 +27,7 @@ bool FontDialog::Execute(HWND owner) {
   // A system colour stays one while the user keeps it.
   const int32_t chosen =
       choose.rgbColors == color ? font_.color : static_cast<int32_t>(choose.rgbColors);
-  font_ = FontInfoOf(logFont, chosen);
-  font_.height = UnscaleForDpi(font_.height, screenDpi);
+  font_ = FontAtDesignDpi(FontInfoOf(logFont, chosen), screenDpi);
   return true;
 }
 
