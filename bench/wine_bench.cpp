@@ -140,13 +140,6 @@ class Target {
   HWND hwnd_ = nullptr;
 };
 
-TKeyInfos Group(const std::vector<TKeyInfo>& steps) {
-  TKeyInfos table{TKeyInfo{}};
-  table.insert(table.end(), steps.begin(), steps.end());
-  table.push_back(TKeyInfo{});
-  return table;
-}
-
 // One group request as the hotkey makes it, from the post to the group's end.
 double PlayOneGroup(RunState& state, TFmMain& main, const TKeyInfos& group) {
   state.KeyInfos = group;

@@ -4,9 +4,6 @@
 
 #include <utility>
 
-#include "app/about_window.h"
-#include "editor/editor_window.h"
-#include "hotkeys/hotkey_window.h"
 #include "platform/win32_timer_resolution.h"
 #include "ui/application.h"
 #include "ui/system_function.h"
@@ -51,7 +48,7 @@ void PlaceHotSpot(ui::Label& label, int left, const char* hint) {
 
 }  // namespace
 
-TFmMain::TFmMain(RunState& runState, std::string exeDir)
+TFmMain::TFmMain(RunState& runState, const HotkeyOneName& hotkeyOneName, std::string exeDir)
     : ui::Form("TFmMain"),
       Panel1(*this),
       ImgBack(Panel1),
@@ -71,6 +68,7 @@ TFmMain::TFmMain(RunState& runState, std::string exeDir)
       LblAbout(Panel1),
       LblHelp(Panel1),
       runState_(runState),
+      hotkeyOneName_(hotkeyOneName),
       exeDir_(std::move(exeDir)),
       hotkeyPort_(Handle()),
       runControl_(runState_, keyboardOutput_, hotkeyPort_, *this, foregroundRights_) {
@@ -80,14 +78,11 @@ TFmMain::TFmMain(RunState& runState, std::string exeDir)
   SetCenterOnFirstShow(true);
   Layout();
 
-  SBtnNew.OnClick = [this] { SBtnNewClick(); };
-  SBtnOpen.OnClick = [this] { SBtnOpenClick(); };
   OnShow = [this] { FormShow(); };
   OnDestroy = [this] { FormDestroy(); };
   ImgBack.OnMouseDown = [this](ui::MouseButton button, int, int) { ImgBackMouseDown(button); };
   LblMin.OnClick = [this] { LblMinClick(); };
   LblExit.OnClick = [this] { LblExitClick(); };
-  LblAbout.OnClick = [this] { LblAboutClick(); };
   LblHelp.OnClick = [this] { LblHelpClick(); };
   LblAbout.OnMouseEnter = [this] { LblAboutMouseEnter(LblAbout); };
   LblAbout.OnMouseLeave = [this] { LblAboutMouseLeave(LblAbout); };
@@ -136,9 +131,8 @@ void TFmMain::PostPlayGroup() {
   PostMessageA(Handle(), WM_PLAYGROUP, 0, 0);
 }
 
-// Before the dialog exists nothing can be registered; its lists start at hotkey 1's default.
 std::string TFmMain::ComboBoxAllText() {
-  return hotKeyForm_ ? hotKeyForm_->ComboBoxAll.Text() : kHotkeyItems[kDefaultHotkey1Index];
+  return hotkeyOneName_.Text();
 }
 
 void TFmMain::WMHotKey(LPARAM lParam) {
@@ -170,31 +164,6 @@ void TFmMain::DisarmLabels() {
   LblHotKeyOne.SetEnabled(false);
 }
 
-// The editor shows the group as it was last left; only its OK, which has compiled the grid
-// and started a new run, leads on to the hotkeys.
-void TFmMain::SBtnNewClick() {
-  if (!keyForm_ || !hotKeyForm_) return;
-  if (keyForm_->ShowModal() == ui::mrOk) {
-    DisarmLabels();
-    hotKeyForm_->ShowModal();
-  }
-  SetStayOnTop(true);
-}
-
-// The file is read into the hidden editor and compiled as it is, without the checks of the
-// editor's OK. A file that cannot be read throws out of here before anything is compiled.
-void TFmMain::SBtnOpenClick() {
-  if (!keyForm_ || !hotKeyForm_) return;
-  KeyFileLoaded = false;
-  keyForm_->SBtnOpenClick();
-  if (KeyFileLoaded) {
-    DisarmLabels();
-    keyForm_->CompileWithoutChecks();
-    hotKeyForm_->ShowModal();
-  }
-  SetStayOnTop(true);
-}
-
 void TFmMain::FormShow() {
   SetStayOnTop(true);
 }
@@ -219,12 +188,6 @@ void TFmMain::LblMinClick() {
 
 void TFmMain::LblExitClick() {
   Close();
-}
-
-void TFmMain::LblAboutClick() {
-  if (!aboutForm_) return;
-  aboutForm_->ShowModal();
-  SetStayOnTop(true);
 }
 
 void TFmMain::LblAboutMouseEnter(ui::Label& sender) {

@@ -3,14 +3,15 @@
 // whether they are armed, and carries New Keystroke, Open Keystroke, About, Help and the
 // minimise and close hot spots. It holds the program's run state; the hotkeys are registered
 // for its window, which handles their WM_HOTKEY and its own group requests, WM_PLAYGROUP,
-// through run control. New Keystroke leads through the editor FmKey, Open Keystroke through
-// a keystroke file read into the hidden editor, and both to the Set Hotkey dialog FmHotKey.
+// through run control. Where New Keystroke, Open Keystroke and About lead is the program's
+// flows' business (app/program_flows.h); this window knows no other form.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
+#include "app/hotkey_one_name.h"
 #include "platform/win32_foreground_rights.h"
 #include "platform/win32_hotkey_port.h"
 #include "platform/win32_keyboard_output.h"
@@ -25,10 +26,6 @@
 #include "ui/speed_button.h"
 #include "ui/static_text.h"
 
-class TFmAbout;
-class TFmHotKey;
-class TFmKey;
-
 // The main window's private message: one group request of run control.
 inline constexpr UINT WM_PLAYGROUP = WM_USER + 1;
 
@@ -37,25 +34,17 @@ class TFmMain : public ui::Form, public RunHost {
   static constexpr int kClientWidth = 261;
   static constexpr int kClientHeight = 186;
 
-  // exeDir: the program's folder with its trailing backslash, where Help.chm lies.
-  TFmMain(RunState& runState, std::string exeDir);
+  // hotkeyOneName names hotkey 1 on LblHotKeyAll while a run goes on; exeDir is the program's
+  // folder with its trailing backslash, where Help.chm lies. The references must outlive
+  // the window.
+  TFmMain(RunState& runState, const HotkeyOneName& hotkeyOneName, std::string exeDir);
 
   RunState& State() { return runState_; }
   // The hotkeys of this window, which the Set Hotkey dialog registers.
   HotkeyPort& Hotkeys() { return hotkeyPort_; }
 
-  // The Set Hotkey dialog, whose ComboBoxAll names hotkey 1 and which both commands show,
-  // and the keystroke editor, which both commands use. Both are made after this window and
-  // set once they exist; null while they do not.
-  void SetHotKeyForm(TFmHotKey* form) { hotKeyForm_ = form; }
-  void SetKeyForm(TFmKey* form) { keyForm_ = form; }
-  // The About box, which the About link shows; made after this window.
-  void SetAboutForm(TFmAbout* form) { aboutForm_ = form; }
-
-  // Whether the editor's Open found a keystroke file: set when a file's signature has
-  // matched (the editor's OnKeyFileLoaded); the Open command clears it first and then asks
-  // it whether a file was loaded.
-  bool KeyFileLoaded = false;
+  // Greys both hotkey labels before the Set Hotkey dialog offers new keys.
+  void DisarmLabels();
 
   // What compiling, run control and the Set Hotkey dialog write on the window.
   void SetHotKeyAllCaption(const std::string& caption) override {
@@ -78,14 +67,11 @@ class TFmMain : public ui::Form, public RunHost {
   void WMHotKey(LPARAM lParam);
   void WMPlayGroup();
 
-  void SBtnNewClick();
-  void SBtnOpenClick();
   void FormShow();
   void FormDestroy();
   void ImgBackMouseDown(ui::MouseButton button);
   void LblMinClick();
   void LblExitClick();
-  void LblAboutClick();
   void LblAboutMouseEnter(ui::Label& sender);
   void LblAboutMouseLeave(ui::Label& sender);
   void LblHelpClick();
@@ -115,17 +101,13 @@ class TFmMain : public ui::Form, public RunHost {
  private:
   void Layout();
   void SetLink(ui::Label& label, int left, int top, const char* caption);
-  // Greys both hotkey labels before the Set Hotkey dialog offers new keys.
-  void DisarmLabels();
 
   RunState& runState_;
+  const HotkeyOneName& hotkeyOneName_;
   const std::string exeDir_;
   // The clipboard's owner for text steps, and the hotkeys' window: this window.
   Win32KeyboardOutput keyboardOutput_;
   Win32HotkeyPort hotkeyPort_;
   Win32ForegroundRights foregroundRights_;
   RunControl runControl_;
-  TFmHotKey* hotKeyForm_ = nullptr;
-  TFmKey* keyForm_ = nullptr;
-  TFmAbout* aboutForm_ = nullptr;
 };

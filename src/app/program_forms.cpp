@@ -1,24 +1,23 @@
 #include "app/program_forms.h"
 
+#include <utility>
+
 ProgramForms CreateProgramForms(ui::Application& application, RunState& runState,
                                 const std::string& exeDir) {
-  TFmMain& FmMain = application.CreateForm<TFmMain>(runState, exeDir);
+  auto hotkeyName = std::make_unique<HotkeyOneName>();
+  TFmMain& FmMain = application.CreateForm<TFmMain>(runState, *hotkeyName, exeDir);
 
-  TFmKey& FmKey = application.CreateForm<TFmKey>(runState, FmMain, exeDir);
-  FmKey.OnKeyFileLoaded = [&FmMain] { FmMain.KeyFileLoaded = true; };
-  FmMain.SetKeyForm(&FmKey);
-
+  // The editor's dialogs first, so that it is given them when it is made.
   TFmText& FmText = application.CreateForm<TFmText>();
-  FmKey.SetTextForm(&FmText);
   TFmVar& FmVar = application.CreateForm<TFmVar>();
-  FmKey.SetVarForm(&FmVar);
+  TFmKey& FmKey = application.CreateForm<TFmKey>(runState, FmMain, FmText, FmVar, exeDir);
   TFmAbout& FmAbout = application.CreateForm<TFmAbout>();
-  FmMain.SetAboutForm(&FmAbout);
 
   // Last, since its creation names the keys on the main window's two hotkey labels.
   TFmHotKey& FmHotKey = application.CreateForm<TFmHotKey>(runState, FmMain.Hotkeys(), FmMain);
-  FmMain.SetHotKeyForm(&FmHotKey);
-  FmHotKey.OnDestroy = [&FmMain] { FmMain.SetHotKeyForm(nullptr); };
+  hotkeyName->Attach(&FmHotKey.ComboBoxAll);
+  FmHotKey.OnDestroy = [name = hotkeyName.get()] { name->Attach(nullptr); };
 
-  return {FmMain, FmKey, FmText, FmVar, FmAbout, FmHotKey};
+  auto flows = std::make_unique<ProgramFlows>(FmMain, FmKey, FmHotKey, FmAbout);
+  return {FmMain, FmKey, FmText, FmVar, FmAbout, FmHotKey, std::move(hotkeyName), std::move(flows)};
 }

@@ -3,10 +3,13 @@
 // Wine tests both make them here.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/about_window.h"
+#include "app/hotkey_one_name.h"
 #include "app/main_window.h"
+#include "app/program_flows.h"
 #include "editor/editor_window.h"
 #include "editor/text_window.h"
 #include "editor/var_window.h"
@@ -14,7 +17,8 @@
 #include "playback/run_state.h"
 #include "ui/application.h"
 
-// References to the forms, which the application owns and destroys.
+// References to the forms, which the application owns and destroys, and what joins them,
+// which must be kept until the forms are destroyed.
 struct ProgramForms {
   TFmMain& FmMain;
   TFmKey& FmKey;
@@ -22,6 +26,8 @@ struct ProgramForms {
   TFmVar& FmVar;
   TFmAbout& FmAbout;
   TFmHotKey& FmHotKey;
+  std::unique_ptr<HotkeyOneName> HotkeyName;
+  std::unique_ptr<ProgramFlows> Flows;
 };
 
 // Creates the forms in order; each one's creation handler runs as it is made. The first is

@@ -20,7 +20,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     application.SetTitle("Strokewright");
     const std::string ExeDir = ui::Application::ExeFolder();
 
-    CreateProgramForms(application, runState, ExeDir);
+    const ProgramForms forms = CreateProgramForms(application, runState, ExeDir);
 
     const int exitCode = application.Run();
     application.DestroyForms();

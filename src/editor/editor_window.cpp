@@ -4,18 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "editor/grid_key_file.h"
 #include "editor/text_window.h"
 #include "editor/var_window.h"
 #include "editor/key_char_name.h"
 #include "editor/win32_key_menu.h"
-#include "keyfile/key_file.h"
 #include "ui/application.h"
 #include "ui/color.h"
 #include "ui/dpi.h"
 #include "ui/log_font.h"
 #include "ui/selected_object.h"
-#include "ui/window_dc.h"
 
 namespace {
 
@@ -25,12 +22,6 @@ constexpr int kToolButtonSize = 64;
 constexpr int kToolButtonPitch = 72;
 constexpr int kButtonPanelWidth = 288;
 constexpr char kIconName[] = "KEYICON";
-constexpr char kFileDescription[] = "Strokewright File [*.swq]";
-constexpr char kFilePattern[] = "*.swq";
-constexpr char kFileExtension[] = "swq";
-constexpr DWORD kOpenOptions =
-    OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_ENABLESIZING;
-constexpr DWORD kSaveOptions = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLESIZING;
 
 FontInfo MakeFont(const char* name, int32_t height, int32_t color, uint8_t style = 0) {
   FontInfo font;
@@ -48,11 +39,6 @@ FontInfo DesktopMenuFont() {
   return ui::FontInfoOf(font, FontInfo::kWindowText);
 }
 
-void SetKeyFileDialog(ui::FileDialog& dialog) {
-  dialog.SetFilter(kFileDescription, kFilePattern);
-  dialog.SetDefaultExt(kFileExtension);
-}
-
 // The alignment gives the width.
 void PlaceAligned(ui::Control& control, int height, ui::Alignment align) {
   control.SetSize(0, height);
@@ -61,7 +47,8 @@ void PlaceAligned(ui::Control& control, int height, ui::Alignment align) {
 
 }  // namespace
 
-TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir)
+TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, TFmText& textForm, TFmVar& varForm,
+               std::string exeDir)
     : ui::Form("TFmKey"),
       grid_(textMeasure_, keyboard_),
       compiler_(grid_, *this, errorBox_, runState, counters),
@@ -83,9 +70,9 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir)
       BtnExit(PanelBtn),
       BevelButton(*this),
       LabelTiteFont(*this),
-      OpenDlg(ui::FileDialog::Kind::kOpen, kOpenOptions),
-      SaveDlg(ui::FileDialog::Kind::kSave, kSaveOptions),
-      exeDir_(std::move(exeDir)) {
+      files_(grid_, *this, std::move(exeDir)),
+      textForm_(textForm),
+      varForm_(varForm) {
   Layout();
   SetIcons();
 
@@ -126,8 +113,6 @@ void TFmKey::Layout() {
   PopupMenuKey.SetItems(KeyMenuItems([this](const ui::MenuItem& item) { MenuEscClick(item); }));
   LabelTiteFont.SetVisible(false);
   LabelTiteFont.SetFont(KeystrokeGrid::TitleFont());
-  SetKeyFileDialog(OpenDlg);
-  SetKeyFileDialog(SaveDlg);
 }
 
 void TFmKey::LayoutToolbar() {
@@ -198,9 +183,7 @@ void TFmKey::FormCreate() {
 }
 
 void TFmKey::AddKeystroke(const std::string& name, const std::string& value) {
-  sg.CommitEdit();
-  grid_.AddKeystroke(name, value);
-  sg.ModelChanged();
+  sg.ChangeModel([&] { grid_.AddKeystroke(name, value); });
 }
 
 std::string TFmKey::RepeatTimesText() const {
@@ -248,50 +231,30 @@ HWND TFmKey::DialogOwner() const {
 
 void TFmKey::SBtnOpenClick() {
   sg.CommitEdit();
-  OpenDlg.SetInitialDir(exeDir_);
-  if (!OpenDlg.Execute(DialogOwner())) return;
-  GridKeyFile target(grid_, *this);
-  target.OnSignatureMatched = [this] {
-    if (OnKeyFileLoaded) OnKeyFileLoaded();
-  };
-  // Files hold the font as at 96 DPI, as the grid does, whatever the screen.
-  const int pixelsPerInch = kDesignDpi;
-  try {
-    store_.Load(OpenDlg.FileName(),
-                [&](ByteSource& in) { ReadKeyFile(in, target, pixelsPerInch); });
-  } catch (...) {
-    // A file that ends early leaves what was read before the end in the grid.
-    sg.ModelChanged();
-    throw;
-  }
-  sg.ModelChanged();
+  if (!files_.ChooseOpen(DialogOwner())) return;
+  // A file that ends early leaves what was read before the end in the grid.
+  sg.ChangeModel([this] { files_.Load(files_.OpenDlg.FileName()); });
 }
 
 void TFmKey::SBtnSaveClick() {
   sg.CommitEdit();
-  SaveDlg.SetInitialDir(exeDir_);
-  if (!SaveDlg.Execute(DialogOwner())) return;
-  const GridKeyFile source(grid_, *this);
-  const int pixelsPerInch = kDesignDpi;
-  store_.Save(SaveDlg.FileName(), [&](ByteSink& out) { WriteKeyFile(out, source, pixelsPerInch); });
+  files_.Save(DialogOwner());
 }
 
 // The memo takes the grid's font; the dialog's buttons keep their own.
 void TFmKey::SBtnTextClick() {
-  if (!textForm_) return;
   sg.CommitEdit();
-  textForm_->SetFont(sg.Font());
-  textForm_->MemoText.Clear();
-  if (textForm_->ShowModal() == ui::mrOk) AddKeystroke("[Text]", textForm_->MemoText.Text());
+  textForm_.SetFont(sg.Font());
+  textForm_.MemoText.Clear();
+  if (textForm_.ShowModal() == ui::mrOk) AddKeystroke("[Text]", textForm_.MemoText.Text());
 }
 
 // The dialog shows what was last left in it, the start text selected so that typing
 // replaces it.
 void TFmKey::SBtnVarClick() {
-  if (!varForm_) return;
   sg.CommitEdit();
-  varForm_->LabeledEditStart.SelectAll();
-  if (varForm_->ShowModal() == ui::mrOk) AddKeystroke("[Variable]", varForm_->VarText);
+  varForm_.LabeledEditStart.SelectAll();
+  if (varForm_.ShowModal() == ui::mrOk) AddKeystroke("[Variable]", varForm_.VarText);
 }
 
 void TFmKey::SBtnKeyClick() {
@@ -305,24 +268,21 @@ void TFmKey::MenuEscClick(const ui::MenuItem& item) {
 }
 
 void TFmKey::SBtnDelClick() {
-  sg.CommitEdit();
-  grid_.DeleteStep();
-  sg.ModelChanged();
+  sg.ChangeModel([this] { grid_.DeleteStep(); });
 }
 
 void TFmKey::SBtnClearClick() {
-  sg.CommitEdit();
-  grid_.DeleteAll();
-  sg.ModelChanged();
+  sg.ChangeModel([this] { grid_.DeleteAll(); });
 }
 
 void TFmKey::SBtnFontClick() {
   sg.CommitEdit();
   FontDlg.SetFont(grid_.Font());
   if (!FontDlg.Execute(Handle())) return;
-  grid_.SetFont(FontDlg.Font());
-  grid_.RemeasureColumns();
-  sg.ModelChanged();
+  sg.ChangeModel([this] {
+    grid_.SetFont(FontDlg.Font());
+    grid_.RemeasureColumns();
+  });
 }
 
 const ui::Control& TFmKey::sgDrawCell(int col) const {

@@ -2,27 +2,25 @@
 // itself, and below it the repeat-times field with the Ok and Cancel buttons. It owns the
 // group being edited, the grid model and the repeat-times text, which stay from one showing
 // to the next; Cancel undoes nothing. Ok compiles the grid into the program's step table.
-// Open and Save read and write the group as a keystroke file; the main window's Open command
-// uses the same Open on the hidden editor.
+// Open and Save read and write the group as a keystroke file (KeyFileCommands); the main
+// window's Open command uses the same Open on the hidden editor.
 #pragma once
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
 #include "editor/editor_controls.h"
 #include "editor/grid_compiler.h"
+#include "editor/win32_key_file_commands.h"
 #include "editor/keystroke_grid.h"
-#include "keyfile/win32_key_file_store.h"
 #include "platform/win32_keyboard_state.h"
 #include "playback/counter_display.h"
 #include "playback/run_state.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
-#include "ui/file_dialog.h"
-#include "ui/font_dialog.h"
 #include "ui/error_box.h"
+#include "ui/font_dialog.h"
 #include "ui/form.h"
 #include "ui/gdi_text_measure.h"
 #include "ui/label.h"
@@ -32,8 +30,8 @@
 #include "ui/speed_button.h"
 #include "ui/string_grid.h"
 
-class TFmText;
-class TFmVar;
+#include "editor/text_window.h"
+#include "editor/var_window.h"
 
 class TFmKey : public ui::Form, public EditorControls {
  private:
@@ -49,14 +47,11 @@ class TFmKey : public ui::Form, public EditorControls {
   static constexpr int kWidth = 740;
   static constexpr int kHeight = 480;
 
-  // Ok writes the step table and run state, and shows the new counts on counters. The file
-  // dialogs start in exeDir, the program's folder with its trailing backslash. The
-  // references must outlive the window.
-  TFmKey(RunState& runState, CounterDisplay& counters, std::string exeDir);
-
-  // The Set Text and Set Variable dialogs, made after this window: set once they exist.
-  void SetTextForm(TFmText* form) { textForm_ = form; }
-  void SetVarForm(TFmVar* form) { varForm_ = form; }
+  // Ok writes the step table and run state, and shows the new counts on counters. Text and
+  // Variable ask through textForm and varForm. The file dialogs start in exeDir, the
+  // program's folder with its trailing backslash. The references must outlive the window.
+  TFmKey(RunState& runState, CounterDisplay& counters, TFmText& textForm, TFmVar& varForm,
+         std::string exeDir);
 
   // The group being edited: the grid sg shows it.
   KeystrokeGrid& Grid() { return grid_; }
@@ -106,8 +101,8 @@ class TFmKey : public ui::Form, public EditorControls {
   // hidden editor.
   void CompileWithoutChecks();
 
-  // Raised by Open once a file's signature has matched, before the rest is read.
-  std::function<void()> OnKeyFileLoaded;
+  // Whether the last Open found a keystroke file, also one that then failed to read.
+  bool KeyFileLoaded() const { return files_.KeyFileLoaded(); }
 
   // Declared in the order of the layout, top to bottom; the aligned ones take their places
   // in this order, the bottom ones from the bottom up.
@@ -132,8 +127,6 @@ class TFmKey : public ui::Form, public EditorControls {
   ui::Label LabelTiteFont;
   ui::PopupMenu PopupMenuKey;
   ui::FontDialog FontDlg;
-  ui::FileDialog OpenDlg;
-  ui::FileDialog SaveDlg;
 
  private:
   void Layout();
@@ -145,8 +138,7 @@ class TFmKey : public ui::Form, public EditorControls {
   // The file dialogs' owner: this window while it is shown, otherwise the main window.
   HWND DialogOwner() const;
 
-  const std::string exeDir_;
-  Win32KeyFileStore store_;
-  TFmText* textForm_ = nullptr;
-  TFmVar* varForm_ = nullptr;
+  KeyFileCommands files_;
+  TFmText& textForm_;
+  TFmVar& varForm_;
 };

@@ -85,6 +85,17 @@ void StringGrid::ModelChanged() {
   Refresh();
 }
 
+void StringGrid::ChangeModel(const std::function<void()>& change) {
+  CommitEdit();
+  try {
+    change();
+  } catch (...) {
+    ModelChanged();
+    throw;
+  }
+  ModelChanged();
+}
+
 void StringGrid::SetLeftCol(int col) {
   CommitEdit();
   geometry_.SetLeftCol(col);

@@ -39,6 +39,9 @@ class StringGrid : public CustomControl {
   // scrolls the current cell into view. An open cell editor is closed without storing its
   // text, since its cell may have moved: CommitEdit before changing the model.
   void ModelChanged();
+  // Changes the model through change between the two: stores an open cell editor's text
+  // first, and brings the view in step afterwards, also when change throws.
+  void ChangeModel(const std::function<void()>& change);
 
   // The first scrolling column in view.
   int LeftCol() const { return geometry_.LeftCol(); }

@@ -56,19 +56,10 @@ LabelPixels ReadLabel(const ui::Control& label, COLORREF color) {
 class AboutWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ui::Application& app = wt::TestApplication();
-    fmMain_ = &app.CreateForm<TFmMain>(state_, ui::Application::ExeFolder());
-    fmAbout_ = &app.CreateForm<TFmAbout>();
-    fmMain_->SetAboutForm(fmAbout_);
     fmAbout_->ShellOpen = [this](const std::string& file, int show) {
       opened_.emplace_back(file, show);
     };
-    fmMain_->Show();
     ASSERT_TRUE(wt::WaitInApp([&] { return GetForegroundWindow() == fmMain_->Handle(); }));
-  }
-  void TearDown() override {
-    wt::TestApplication().SetMessageHook(nullptr);
-    wt::TestApplication().DestroyForms();
   }
 
   // The About link's command, with steps run inside the box's modal loop once it is active;
@@ -85,13 +76,14 @@ class AboutWindowTest : public ::testing::Test {
       if (fmAbout_->ModalResult() == ui::mrNone) PostMessageA(fmAbout_->Handle(), WM_CLOSE, 0, 0);
     });
     PostMessageA(nullptr, kSteps, 0, 0);
-    fmMain_->LblAboutClick();
+    windows_.Flows.LblAboutClick();
     wt::TestApplication().SetMessageHook(nullptr);
   }
 
   RunState state_;
-  TFmMain* fmMain_ = nullptr;
-  TFmAbout* fmAbout_ = nullptr;
+  wt::ProgramWindows windows_{state_};
+  TFmMain* fmMain_ = &windows_.FmMain;
+  TFmAbout* fmAbout_ = &windows_.FmAbout;
   std::vector<std::pair<std::string, int>> opened_;
 };
 
@@ -189,13 +181,7 @@ TEST_F(AboutWindowTest, Screenshot) {
       return fmAbout_->LabelHomePage.Font().color == ui::kBlue &&
              fmAbout_->LabelEmail.Font().color == ui::kBlue;
     }));
-    fmAbout_->Repaint();
-    wt::PumpApp();
-    ASSERT_TRUE(wt::WaitOnScreen(fmAbout_->Handle()));
-    RECT area;
-    GetWindowRect(fmAbout_->Handle(), &area);
-    InflateRect(&area, 12, 12);
-    EXPECT_TRUE(wt::SaveScreenshot(ARTEFACT_DIR "/about_window.bmp", area));
+    ASSERT_TRUE(wt::ShootForm(*fmAbout_, ARTEFACT_DIR "/about_window.bmp"));
     // The picture's clear colour is left out: the panel shows through at its corner.
     POINT corner = {16, 16 + 47};
     ClientToScreen(fmAbout_->Panel1.Handle(), &corner);

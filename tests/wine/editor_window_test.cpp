@@ -17,7 +17,7 @@
 #include "form_driver.h"
 #include "message_box_reader.h"
 #include "program_windows.h"
-#include "playback/counter_display.h"
+#include "editor_windows.h"
 #include "playback/run_state.h"
 #include "ui/gdi_text_measure.h"
 #include "wine_support.h"
@@ -25,15 +25,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-class FakeCounters : public CounterDisplay {
- public:
-  void SetTotalText(const std::string& text) override { total = text; }
-  void SetCurrentText(const std::string& text) override { current = text; }
-
-  std::string total = "-";
-  std::string current = "-";
-};
 
 RECT Bounds(const ui::Control& control) {
   return control.BoundsRect();
@@ -88,12 +79,6 @@ class FontDialogDriver {
 
 class EditorWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    form_ =
-        &wt::TestApplication().CreateForm<TFmKey>(state_, counters_, ui::Application::ExeFolder());
-  }
-  void TearDown() override { wt::TestApplication().DestroyForms(); }
-
   TFmKey& Form() { return *form_; }
   KeystrokeGrid& Grid() { return form_->Grid(); }
 
@@ -129,20 +114,10 @@ class EditorWindowTest : public ::testing::Test {
     return result;
   }
 
-  void Screenshot(const char* path) {
-    SetCursorPos(5, 5);
-    Form().Repaint();
-    wt::PumpApp();
-    EXPECT_TRUE(wt::WaitOnScreen(Form().Handle()));
-    RECT area;
-    GetWindowRect(Form().Handle(), &area);
-    InflateRect(&area, 8, 8);
-    EXPECT_TRUE(wt::SaveScreenshot(path, area));
-  }
-
   RunState state_;
-  FakeCounters counters_;
-  TFmKey* form_ = nullptr;
+  wt::EditorWindows windows_{state_};
+  wt::CounterRecord& counters_ = windows_.Counters;
+  TFmKey* form_ = &windows_.FmKey;
 };
 
 TEST_F(EditorWindowTest, IsASizeableWindowOfItsOwn) {
@@ -446,7 +421,7 @@ TEST_F(EditorWindowTest, Screenshot) {
   Form().SetRepeatTimesText("10");
   ShowFocused();
   Form().sg.MoveTo(3, 1);
-  Screenshot(ARTEFACT_DIR "/editor_window.bmp");
+  EXPECT_TRUE(wt::ShootForm(Form(), ARTEFACT_DIR "/editor_window.bmp", 8));
 }
 
 TEST_F(EditorWindowTest, ScreenshotWithALargerFont) {
@@ -461,7 +436,7 @@ TEST_F(EditorWindowTest, ScreenshotWithALargerFont) {
   for (const char* name : {"Page_Down", "Tab", "Enter", "Left_Win", "b", "c"})
     Form().AddKeystroke(name, "1");
   Form().sg.MoveTo(Grid().ColCount() - 2, 1);
-  Screenshot(ARTEFACT_DIR "/editor_window_big_font.bmp");
+  EXPECT_TRUE(wt::ShootForm(Form(), ARTEFACT_DIR "/editor_window_big_font.bmp", 8));
 }
 
 }  // namespace

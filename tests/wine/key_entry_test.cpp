@@ -8,18 +8,12 @@
 
 #include "editor/editor_window.h"
 #include "form_driver.h"
-#include "playback/counter_display.h"
+#include "editor_windows.h"
 #include "playback/run_state.h"
 #include "program_windows.h"
 #include "wine_support.h"
 
 namespace {
-
-class NoCounters : public CounterDisplay {
- public:
-  void SetTotalText(const std::string&) override {}
-  void SetCurrentText(const std::string&) override {}
-};
 
 bool Toggled(BYTE vk) {
   return (GetKeyState(vk) & 1) != 0;
@@ -46,12 +40,6 @@ class Lock {
 
 class KeyEntryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    form_ =
-        &wt::TestApplication().CreateForm<TFmKey>(state_, counters_, ui::Application::ExeFolder());
-  }
-  void TearDown() override { wt::TestApplication().DestroyForms(); }
-
   TFmKey& Form() { return *form_; }
 
   void ShowFocused() {
@@ -93,8 +81,8 @@ class KeyEntryTest : public ::testing::Test {
   }
 
   RunState state_;
-  NoCounters counters_;
-  TFmKey* form_ = nullptr;
+  wt::EditorWindows windows_{state_};
+  TFmKey* form_ = &windows_.FmKey;
 };
 
 TEST_F(KeyEntryTest, CharacterKeysTypedOnTheGridBecomeStepsInsideTheModalLoop) {

@@ -315,7 +315,7 @@ TEST_F(KeyFileWindowTest, SaveWritesTheGroupAndOpenBringsItBack) {
     EXPECT_EQ(user.owner, FmMain.Handle());
     EXPECT_EQ(user.boxAfter.hwnd, nullptr) << user.boxAfter.text;
   }
-  EXPECT_TRUE(FmMain.KeyFileLoaded);
+  EXPECT_TRUE(FmKey.KeyFileLoaded());
   EXPECT_EQ(ContentOf(FmKey), saved);
   EXPECT_EQ(FmKey.sg.Font(), font);
 
@@ -332,6 +332,14 @@ TEST_F(KeyFileWindowTest, SaveWritesTheGroupAndOpenBringsItBack) {
 TEST_F(KeyFileWindowTest, OpenThatLoadsNoFileChangesNothingAndShowsNothing) {
   AddSteps();
   const EditorContent before = ContentOf(FmKey);
+  // The same group as a file, so that a load before each case leaves the editor as it is,
+  // with a file loaded.
+  const std::string same = WriteFile("same.swq", "");
+  {
+    FileDialogUser user(same);
+    FmKey.SBtnSaveClick();
+    user.CommandEnded();
+  }
   const struct {
     const char* name;
     std::string path;
@@ -344,14 +352,19 @@ TEST_F(KeyFileWindowTest, OpenThatLoadsNoFileChangesNothingAndShowsNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_NO_FATAL_FAILURE(SetEarlierRun());
-    FmMain.KeyFileLoaded = true;
+    {
+      FileDialogUser user(same);
+      FmKey.SBtnOpenClick();
+      user.CommandEnded();
+    }
+    ASSERT_TRUE(FmKey.KeyFileLoaded());
     FileDialogUser user(c.path);
     PressOpen();
     user.CommandEnded();
     EXPECT_TRUE(user.found);
     EXPECT_EQ(user.owner, FmMain.Handle());
     EXPECT_EQ(user.boxAfter.hwnd, nullptr) << user.boxAfter.text;
-    EXPECT_FALSE(FmMain.KeyFileLoaded);
+    EXPECT_FALSE(FmKey.KeyFileLoaded());
     EXPECT_EQ(hotKeySteps_.shown, 0);
     ExpectEarlierRun();
     EXPECT_EQ(ContentOf(FmKey), before);
@@ -415,7 +428,7 @@ TEST_F(KeyFileWindowTest, OpenOfATruncatedFileShowsTheErrorAndGoesNoFurther) {
   user.CommandEnded();
   EXPECT_EQ(user.boxAfter.text, "Stream read error.");
   EXPECT_EQ(user.boxAfter.caption, "Strokewright");
-  EXPECT_TRUE(FmMain.KeyFileLoaded);
+  EXPECT_TRUE(FmKey.KeyFileLoaded());
   // Not compiled, no Set Hotkey dialog, the labels as they were.
   EXPECT_EQ(hotKeySteps_.shown, 0);
   ExpectEarlierRun();

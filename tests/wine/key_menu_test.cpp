@@ -10,18 +10,12 @@
 
 #include "editor/editor_window.h"
 #include "form_driver.h"
-#include "playback/counter_display.h"
+#include "editor_windows.h"
 #include "playback/run_state.h"
 #include "program_windows.h"
 #include "wine_support.h"
 
 namespace {
-
-class NoCounters : public CounterDisplay {
- public:
-  void SetTotalText(const std::string&) override {}
-  void SetCurrentText(const std::string&) override {}
-};
 
 // Steps run inside the menu's own loop, from a thread timer: each waits for its condition,
 // in turn. Should a condition never come, the menu is ended.
@@ -64,15 +58,10 @@ void Tap(BYTE vk, int times = 1) {
 class KeyMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ =
-        &wt::TestApplication().CreateForm<TFmKey>(state_, counters_, ui::Application::ExeFolder());
     ASSERT_TRUE(wt::ShowInFront(*form_));
     ASSERT_TRUE(wt::WaitInApp([&] { return form_->sg.Focused(); }));
   }
-  void TearDown() override {
-    stages.clear();
-    wt::TestApplication().DestroyForms();
-  }
+  void TearDown() override { stages.clear(); }
 
   TFmKey& Form() { return *form_; }
 
@@ -167,8 +156,8 @@ class KeyMenuTest : public ::testing::Test {
   }
 
   RunState state_;
-  NoCounters counters_;
-  TFmKey* form_ = nullptr;
+  wt::EditorWindows windows_{state_};
+  TFmKey* form_ = &windows_.FmKey;
 };
 
 TEST_F(KeyMenuTest, OpensAtTheKeystrokeButtonsBottomLeftCorner) {

@@ -13,18 +13,12 @@
 #include "editor/var_text.h"
 #include "editor/var_window.h"
 #include "form_driver.h"
-#include "playback/counter_display.h"
+#include "editor_windows.h"
 #include "playback/run_state.h"
 #include "program_windows.h"
 #include "wine_support.h"
 
 namespace {
-
-class NoCounters : public CounterDisplay {
- public:
-  void SetTotalText(const std::string&) override {}
-  void SetCurrentText(const std::string&) override {}
-};
 
 bool SameRect(const RECT& a, const RECT& b) {
   return EqualRect(&a, &b) != FALSE;
@@ -67,18 +61,8 @@ void PutOnClipboard(const std::string& text) {
 class TextVarWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ui::Application& app = wt::TestApplication();
-    fmKey_ = &app.CreateForm<TFmKey>(state_, counters_, ui::Application::ExeFolder());
-    fmText_ = &app.CreateForm<TFmText>();
-    fmKey_->SetTextForm(fmText_);
-    fmVar_ = &app.CreateForm<TFmVar>();
-    fmKey_->SetVarForm(fmVar_);
     fmVar_->Beep = [this] { ++beeps_; };
     ASSERT_TRUE(wt::ShowInFront(*fmKey_));
-  }
-  void TearDown() override {
-    wt::TestApplication().SetMessageHook(nullptr);
-    wt::TestApplication().DestroyForms();
   }
 
   // Runs command (the editor's Text or Variable) with steps run inside the dialog's modal
@@ -119,22 +103,11 @@ class TextVarWindowTest : public ::testing::Test {
 
   const KeystrokeGrid& Grid() { return fmKey_->Grid(); }
 
-  void Screenshot(ui::Form& dialog, const char* path) {
-    SetCursorPos(5, 5);
-    dialog.Repaint();
-    wt::PumpApp();
-    EXPECT_TRUE(wt::WaitOnScreen(dialog.Handle()));
-    RECT area;
-    GetWindowRect(dialog.Handle(), &area);
-    InflateRect(&area, 12, 12);
-    EXPECT_TRUE(wt::SaveScreenshot(path, area));
-  }
-
   RunState state_;
-  NoCounters counters_;
-  TFmKey* fmKey_ = nullptr;
-  TFmText* fmText_ = nullptr;
-  TFmVar* fmVar_ = nullptr;
+  wt::EditorWindows windows_{state_};
+  TFmKey* fmKey_ = &windows_.FmKey;
+  TFmText* fmText_ = &windows_.FmText;
+  TFmVar* fmVar_ = &windows_.FmVar;
   int beeps_ = 0;
 };
 
@@ -384,12 +357,12 @@ TEST_F(TextVarWindowTest, SetTextAddsTheMemoAsItIsInTheGridsFont) {
 
 TEST_F(TextVarWindowTest, Screenshots) {
   RunVar([&] {
-    Screenshot(*fmVar_, ARTEFACT_DIR "/var_window.bmp");
+    EXPECT_TRUE(wt::ShootForm(*fmVar_, ARTEFACT_DIR "/var_window.bmp"));
     fmVar_->BtnCancel.Click();
   });
   RunText([&] {
     fmText_->MemoText.SetText("Dear customer,\r\nthank you for your order.");
-    Screenshot(*fmText_, ARTEFACT_DIR "/text_window.bmp");
+    EXPECT_TRUE(wt::ShootForm(*fmText_, ARTEFACT_DIR "/text_window.bmp"));
     fmText_->BtnCancel.Click();
   });
 }

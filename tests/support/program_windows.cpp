@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "wine_support.h"
 
 namespace wt {
@@ -24,8 +26,13 @@ ui::Application& TestApplication() {
 ProgramWindows::ProgramWindows(RunState& state)
     : ProgramWindows(CreateProgramForms(TestApplication(), state, ui::Application::ExeFolder())) {}
 
-ProgramWindows::ProgramWindows(const ProgramForms& forms)
-    : FmMain(forms.FmMain), FmKey(forms.FmKey), FmHotKey(forms.FmHotKey) {
+ProgramWindows::ProgramWindows(ProgramForms forms)
+    : FmMain(forms.FmMain),
+      FmKey(forms.FmKey),
+      FmHotKey(forms.FmHotKey),
+      FmAbout(forms.FmAbout),
+      Flows(*forms.Flows),
+      forms_(std::move(forms)) {
   FmMain.Show();
   WaitOnScreen(FmMain.Handle());
 }

@@ -25,13 +25,17 @@ class ProgramWindows {
   TFmMain& FmMain;
   TFmKey& FmKey;
   TFmHotKey& FmHotKey;
+  TFmAbout& FmAbout;
+  ProgramFlows& Flows;
 
   // Shows FmHotKey modally and runs steps inside its loop, once it is shown; returns the
   // modal result. Should the steps leave it open, it is closed as its title bar would.
   int ShowHotKeyDialog(const std::function<void()>& steps);
 
  private:
-  explicit ProgramWindows(const ProgramForms& forms);
+  explicit ProgramWindows(ProgramForms forms);
+
+  ProgramForms forms_;
 };
 
 }  // namespace wt

@@ -1,0 +1,39 @@
+// The keystroke editor of one test with its Set Text and Set Variable dialogs, made in this
+// process as start-up makes them, hidden, and a counter display that keeps what compiling
+// wrote on it. Every form of the test application is destroyed at the end.
+#pragma once
+
+#include <string>
+
+#include "editor/editor_window.h"
+#include "editor/text_window.h"
+#include "editor/var_window.h"
+#include "playback/counter_display.h"
+#include "playback/run_state.h"
+
+namespace wt {
+
+class CounterRecord : public CounterDisplay {
+ public:
+  void SetTotalText(const std::string& text) override { total = text; }
+  void SetCurrentText(const std::string& text) override { current = text; }
+
+  // "-" until compiling writes a count.
+  std::string total = "-";
+  std::string current = "-";
+};
+
+class EditorWindows {
+ public:
+  explicit EditorWindows(RunState& state);
+  ~EditorWindows();
+  EditorWindows(const EditorWindows&) = delete;
+  EditorWindows& operator=(const EditorWindows&) = delete;
+
+  CounterRecord Counters;
+  TFmText& FmText;
+  TFmVar& FmVar;
+  TFmKey& FmKey;
+};
+
+}  // namespace wt
