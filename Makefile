@@ -42,12 +42,16 @@ exe-check:
 
 # The Wine tests share one display and the injected keyboard, so they run one at a time.
 # The end-to-end tests run three times over: a test that fails now and then fails here.
+# The windows' layout test runs again at 144 and 192 DPI, on screens that have room for them.
 win-test:
 	mkdir -p artefacts
 	arch=$$(scripts/wine_arch.sh) && $(MAKE) $$arch && \
 	  scripts/with_wine.sh $$arch build/wineprefix-$$arch sh -c \
 	    "ctest --test-dir build/$$arch --output-on-failure -LE e2e && \
 	     ctest --test-dir build/$$arch --output-on-failure -L e2e --repeat until-fail:3"
+	arch=$$(scripts/wine_arch.sh) && for dpi in 144:1920x1440 192:2560x1600; do \
+	  LOGPIXELS=$${dpi%%:*} SCREEN=$${dpi##*:} scripts/with_wine.sh $$arch build/wineprefix-$$arch \
+	    ctest --test-dir build/$$arch --output-on-failure -R dpi_layout || exit 1; done
 	@for shot in artefacts/*.bmp; do [ -e "$$shot" ] && convert "$$shot" "$${shot%.bmp}.png" && rm "$$shot"; done; true
 
 # The release: dist/Strokewright-2.0.zip with the stripped program, Help.chm and README.txt.

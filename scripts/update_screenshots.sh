@@ -20,4 +20,10 @@ for pair in "${pictures[@]}"; do
   # Fixed metadata, so that an unchanged picture gives an unchanged file.
   convert "$shot" -strip "docs/screenshots/${pair##*:}.png"
 done
+# Two windows at 144 DPI, from the layout test's screenshots at that DPI.
+GTEST_FILTER='*Screenshot*' LOGPIXELS=144 SCREEN=1920x1440 scripts/with_wine.sh "$arch" \
+  "build/wineprefix-$arch" ctest --test-dir "build/$arch" -R dpi_layout --output-on-failure >/dev/null
+for name in main_window set_hotkey; do
+  convert "artefacts/dpi144_$name.bmp" -strip "docs/screenshots/${name}_144dpi.png"
+done
 ls docs/screenshots

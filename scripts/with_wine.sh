@@ -4,6 +4,8 @@
 #   scripts/with_wine.sh ARCH PREFIX_DIR COMMAND...
 # ARCH is win32 (32-bit Wine, for the program that ships) or win64 (only where the kernel
 # refuses 32-bit code, see wine_arch.sh); `wine` inside COMMAND is that loader.
+# LOGPIXELS (default 96) is the display's DPI for this run, SCREEN (default 1280x1024) the
+# display's size: a screen at 200 % needs room for windows twice as large.
 # The prefix is made once in PREFIX_DIR and reused; one wineserver stays up for the
 # whole command, and the server, the window manager and the display are stopped on the way
 # out.
@@ -24,7 +26,7 @@ done
 [ -n "$display" ] || { echo "with_wine: no free X display" >&2; exit 1; }
 
 # -noreset keeps the server, and its keyboard layout, when the last client leaves.
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+Xvfb ":$display" -screen 0 "${SCREEN:-1280x1024}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 shim=$(mktemp -d)
 # A symbolic link would make the loader look for its files beside the link.
@@ -83,6 +85,14 @@ fi
 # every face would fall back to DejaVu Sans; it does search the prefix's Fonts.
 ln -sf /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
 setxkbmap -display "$DISPLAY" us >/dev/null 2>&1 || true
+# Wine reads the DPI when its server starts, so the setting comes before the server.
+logpixels=${LOGPIXELS:-96}
+for key in 'HKCU\Control Panel\Desktop' \
+  'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+  wine reg add "$key" /v LogPixels /t REG_DWORD /d "$logpixels" /f </dev/null >/dev/null 2>&1
+done
+wineserver -k >/dev/null 2>&1 || true
+wineserver -w
 wineserver -p
 # The first Wine program starts the desktop and service processes, which inherit its
 # standard output and keep it open: started here, they keep ctest's pipes out of it.

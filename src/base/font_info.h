@@ -22,6 +22,10 @@ struct FontInfo {
   bool operator==(const FontInfo&) const = default;
 };
 
+// The font as at 96 DPI of one whose pixel height is at dpi: how the program keeps fonts,
+// in the grid and in keystroke files, whatever the screen.
+FontInfo FontAtDesignDpi(FontInfo font, int dpi);
+
 // Point size of a pixel height and back, rounded to the nearest whole number.
 int32_t PointSizeOf(int32_t height, int pixelsPerInch);
 int32_t HeightOfPointSize(int32_t size, int pixelsPerInch);

@@ -11,6 +11,11 @@ void GridGeometry::SetColWidths(const std::vector<int>& widths) {
   SetLeftCol(leftCol_);
 }
 
+void GridGeometry::SetDpi(int dpi) {
+  dpi_ = dpi;
+  SetLeftCol(leftCol_);
+}
+
 void GridGeometry::SetClientSize(int width, int height) {
   clientWidth_ = std::max(width, 0);
   clientHeight_ = std::max(height, 0);
@@ -49,7 +54,7 @@ std::optional<GridRect> GridGeometry::CellRect(int col, int row) const {
   if (left >= clientWidth_ || top >= clientHeight_) return std::nullopt;
   const int x = static_cast<int>(left);
   const int y = static_cast<int>(top);
-  return GridRect{x, y, x + Extent(col) - kGridLineWidth, y + rowHeight_};
+  return GridRect{x, y, x + Extent(col) - kGridLineWidth, y + RowHeight()};
 }
 
 std::optional<GridCell> GridGeometry::HitTest(int x, int y) const {
@@ -68,14 +73,14 @@ std::optional<GridCell> GridGeometry::HitTest(int x, int y) const {
 }
 
 int GridGeometry::Extent(int col) const {
-  return std::clamp(widths_[col], 0, kMaxDrawnColWidth) + kGridLineWidth;
+  return ScaleForDpi(std::clamp(widths_[col], 0, kMaxDrawnColWidth), dpi_) + kGridLineWidth;
 }
 
-GridPoint GridGeometry::TextOrigin(int col, const GridRect& cell, int32_t fontHeight) {
+GridPoint GridGeometry::TextOrigin(int col, const GridRect& cell, int32_t fontHeight, int dpi) {
   // The halving truncates toward zero, also when the font is taller than the cell.
-  const int64_t height = std::llabs(fontHeight);
+  const int64_t height = (std::llabs(int64_t{fontHeight}) * dpi + kDesignDpi / 2) / kDesignDpi;
   const int64_t y = cell.top + (int64_t{cell.bottom} - cell.top - height) / 2;
-  return {cell.left + (col == 0 ? 2 : 1), static_cast<int>(y)};
+  return {cell.left + ScaleForDpi(col == 0 ? 2 : 1, dpi), static_cast<int>(y)};
 }
 
 int GridGeometry::ScrollRoom() const {

@@ -5,11 +5,16 @@
 // Every cell is followed by a grid line of kGridLineWidth pixels on its right and below it.
 // A cell's rectangle excludes those lines; hit-testing gives each line to the cell on its
 // left or above it, so every pixel of the grid belongs to exactly one cell.
+//
+// Widths, the row height and the text's indents are 96-DPI numbers, placed at the grid's
+// DPI; the grid lines stay one pixel wide, as the system's own lines do.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "base/dpi_scale.h"
 
 struct GridRect {
   int left = 0;
@@ -49,6 +54,9 @@ class GridGeometry {
 
   GridGeometry(int rowCount, int rowHeight);
 
+  // The DPI at which the cells are laid out; the client size is in its pixels.
+  void SetDpi(int dpi);
+
   // Column widths, column 0 first. The left column is kept in range.
   void SetColWidths(const std::vector<int>& widths);
   void SetClientSize(int width, int height);
@@ -74,15 +82,18 @@ class GridGeometry {
   // The cell under client point (x, y), grid lines included; nullopt outside the cells.
   std::optional<GridCell> HitTest(int x, int y) const;
 
-  // Where a cell's text starts: vertically centred for a font of the given pixel height
-  // (its absolute value counts), 2 pixels in from the left in column 0 and 1 elsewhere.
-  static GridPoint TextOrigin(int col, const GridRect& cell, int32_t fontHeight);
+  // Where a cell's text starts: vertically centred for a font of the given 96-DPI height
+  // (its absolute value counts), 2 pixels in from the left in column 0 and 1 elsewhere,
+  // these numbers scaled to dpi.
+  static GridPoint TextOrigin(int col, const GridRect& cell, int32_t fontHeight,
+                              int dpi = kDesignDpi);
 
  private:
   int ColCount() const { return static_cast<int>(widths_.size()); }
   // The column's drawn width plus its grid line.
   int Extent(int col) const;
-  int RowPitch() const { return rowHeight_ + kGridLineWidth; }
+  int RowHeight() const { return ScaleForDpi(rowHeight_, dpi_); }
+  int RowPitch() const { return RowHeight() + kGridLineWidth; }
   int ScrollRoom() const;
   // The first column from which columns through last fit in the scrolling room, not below
   // first; last itself when it alone does not fit.
@@ -96,4 +107,5 @@ class GridGeometry {
   int clientWidth_ = 0;
   int clientHeight_ = 0;
   int leftCol_ = 1;
+  int dpi_ = kDesignDpi;
 };

@@ -10,6 +10,7 @@
 #include "editor/win32_key_menu.h"
 #include "ui/application.h"
 #include "ui/color.h"
+#include "ui/dpi.h"
 #include "ui/log_font.h"
 #include "ui/selected_object.h"
 
@@ -31,17 +32,16 @@ FontInfo MakeFont(const char* name, int32_t height, int32_t color, uint8_t style
   return font;
 }
 
-// The font of the desktop's menus, in the colour of window text.
+// The font of the desktop's menus as at 96 DPI, in the colour of window text.
 FontInfo DesktopMenuFont() {
-  NONCLIENTMETRICSA metrics = {};
-  metrics.cbSize = sizeof metrics;
-  if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-    return FontInfo{};
-  return ui::FontInfoOf(metrics.lfMenuFont, FontInfo::kWindowText);
+  const LOGFONTA font = ui::MenuLogFontForDpi(kDesignDpi);
+  if (!font.lfFaceName[0]) return FontInfo{};
+  return ui::FontInfoOf(font, FontInfo::kWindowText);
 }
 
+// The alignment gives the width.
 void PlaceAligned(ui::Control& control, int height, ui::Alignment align) {
-  control.SetSize(control.Width(), height);
+  control.SetSize(0, height);
   control.SetAlign(align);
 }
 
@@ -160,13 +160,18 @@ void TFmKey::LayoutButtonPanel() {
   BtnExit.SetCaption("Cancel");
 }
 
+void TFmKey::DpiChanged() {
+  ui::Form::DpiChanged();
+  SetIcons();
+}
+
 void TFmKey::SetIcons() {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
   // Shared icons belong to the system, which frees them with the module.
-  const auto load = [instance](int metricX, int metricY) {
+  const auto load = [this, instance](int metricX, int metricY) {
     return reinterpret_cast<LPARAM>(LoadImageA(instance, kIconName, IMAGE_ICON,
-                                               GetSystemMetrics(metricX), GetSystemMetrics(metricY),
-                                               LR_SHARED));
+                                               ui::SystemMetricForDpi(metricX, Dpi()),
+                                               ui::SystemMetricForDpi(metricY, Dpi()), LR_SHARED));
   };
   SendMessageA(Handle(), WM_SETICON, ICON_BIG, load(SM_CXICON, SM_CYICON));
   SendMessageA(Handle(), WM_SETICON, ICON_SMALL, load(SM_CXSMICON, SM_CYSMICON));

@@ -133,6 +133,8 @@ class TFmKey : public ui::Form, public EditorControls {
   void LayoutToolbar();
   void LayoutButtonPanel();
   void SetIcons();
+  // The icons at the sizes of the new DPI.
+  void DpiChanged() override;
   // The file dialogs' owner: this window while it is shown, otherwise the main window.
   HWND DialogOwner() const;
 

@@ -4,7 +4,7 @@
 
 #include "editor/grid_key_file.h"
 #include "keyfile/key_file.h"
-#include "ui/window_dc.h"
+#include "base/dpi_scale.h"
 
 namespace {
 
@@ -14,12 +14,6 @@ constexpr char kFileExtension[] = "swq";
 constexpr DWORD kOpenOptions =
     OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_ENABLESIZING;
 constexpr DWORD kSaveOptions = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLESIZING;
-
-// The screen's pixels per inch, by which a keystroke file's point size becomes a height.
-int ScreenPixelsPerInch() {
-  const ui::WindowDc screen(nullptr);
-  return GetDeviceCaps(screen.Get(), LOGPIXELSY);
-}
 
 void SetKeyFileDialog(ui::FileDialog& dialog) {
   dialog.SetFilter(kFileDescription, kFilePattern);
@@ -48,14 +42,13 @@ void KeyFileCommands::Load(const std::string& path) {
   keyFileLoaded_ = false;
   GridKeyFile target(grid_, controls_);
   target.OnSignatureMatched = [this] { keyFileLoaded_ = true; };
-  const int pixelsPerInch = ScreenPixelsPerInch();
-  store_.Load(path, [&](ByteSource& in) { ReadKeyFile(in, target, pixelsPerInch); });
+  // Files hold the font as at 96 DPI, as the grid does, whatever the screen.
+  store_.Load(path, [&](ByteSource& in) { ReadKeyFile(in, target, kDesignDpi); });
 }
 
 void KeyFileCommands::Save(HWND owner) {
   SaveDlg.SetInitialDir(exeDir_);
   if (!SaveDlg.Execute(owner)) return;
   const GridKeyFile source(grid_, controls_);
-  const int pixelsPerInch = ScreenPixelsPerInch();
-  store_.Save(SaveDlg.FileName(), [&](ByteSink& out) { WriteKeyFile(out, source, pixelsPerInch); });
+  store_.Save(SaveDlg.FileName(), [&](ByteSink& out) { WriteKeyFile(out, source, kDesignDpi); });
 }

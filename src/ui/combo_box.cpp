@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "ui/dpi.h"
+
 namespace ui {
 
 ComboBox::ComboBox(WinControl& parent) : WinControl(&parent) {
@@ -46,8 +48,14 @@ int ComboBox::ItemHeight() const {
 }
 
 void ComboBox::SetItemHeight(int height) {
-  SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, height);
+  itemHeight_ = height;
+  SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, Scale(height));
   SizeDroppedList();
+}
+
+void ComboBox::ScaleToDpi() {
+  WinControl::ScaleToDpi();
+  if (itemHeight_ > 0) SetItemHeight(itemHeight_);
 }
 
 void ComboBox::SetDropDownCount(int count) {
@@ -110,7 +118,8 @@ void ComboBox::SizeDroppedList() {
   if (!Handle()) return;
   const int field =
       static_cast<int>(SendMessageA(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-  const int height = field + GetSystemMetrics(SM_CYEDGE) * 2 + dropDownCount_ * ItemHeight() + 2;
+  const int height =
+      field + SystemMetricForDpi(SM_CYEDGE, Dpi()) * 2 + dropDownCount_ * ItemHeight() + 2;
   SetWindowPos(Handle(), nullptr, Left(), Top(), Width(), height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

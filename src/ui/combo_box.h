@@ -28,7 +28,7 @@ class ComboBox : public WinControl {
   // The text of the picked item, empty for none.
   std::string Text() const;
 
-  // Height of the rows of the list.
+  // Height of the rows of the list: in pixels; set as a 96-DPI number.
   int ItemHeight() const;
   void SetItemHeight(int height);
   // Most rows the dropped list shows before it scrolls.
@@ -40,12 +40,14 @@ class ComboBox : public WinControl {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void Changed(Change change) override;
+  void ScaleToDpi() override;
 
  private:
   LRESULT Colors(HDC dc);
   void SizeDroppedList();
 
   int dropDownCount_ = 8;
+  int itemHeight_ = 0;  // 96-DPI; 0: the system's
   GdiBrush background_;
 };
 

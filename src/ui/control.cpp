@@ -23,6 +23,37 @@ Control::~Control() {
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {
+  layout_ = {left, top, width, height};
+  ApplyBounds(Scale(left), Scale(top), Scale(width), Scale(height));
+}
+
+void Control::SetPixelBounds(int left, int top, int width, int height) {
+  const int dpi = Dpi();
+  layout_ = {UnscaleForDpi(left, dpi), UnscaleForDpi(top, dpi), UnscaleForDpi(width, dpi),
+             UnscaleForDpi(height, dpi)};
+  ApplyBounds(left, top, width, height);
+}
+
+int Control::Dpi() const {
+  return parent_ ? parent_->Dpi() : kDesignDpi;
+}
+
+void Control::ScaleToDpi() {
+  ScaleBoundsToDpi();
+  ScaleFontToDpi();
+}
+
+void Control::ScaleBoundsToDpi() {
+  ApplyBounds(Scale(layout_.left), Scale(layout_.top), Scale(layout_.width), Scale(layout_.height));
+}
+
+void Control::ScaleFontToDpi() {
+  fontHandle_.Reset();
+  Changed(Change::kFont);
+  Invalidate();
+}
+
+void Control::ApplyBounds(int left, int top, int width, int height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   Invalidate();
   left_ = left;
@@ -38,11 +69,18 @@ void Control::SetAlign(Alignment align) {
   if (parent_) parent_->AlignControls();
 }
 
+// The window placed itself: the 96-DPI bounds follow, unless it took the place it was given.
 void Control::StoreBounds(const RECT& bounds) {
+  if (bounds.left == left_ && bounds.top == top_ && bounds.right - bounds.left == width_ &&
+      bounds.bottom - bounds.top == height_)
+    return;
   left_ = bounds.left;
   top_ = bounds.top;
   width_ = bounds.right - bounds.left;
   height_ = bounds.bottom - bounds.top;
+  const int dpi = Dpi();
+  layout_ = {UnscaleForDpi(left_, dpi), UnscaleForDpi(top_, dpi), UnscaleForDpi(width_, dpi),
+             UnscaleForDpi(height_, dpi)};
 }
 
 void Control::SetVisible(bool visible) {
@@ -68,10 +106,10 @@ const FontInfo& Control::Font() const {
 HFONT Control::FontHandle() const {
   if (!font_) {
     if (parent_) return parent_->FontHandle();
-    if (!fontHandle_) fontHandle_ = CreateFontHandle(DefaultFont());
+    if (!fontHandle_) fontHandle_ = CreateFontHandle(DefaultFont(), Dpi());
     return fontHandle_.Get();
   }
-  if (!fontHandle_) fontHandle_ = CreateFontHandle(*font_);
+  if (!fontHandle_) fontHandle_ = CreateFontHandle(*font_, Dpi());
   return fontHandle_.Get();
 }
 
@@ -88,7 +126,7 @@ void Control::SetFontColor(Color color) {
   font.color = color;
   font_ = font;
   // The colour is not part of the logical font: the handle stays valid unless there is none.
-  if (!fontHandle_) fontHandle_ = CreateFontHandle(*font_);
+  if (!fontHandle_) fontHandle_ = CreateFontHandle(*font_, Dpi());
   Changed(Change::kFont);
   Invalidate();
 }

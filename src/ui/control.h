@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/dpi_scale.h"
 #include "base/font_info.h"
 #include "ui/color.h"
 #include "ui/gdi_object.h"
@@ -35,15 +36,27 @@ class Control {
 
   WinControl* Parent() const { return parent_; }
 
-  // Position in the parent's client area (a form: on the screen) and outer size.
+  // Position in the parent's client area (a form: on the screen) and outer size, in the
+  // window's pixels.
   int Left() const { return left_; }
   int Top() const { return top_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
   RECT BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
+
+  // The layout numbers of the windows are pixels at 96 DPI: the control takes them scaled
+  // by its window's DPI, now and whenever that DPI changes.
   void SetBounds(int left, int top, int width, int height);
-  void SetPosition(int left, int top) { SetBounds(left, top, width_, height_); }
-  void SetSize(int width, int height) { SetBounds(left_, top_, width, height); }
+  void SetPosition(int left, int top) { SetBounds(left, top, layout_.width, layout_.height); }
+  void SetSize(int width, int height) { SetBounds(layout_.left, layout_.top, width, height); }
+
+  // The DPI of the window the control is on, and a 96-DPI number at that DPI.
+  virtual int Dpi() const;
+  int Scale(int value) const { return ScaleForDpi(value, Dpi()); }
+
+  // Places the control in the window's pixels, for the toolkit's own placing (alignment,
+  // auto-size); the 96-DPI bounds follow, so that the place survives a change of DPI.
+  void SetPixelBounds(int left, int top, int width, int height);
 
   Alignment Align() const { return align_; }
   // The parent places the control at once, and again whenever its own size changes.
@@ -75,6 +88,12 @@ class Control {
   // The parent's font or colour changed: a control that uses it follows.
   void ParentChanged(Change change);
 
+  // The window's DPI changed: the control takes its 96-DPI bounds at the new scale and makes
+  // its font again. Then, once every control of the window has done so, DpiChanged lets
+  // the controls that place themselves by others do it again.
+  virtual void ScaleToDpi();
+  virtual void DpiChanged() {}
+
   std::function<void()> OnClick;
   std::function<void()> OnMouseEnter;
   std::function<void()> OnMouseLeave;
@@ -91,9 +110,21 @@ class Control {
   // changed by itself.
   void StoreBounds(const RECT& bounds);
   void StoreVisible(bool visible) { visible_ = visible; }
+  // The two halves of ScaleToDpi.
+  void ScaleBoundsToDpi();
+  void ScaleFontToDpi();
 
  private:
+  struct Layout {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+  };
+  void ApplyBounds(int left, int top, int width, int height);
+
   WinControl* parent_;
+  Layout layout_;
   int left_ = 0;
   int top_ = 0;
   int width_ = 0;

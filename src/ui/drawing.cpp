@@ -4,8 +4,9 @@
 
 namespace ui {
 
-GdiFont CreateFontHandle(const FontInfo& info) {
-  const LOGFONTA font = LogFontOf(info);
+GdiFont CreateFontHandle(const FontInfo& info, int dpi) {
+  LOGFONTA font = LogFontOf(info);
+  font.lfHeight = ScaleForDpi(font.lfHeight, dpi);
   return GdiFont(CreateFontIndirectA(&font));
 }
 

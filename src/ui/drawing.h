@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "base/dpi_scale.h"
 #include "base/font_info.h"
 #include "ui/gdi_object.h"
 
@@ -10,8 +11,9 @@ namespace ui {
 
 enum class BevelCut { kNone, kLowered, kRaised };
 
-// A logical font for the description: face, pixel height, style, charset and pitch.
-GdiFont CreateFontHandle(const FontInfo& info);
+// A logical font for the description: face, pixel height, style, charset and pitch. The
+// height is a 96-DPI height, made at dpi; at 96 the font measures texts as they are stored.
+GdiFont CreateFontHandle(const FontInfo& info, int dpi = kDesignDpi);
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF color);
 

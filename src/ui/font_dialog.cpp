@@ -3,13 +3,17 @@
 #include <commdlg.h>
 
 #include "ui/color.h"
+#include "ui/dpi.h"
 #include "ui/log_font.h"
 #include "ui/system_function.h"
 
 namespace ui {
 
+// The dialog speaks the screen's pixels; the font keeps 96-DPI ones.
 bool FontDialog::Execute(HWND owner) {
+  const int screenDpi = ScreenDpi();
   LOGFONTA logFont = LogFontOf(font_);
+  logFont.lfHeight = ScaleForDpi(logFont.lfHeight, screenDpi);
   const COLORREF color = ToColorRef(font_.color);
   CHOOSEFONTA choose = {};
   choose.lStructSize = sizeof choose;
@@ -23,7 +27,7 @@ bool FontDialog::Execute(HWND owner) {
   // A system colour stays one while the user keeps it.
   const int32_t chosen =
       choose.rgbColors == color ? font_.color : static_cast<int32_t>(choose.rgbColors);
-  font_ = FontInfoOf(logFont, chosen);
+  font_ = FontAtDesignDpi(FontInfoOf(logFont, chosen), screenDpi);
   return true;
 }
 

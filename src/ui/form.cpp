@@ -6,6 +6,7 @@
 #include "ui/access_key.h"
 #include "ui/application.h"
 #include "ui/button.h"
+#include "ui/dpi.h"
 #include "ui/drawing.h"
 #include "ui/window_dc.h"
 
@@ -83,6 +84,7 @@ Form::Form(const std::string& className) : CustomControl(nullptr) {
   StoreVisible(false);
   Application* application = Application::Current();
   CreateOwnWindow(className, Style(), ExStyle(), application ? application->Handle() : nullptr);
+  dpi_ = WindowDpi(Handle());
   if (application) application->AddForm(*this);
 }
 
@@ -100,15 +102,13 @@ void Form::SetCaption(const std::string& caption) {
 }
 
 void Form::SetBorderStyle(BorderStyle style) {
-  const int width = ClientWidth();
-  const int height = ClientHeight();
   borderStyle_ = style;
   const DWORD visible = GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE;
   SetWindowLongA(Handle(), GWL_STYLE, static_cast<LONG>(Style() | visible));
   SetWindowLongA(Handle(), GWL_EXSTYLE, static_cast<LONG>(ExStyle()));
   SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  SetClientSize(width, height);
+  SetClientSize(clientWidth_, clientHeight_);
 }
 
 void Form::SetStayOnTop(bool stayOnTop) {
@@ -118,12 +118,10 @@ void Form::SetStayOnTop(bool stayOnTop) {
 }
 
 void Form::SetBorderWidth(int width) {
-  const int clientWidth = ClientWidth();
-  const int clientHeight = ClientHeight();
   borderWidth_ = width;
   SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  SetClientSize(clientWidth, clientHeight);
+  SetClientSize(clientWidth_, clientHeight_);
 }
 
 int Form::ClientWidth() const {
@@ -139,10 +137,14 @@ int Form::ClientHeight() const {
 }
 
 void Form::SetClientSize(int width, int height) {
-  RECT outer = {0, 0, width, height};
-  AdjustWindowRectEx(&outer, Style(), FALSE, ExStyle());
-  InflateRect(&outer, borderWidth_, borderWidth_);
-  SetSize(outer.right - outer.left, outer.bottom - outer.top);
+  clientWidth_ = width;
+  clientHeight_ = height;
+  RECT outer = {0, 0, Scale(width), Scale(height)};
+  // The frame is the system's, at the DPI the system gives the window; a WM_DPICHANGED that
+  // the system did not send leaves it as it was.
+  AdjustWindowRectForDpi(outer, Style(), ExStyle(), WindowDpi(Handle()));
+  InflateRect(&outer, Scale(borderWidth_), Scale(borderWidth_));
+  SetPixelBounds(Left(), Top(), outer.right - outer.left, outer.bottom - outer.top);
 }
 
 void Form::SetDialogFrame(const std::string& caption, int clientWidth, int clientHeight) {
@@ -154,8 +156,29 @@ void Form::SetDialogFrame(const std::string& caption, int clientWidth, int clien
 }
 
 void Form::CenterOnScreen() {
-  SetPosition((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2,
-              (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2);
+  const RECT work = WorkAreaOf(BoundsRect());
+  SetPixelBounds(work.left + (work.right - work.left - Width()) / 2,
+                 work.top + (work.bottom - work.top - Height()) / 2, Width(), Height());
+}
+
+void Form::ChangeDpi(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  ScaleToDpi();
+  SetPixelBounds(suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top);
+  // The frame's metrics change with the DPI.
+  SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  if (borderStyle_ != BorderStyle::kSizeable) SetClientSize(clientWidth_, clientHeight_);
+  AlignControls();
+  DpiChanged();
+  if (FormShown()) Repaint();
+}
+
+// The form's place is the screen's: ChangeDpi sets it, not the scale.
+void Form::ScaleToDpi() {
+  ScaleFontToDpi();
+  ScaleChildrenToDpi();
 }
 
 void Form::Show() {
@@ -288,7 +311,7 @@ void Form::PaintBorder() {
   MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
   OffsetRect(&client, -window.left, -window.top);
   RECT band = client;
-  InflateRect(&band, borderWidth_, borderWidth_);
+  InflateRect(&band, Scale(borderWidth_), Scale(borderWidth_));
   WindowDc dc(Handle(), WindowDc::kWholeWindow);
   ExcludeClipRect(dc.Get(), client.left, client.top, client.right, client.bottom);
   FillSolid(dc.Get(), band, ToColorRef(BackColor()));
@@ -298,6 +321,9 @@ LRESULT Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
       Close();
+      return 0;
+    case WM_DPICHANGED:
+      ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
@@ -312,7 +338,7 @@ LRESULT Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         const LRESULT result = CustomControl::OnMessage(message, wParam, lParam);
         RECT* client = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
                               : reinterpret_cast<RECT*>(lParam);
-        InflateRect(client, -borderWidth_, -borderWidth_);
+        InflateRect(client, -Scale(borderWidth_), -Scale(borderWidth_));
         return result;
       }
       break;

@@ -35,13 +35,23 @@ class Form : public CustomControl {
   bool StayOnTop() const { return stayOnTop_; }
   void SetStayOnTop(bool stayOnTop);
 
-  // A band of the form's colour between the frame and the client area, on every side.
+  // A band of the form's colour between the frame and the client area, on every side; the
+  // width is a 96-DPI number.
   int BorderWidth() const { return borderWidth_; }
   void SetBorderWidth(int width);
 
+  // The client area in pixels; SetClientSize takes a 96-DPI size, which the form keeps at
+  // every DPI it is shown at, unless the user sizes it.
   int ClientWidth() const;
   int ClientHeight() const;
   void SetClientSize(int width, int height);
+
+  // The DPI of the monitor the form is on, as the system last told it.
+  int Dpi() const override { return dpi_; }
+  // The form moved to a monitor of another DPI: it takes the suggested place (a form of
+  // fixed size keeps its 96-DPI client size at the new scale), and every control its bounds
+  // and font at the new DPI. WM_DPICHANGED comes here.
+  void ChangeDpi(int dpi, const RECT& suggested);
 
   // The frame of the program's dialogs: the caption, the dialog border, a band of the form's
   // colour 6 pixels wide inside it, the client size, and the form centred on the screen each
@@ -50,7 +60,8 @@ class Form : public CustomControl {
 
   // Centres the form when it is first shown.
   void SetCenterOnFirstShow(bool center) { centerOnFirstShow_ = center; }
-  // left := (screen width - width) div 2, top likewise, with the outer size.
+  // left := (width of the work area - width) div 2 from the work area's left edge, top
+  // likewise, with the outer size and the work area of the monitor the form is on.
   void CenterOnScreen();
 
   // Shows the form (raising OnShow when it was hidden) and activates it.
@@ -91,6 +102,7 @@ class Form : public CustomControl {
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Changed(Change change) override;
+  void ScaleToDpi() override;
 
  private:
   DWORD Style() const;
@@ -106,6 +118,9 @@ class Form : public CustomControl {
   std::string caption_;
   BorderStyle borderStyle_ = BorderStyle::kSizeable;
   int borderWidth_ = 0;
+  int clientWidth_ = 0;
+  int clientHeight_ = 0;
+  int dpi_ = kDesignDpi;
   HWND lastFocus_ = nullptr;
   Button* defaultButton_ = nullptr;
   bool stayOnTop_ = false;

@@ -16,6 +16,7 @@ GdiBitmap Image::LoadBitmapResource(const char* name) {
 
 void Image::SetPicture(GdiBitmap picture) {
   picture_ = std::move(picture);
+  scaled_.Reset();
   Invalidate();
 }
 
@@ -24,12 +25,33 @@ void Image::SetTransparent(bool transparent) {
   Invalidate();
 }
 
-void Image::Paint(HDC dc) {
-  if (!picture_) return;
+HBITMAP Image::PictureAtDpi(HDC dc) {
+  if (Dpi() == kDesignDpi) return picture_.Get();
+  if (scaled_ && scaledDpi_ == Dpi()) return scaled_.Get();
   BITMAP info = {};
   GetObjectA(picture_.Get(), sizeof info, &info);
+  const int width = Scale(info.bmWidth);
+  const int height = Scale(info.bmHeight);
+  scaled_.Reset(CreateCompatibleBitmap(dc, width, height));
+  scaledDpi_ = Dpi();
   MemoryDc source(dc);
-  SelectedObject selected(source.Get(), picture_.Get());
+  SelectedObject sourcePicture(source.Get(), picture_.Get());
+  MemoryDc target(dc);
+  SelectedObject targetPicture(target.Get(), scaled_.Get());
+  SetStretchBltMode(target.Get(), HALFTONE);
+  SetBrushOrgEx(target.Get(), 0, 0, nullptr);
+  StretchBlt(target.Get(), 0, 0, width, height, source.Get(), 0, 0, info.bmWidth, info.bmHeight,
+             SRCCOPY);
+  return scaled_.Get();
+}
+
+void Image::Paint(HDC dc) {
+  if (!picture_) return;
+  const HBITMAP picture = PictureAtDpi(dc);
+  BITMAP info = {};
+  GetObjectA(picture, sizeof info, &info);
+  MemoryDc source(dc);
+  SelectedObject selected(source.Get(), picture);
   if (transparent_) {
     const COLORREF clear = GetPixel(source.Get(), 0, info.bmHeight - 1);
     GdiTransparentBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source.Get(), 0, 0, info.bmWidth,

@@ -1,5 +1,7 @@
-// A picture painted on its parent at the control's top-left corner, unscaled; transparent
-// pictures leave out the colour of their bottom-left pixel.
+// A picture painted on its parent at the control's top-left corner; transparent pictures
+// leave out the colour of their bottom-left pixel. The pictures are drawn for 96 DPI: at
+// another DPI the control paints a copy scaled once with the system's halftone filter,
+// which averages the pixels that each new pixel covers.
 #pragma once
 
 #include <windows.h>
@@ -23,7 +25,12 @@ class Image : public GraphicControl {
   void Paint(HDC dc) override;
 
  private:
+  // The picture at the window's DPI: the picture itself at 96 DPI, else the scaled copy.
+  HBITMAP PictureAtDpi(HDC dc);
+
   GdiBitmap picture_;
+  GdiBitmap scaled_;
+  int scaledDpi_ = 0;
   bool transparent_ = false;
 };
 

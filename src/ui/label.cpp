@@ -47,7 +47,8 @@ void Label::Paint(HDC dc) {
 }
 
 void Label::Changed(Change change) {
-  if (change == Change::kFont) AdjustSize();
+  // The 96-DPI size of a label that sizes itself is its text's at the window's DPI.
+  if (change == Change::kFont || change == Change::kBounds) AdjustSize();
   GraphicControl::Changed(change);
 }
 
@@ -62,7 +63,7 @@ void Label::AdjustSize() {
   RECT rect = {0, 0, 0, 0};
   const std::string text = caption_.empty() ? " " : caption_;
   DrawTextA(screen.Get(), text.c_str(), -1, &rect, TextFormat() | DT_CALCRECT);
-  SetSize(rect.right, rect.bottom);
+  SetPixelBounds(Left(), Top(), rect.right, rect.bottom);
 }
 
 }  // namespace ui

@@ -26,13 +26,21 @@ void LabeledEdit::Changed(Change change) {
   if (change == Change::kVisible) EditLabel.SetVisible(Visible());
 }
 
+void LabeledEdit::DpiChanged() {
+  Edit::DpiChanged();
+  PlaceLabel();
+}
+
 void LabeledEdit::PlaceLabel() {
+  const int spacing = Scale(kLabelSpacing);
+  const int width = EditLabel.Width();
+  const int height = EditLabel.Height();
   if (labelPosition_ == LabelPosition::kAbove) {
-    EditLabel.SetPosition(Left(), Top() - EditLabel.Height() - kLabelSpacing);
+    EditLabel.SetPixelBounds(Left(), Top() - height - spacing, width, height);
     return;
   }
-  EditLabel.SetPosition(Left() - EditLabel.Width() - kLabelSpacing,
-                        Top() + (Height() - EditLabel.Height()) / 2);
+  EditLabel.SetPixelBounds(Left() - width - spacing, Top() + (Height() - height) / 2, width,
+                           height);
 }
 
 }  // namespace ui

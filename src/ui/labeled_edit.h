@@ -30,6 +30,7 @@ class LabeledEdit : public Edit {
 
  protected:
   void Changed(Change change) override;
+  void DpiChanged() override;
 
  private:
   void PlaceLabel();

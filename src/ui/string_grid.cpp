@@ -164,7 +164,7 @@ void StringGrid::PlaceEditor() {
   if (!cell) return;
   // The editor's text lies where the cell's text is drawn: a borderless field of one line
   // at the text's origin, without margins.
-  const GridPoint origin = GridGeometry::TextOrigin(editCol_, *cell, Font().height);
+  const GridPoint origin = GridGeometry::TextOrigin(editCol_, *cell, Font().height, Dpi());
   TEXTMETRICA metrics = {};
   {
     WindowDc screen(nullptr);
@@ -173,7 +173,7 @@ void StringGrid::PlaceEditor() {
   }
   const int top = std::max(origin.y, cell->top);
   const int height = std::min<int>(metrics.tmHeight, cell->bottom - top);
-  editor_->SetBounds(origin.x, top, std::max(cell->right - origin.x, 1), std::max(height, 1));
+  editor_->SetPixelBounds(origin.x, top, std::max(cell->right - origin.x, 1), std::max(height, 1));
   SendMessageA(editor_->Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
 }
 
@@ -326,7 +326,14 @@ void StringGrid::Resized(int width, int height) {
   Invalidate();
 }
 
+void StringGrid::DpiChanged() {
+  CustomControl::DpiChanged();
+  Refresh();
+  if (editing_) PlaceEditor();
+}
+
 void StringGrid::Refresh() {
+  geometry_.SetDpi(Dpi());
   geometry_.SetColWidths(model_.ColWidths());
   geometry_.ScrollInView(model_.Col());
   UpdateScrollBar();
@@ -423,7 +430,7 @@ void StringGrid::PaintColumn(HDC dc, int col, int rows) {
   for (int row = 0; row < rows; ++row) {
     const GridRect cell = *geometry_.CellRect(col, row);
     const RECT rect = ToRect(cell);
-    const GridPoint origin = GridGeometry::TextOrigin(col, cell, font.height);
+    const GridPoint origin = GridGeometry::TextOrigin(col, cell, font.height, Dpi());
     SetBkColor(dc, CellBackground(col, row));
     const std::string& text = model_.Cell(col, row);
     ExtTextOutA(dc, origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, &rect, text.data(),

@@ -67,6 +67,9 @@ class StringGrid : public CustomControl {
 
   ColumnFontEvent OnColumnFont;
 
+  // Lays the cells out again at the window's new DPI; the widths stay the model's.
+  void DpiChanged() override;
+
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void PaintContent(HDC dc, const RECT& client) override;

@@ -37,24 +37,38 @@ void WinControl::AlignControls() {
   const int width = std::max<int>(room.right - room.left, 0);
   for (Control* control : controls_) {
     if (control->Align() != Alignment::kTop) continue;
-    control->SetBounds(room.left, room.top, width, control->Height());
+    control->SetPixelBounds(room.left, room.top, width, control->Height());
     room.top += control->Height();
   }
   for (Control* control : controls_) {
     if (control->Align() != Alignment::kBottom) continue;
     room.bottom -= control->Height();
-    control->SetBounds(room.left, room.bottom, width, control->Height());
+    control->SetPixelBounds(room.left, room.bottom, width, control->Height());
   }
   const int height = std::max<int>(room.bottom - room.top, 0);
   for (Control* control : controls_) {
     if (control->Align() != Alignment::kRight) continue;
     room.right -= control->Width();
-    control->SetBounds(room.right, room.top, control->Width(), height);
+    control->SetPixelBounds(room.right, room.top, control->Width(), height);
   }
   for (Control* control : controls_) {
     if (control->Align() != Alignment::kClient) continue;
-    control->SetBounds(room.left, room.top, std::max<int>(room.right - room.left, 0), height);
+    control->SetPixelBounds(room.left, room.top, std::max<int>(room.right - room.left, 0), height);
   }
+}
+
+void WinControl::ScaleToDpi() {
+  Control::ScaleToDpi();
+  ScaleChildrenToDpi();
+}
+
+void WinControl::ScaleChildrenToDpi() {
+  for (Control* control : controls_) control->ScaleToDpi();
+  AlignControls();
+}
+
+void WinControl::DpiChanged() {
+  for (Control* control : controls_) control->DpiChanged();
 }
 
 RECT WinControl::AlignArea() const {

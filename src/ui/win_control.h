@@ -39,6 +39,10 @@ class WinControl : public Control {
   // the right edge leftwards, and the client ones in what is left.
   void AlignControls();
 
+  // The window and its children, at the window's DPI.
+  void ScaleToDpi() override;
+  void DpiChanged() override;
+
  protected:
   // Registers one of our window classes once per process.
   static void RegisterWindowClass(const std::string& className);
@@ -58,6 +62,9 @@ class WinControl : public Control {
 
   // Where the aligned children go: the client area.
   virtual RECT AlignArea() const;
+
+  // Each child control at the window's DPI, then the aligned ones placed again.
+  void ScaleChildrenToDpi();
 
   virtual void ControlAdded(Control&) {}
   virtual void ControlRemoved(Control&) {}

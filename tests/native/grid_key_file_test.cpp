@@ -153,4 +153,35 @@ TEST(GridKeyFileTest, TruncatedFileKeepsWhatWasRead) {
   EXPECT_EQ(opened.AllCells()[2], saved.AllCells()[2]);
 }
 
+// A screen at 144 DPI: the user picks Arial at 10 points in the font dialog, which speaks that
+// screen's pixels (-20), and composes the same group as a user at 96 DPI, whose 10 points are
+// -13. The grid keeps the font as at 96 DPI, so both files are the same bytes, and the file
+// from the larger screen opens at 96 DPI with the widths and the font of the other.
+TEST(GridKeyFileTest, FileSavedAt144DpiIsTheFileSavedAt96) {
+  struct Screen {
+    int dpi;
+    int32_t pickedHeight;
+  };
+  std::vector<std::string> files;
+  for (const Screen screen : {Screen{96, -13}, Screen{144, -20}}) {
+    Editor editor;
+    FontInfo picked;
+    picked.name = "Arial";
+    picked.height = screen.pickedHeight;
+    editor.grid.SetFont(FontAtDesignDpi(picked, screen.dpi));
+    editor.grid.AddKeystroke("A", "65");
+    editor.grid.AddKeystroke("[Text]", "a text wider than the default column");
+    files.push_back(editor.Save());
+  }
+  EXPECT_EQ(files[1], files[0]);
+
+  Editor at96;
+  ASSERT_EQ(at96.Open(files[0]), "");
+  Editor from144;
+  ASSERT_EQ(from144.Open(files[1]), "");
+  EXPECT_EQ(from144.grid.Font(), at96.grid.Font());
+  EXPECT_EQ(from144.grid.Font().height, -13);
+  EXPECT_EQ(from144.grid.ColWidths(), at96.grid.ColWidths());
+}
+
 }  // namespace

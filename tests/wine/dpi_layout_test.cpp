@@ -1,0 +1,236 @@
+// Every window of the program at the display's DPI, whatever it is (the suite runs at 96,
+// 144 and 192): its size is its 96-DPI size times the scale, every caption fits the control
+// that shows it and no self-sized label runs into a windowed control beside it; a window sent
+// WM_DPICHANGED lays itself out at the new scale and back again to the pixel; and a
+// screenshot of each window for the artefacts, named after the DPI.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/program_forms.h"
+#include "base/dpi_scale.h"
+#include "playback/run_state.h"
+#include "program_windows.h"
+#include "ui/button.h"
+#include "ui/dpi.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/radio_button.h"
+#include "ui/speed_button.h"
+#include "ui/static_text.h"
+#include "ui/window_dc.h"
+#include "wine_support.h"
+
+namespace {
+
+// A window, its size at 96 DPI and whether that size is the client's or the outer one.
+struct WindowCase {
+  const char* name;
+  std::function<ui::Form&(const ProgramForms&)> form;
+  SIZE size;
+  bool outer;
+};
+
+const std::vector<WindowCase>& Windows() {
+  static const std::vector<WindowCase> windows = {
+      {"main_window",
+       [](const ProgramForms& f) -> ui::Form& { return f.FmMain; },
+       {261, 186},
+       false},
+      {"editor", [](const ProgramForms& f) -> ui::Form& { return f.FmKey; }, {740, 480}, true},
+      {"set_text", [](const ProgramForms& f) -> ui::Form& { return f.FmText; }, {540, 361}, false},
+      {"set_variable",
+       [](const ProgramForms& f) -> ui::Form& { return f.FmVar; },
+       {266, 218},
+       false},
+      {"about", [](const ProgramForms& f) -> ui::Form& { return f.FmAbout; }, {266, 178}, false},
+      {"set_hotkey",
+       [](const ProgramForms& f) -> ui::Form& { return f.FmHotKey; },
+       {221, 166},
+       false},
+  };
+  return windows;
+}
+
+SIZE ShownSize(const ui::Form& form, bool outer) {
+  if (outer) return {form.Width(), form.Height()};
+  return {form.ClientWidth(), form.ClientHeight()};
+}
+
+// The caption of a control that shows one, and the room it has for it.
+struct Caption {
+  std::string text;
+  int room = 0;
+};
+
+bool CaptionOf(const ui::Control& control, Caption& caption) {
+  if (const auto* label = dynamic_cast<const ui::Label*>(&control)) {
+    caption = {label->Caption(), control.Width()};
+  } else if (const auto* speed = dynamic_cast<const ui::SpeedButton*>(&control)) {
+    caption = {speed->Caption(), control.Width()};
+  } else if (const auto* button = dynamic_cast<const ui::Button*>(&control)) {
+    caption = {button->Caption(), control.Width()};
+  } else if (const auto* radio = dynamic_cast<const ui::RadioButton*>(&control)) {
+    // The check box and its gap come before the text.
+    const int box = ui::SystemMetricForDpi(SM_CXMENUCHECK, control.Dpi());
+    caption = {radio->Caption(), control.Width() - box - control.Scale(4)};
+  } else if (const auto* text = dynamic_cast<const ui::StaticText*>(&control)) {
+    caption = {text->Caption(), control.Width()};
+  } else {
+    return false;
+  }
+  return !caption.text.empty();
+}
+
+int TextWidth(const ui::Control& control, const std::string& text) {
+  const ui::WindowDc screen(nullptr);
+  const HGDIOBJ old = SelectObject(screen.Get(), control.FontHandle());
+  RECT rect = {0, 0, 0, 0};
+  DrawTextA(screen.Get(), text.c_str(), -1, &rect, DT_CALCRECT | DT_SINGLELINE);
+  SelectObject(screen.Get(), old);
+  return rect.right;
+}
+
+void ForEachControl(const ui::WinControl& parent, const std::function<void(ui::Control&)>& visit) {
+  for (ui::Control* control : parent.Controls()) {
+    visit(*control);
+    if (const auto* windowed = dynamic_cast<const ui::WinControl*>(control))
+      ForEachControl(*windowed, visit);
+  }
+}
+
+// Every control's pixel bounds, in the order of the tree.
+std::vector<RECT> AllBounds(const ui::Form& form) {
+  std::vector<RECT> bounds;
+  ForEachControl(form, [&](ui::Control& control) { bounds.push_back(control.BoundsRect()); });
+  return bounds;
+}
+
+bool SameRects(const std::vector<RECT>& a, const std::vector<RECT>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!EqualRect(&a[i], &b[i])) return false;
+  return true;
+}
+
+void SendDpiChanged(ui::Form& form, int dpi) {
+  RECT suggested;
+  GetWindowRect(form.Handle(), &suggested);
+  SendMessageA(form.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+               reinterpret_cast<LPARAM>(&suggested));
+}
+
+class DpiLayoutTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    state_ = new RunState();
+    forms_ = new ProgramForms(
+        CreateProgramForms(wt::TestApplication(), *state_, ui::Application::ExeFolder()));
+  }
+  static void TearDownTestSuite() {
+    wt::TestApplication().DestroyForms();
+    delete forms_;
+    delete state_;
+  }
+
+  static RunState* state_;
+  static ProgramForms* forms_;
+};
+
+RunState* DpiLayoutTest::state_ = nullptr;
+ProgramForms* DpiLayoutTest::forms_ = nullptr;
+
+TEST_F(DpiLayoutTest, EveryWindowIsItsSizeTimesTheScale) {
+  const int dpi = ui::WindowDpi(forms_->FmMain.Handle());
+  EXPECT_EQ(dpi, ui::ScreenDpi());
+  for (const WindowCase& window : Windows()) {
+    const ui::Form& form = window.form(*forms_);
+    EXPECT_EQ(form.Dpi(), dpi) << window.name;
+    const SIZE shown = ShownSize(form, window.outer);
+    EXPECT_LE(std::abs(shown.cx - window.size.cx * dpi / 96), 1) << window.name << " " << dpi;
+    EXPECT_LE(std::abs(shown.cy - window.size.cy * dpi / 96), 1) << window.name << " " << dpi;
+  }
+}
+
+TEST_F(DpiLayoutTest, EveryCaptionFitsItsControl) {
+  for (const WindowCase& window : Windows()) {
+    ui::Form& form = window.form(*forms_);
+    std::vector<const ui::Control*> windowed;
+    std::vector<const ui::Label*> labels;
+    ForEachControl(form, [&](ui::Control& control) {
+      if (!control.Visible()) return;
+      Caption caption;
+      if (CaptionOf(control, caption)) {
+        EXPECT_LE(TextWidth(control, caption.text), caption.room)
+            << window.name << ": \"" << caption.text << "\"";
+      }
+      if (dynamic_cast<ui::WinControl*>(&control)) windowed.push_back(&control);
+      if (const auto* label = dynamic_cast<const ui::Label*>(&control)) labels.push_back(label);
+    });
+    // A windowed control hides the part of a label that runs under it.
+    for (const ui::Label* label : labels) {
+      for (const ui::Control* other : windowed) {
+        if (other->Parent() != label->Parent()) continue;
+        const RECT a = label->BoundsRect();
+        const RECT b = other->BoundsRect();
+        RECT overlap;
+        EXPECT_FALSE(IntersectRect(&overlap, &a, &b))
+            << window.name << ": \"" << label->Caption() << "\" runs under a control";
+      }
+    }
+  }
+}
+
+TEST_F(DpiLayoutTest, WmDpiChangedLaysEachWindowOutAtTheNewScaleAndBack) {
+  for (const WindowCase& window : Windows()) {
+    ui::Form& form = window.form(*forms_);
+    const int dpi = form.Dpi();
+    const int other = dpi == 144 ? 192 : 144;
+    const std::vector<RECT> before = AllBounds(form);
+    const SIZE sizeBefore = ShownSize(form, window.outer);
+
+    SendDpiChanged(form, other);
+    EXPECT_EQ(form.Dpi(), other) << window.name;
+    if (!window.outer) {
+      // The editor is sizeable: it takes the suggested rectangle, which the test leaves alone.
+      const SIZE shown = ShownSize(form, false);
+      EXPECT_LE(std::abs(shown.cx - window.size.cx * other / 96), 1) << window.name;
+      EXPECT_LE(std::abs(shown.cy - window.size.cy * other / 96), 1) << window.name;
+    }
+    ForEachControl(form, [&](ui::Control& control) {
+      if (dynamic_cast<ui::Image*>(&control) || !control.Visible() || control.Width() == 0) return;
+      EXPECT_EQ(control.Dpi(), other) << window.name;
+    });
+
+    SendDpiChanged(form, dpi);
+    const SIZE sizeAfter = ShownSize(form, window.outer);
+    EXPECT_EQ(sizeAfter.cx, sizeBefore.cx) << window.name;
+    EXPECT_EQ(sizeAfter.cy, sizeBefore.cy) << window.name;
+    EXPECT_TRUE(SameRects(AllBounds(form), before)) << window.name << " is not as it was";
+  }
+}
+
+TEST_F(DpiLayoutTest, Screenshots) {
+  forms_->FmMain.SetHotKeyAllCaption("Press <F11> key to make all keystrokes.");
+  forms_->FmMain.SetHotKeyOneCaption("Press <F12> key to make a group of keystrokes.");
+  SetCursorPos(5, 5);
+  const std::string prefix = ARTEFACT_DIR "/dpi" + std::to_string(forms_->FmMain.Dpi()) + "_";
+  for (const WindowCase& window : Windows()) {
+    ui::Form& form = window.form(*forms_);
+    form.Show();
+    form.Repaint();
+    wt::PumpMessages();
+    EXPECT_TRUE(wt::WaitOnScreen(form.Handle())) << window.name;
+    RECT area;
+    GetWindowRect(form.Handle(), &area);
+    EXPECT_TRUE(wt::SaveScreenshot(prefix + window.name + ".bmp", area)) << window.name;
+    form.Hide();
+    wt::PumpMessages();
+  }
+}
+
+}  // namespace
