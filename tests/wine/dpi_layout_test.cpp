@@ -13,6 +13,7 @@
 
 #include "app/program_forms.h"
 #include "base/dpi_scale.h"
+#include "desktop_record.h"
 #include "playback/run_state.h"
 #include "program_windows.h"
 #include "ui/button.h"
@@ -128,20 +129,24 @@ class DpiLayoutTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     state_ = new RunState();
-    forms_ = new ProgramForms(
-        CreateProgramForms(wt::TestApplication(), *state_, ui::Application::ExeFolder()));
+    desktop_ = new wt::DesktopRecord();
+    forms_ = new ProgramForms(CreateProgramForms(wt::TestApplication(), *state_, *desktop_,
+                                                 ui::Application::ExeFolder()));
   }
   static void TearDownTestSuite() {
     wt::TestApplication().DestroyForms();
     delete forms_;
+    delete desktop_;
     delete state_;
   }
 
   static RunState* state_;
+  static wt::DesktopRecord* desktop_;
   static ProgramForms* forms_;
 };
 
 RunState* DpiLayoutTest::state_ = nullptr;
+wt::DesktopRecord* DpiLayoutTest::desktop_ = nullptr;
 ProgramForms* DpiLayoutTest::forms_ = nullptr;
 
 TEST_F(DpiLayoutTest, EveryWindowIsItsSizeTimesTheScale) {
