@@ -120,6 +120,8 @@ std::string KeyRecorder::NameOf(const HookedKey& key) {
   if (Ctrl()) states[win::VK_CONTROL] = 0x80;
   if (Alt()) states[win::VK_MENU] = 0x80;
   if (capsLock_) states[win::VK_CAPITAL] |= 0x01;
+  // At its key-down the key itself is down, as the receiving thread's state has it.
+  states[key.vk] |= 0x80;
   TargetKeyboard target(keyboard_, keyboard_.KeyboardLayoutOf(key.targetThread), states);
   const std::string typed = TypedKeyName(target, key.vk, key.scanCode);
   return typed.empty() ? std::to_string(key.vk) : typed;

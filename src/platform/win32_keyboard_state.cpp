@@ -28,7 +28,8 @@ int Characters(int result, WORD buffer, std::string& chars) {
 int Win32KeyboardState::ToAscii(uint8_t vk, uint32_t scanCode, const KeyStates& states,
                                 std::string& chars) {
   WORD buffer = 0;
-  return Characters(::ToAscii(vk, scanCode, states.data(), &buffer, 0), buffer, chars);
+  const int result = ::ToAscii(vk, scanCode, states.data(), &buffer, 0);
+  return Characters(result, buffer, chars);
 }
 
 KeyboardState::Layout Win32KeyboardState::KeyboardLayoutOf(uint32_t threadId) {
@@ -39,7 +40,7 @@ int Win32KeyboardState::ToAsciiEx(uint8_t vk, uint32_t scanCode, const KeyStates
                                   Layout layout, std::string& chars) {
   if (!layout) return ToAscii(vk, scanCode, states, chars);
   WORD buffer = 0;
-  return Characters(
-      ::ToAsciiEx(vk, scanCode, states.data(), &buffer, 0, reinterpret_cast<HKL>(layout)), buffer,
-      chars);
+  const int result =
+      ::ToAsciiEx(vk, scanCode, states.data(), &buffer, 0, reinterpret_cast<HKL>(layout));
+  return Characters(result, buffer, chars);
 }
