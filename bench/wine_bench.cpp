@@ -143,13 +143,6 @@ class Target {
   HWND hwnd_ = nullptr;
 };
 
-TKeyInfos Group(const std::vector<TKeyInfo>& steps) {
-  TKeyInfos table{TKeyInfo{}};
-  table.insert(table.end(), steps.begin(), steps.end());
-  table.push_back(TKeyInfo{});
-  return table;
-}
-
 // One group request as the hotkey makes it, from the post to the group's end.
 double PlayOneGroup(RunState& state, TFmMain& main, const TKeyInfos& group) {
   state.KeyInfos = group;
@@ -209,8 +202,7 @@ class EditorPair {
   EditorPair(RunState& state, wt::ProgramWindows& windows, int steps)
       : big_(windows.FmKey),
         small_(wt::TestApplication().CreateForm<TFmKey>(
-            state, windows.FmMain, wt::TestApplication().CreateForm<TFmText>(),
-            wt::TestApplication().CreateForm<TFmVar>(), ui::Application::ExeFolder())) {
+            state, windows.FmMain, windows.FmText, windows.FmVar, ui::Application::ExeFolder())) {
     windows.FmMain.Hide();
     Fill(big_, steps);
     Fill(small_, 10);

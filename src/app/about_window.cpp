@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "app/about_settings.h"
-#include "ui/system_function.h"
 
 namespace {
 
@@ -30,9 +29,8 @@ void PlaceLabel(ui::Label& label, int left, int top, const std::string& caption,
 
 }  // namespace
 
-TFmAbout::TFmAbout()
+TFmAbout::TFmAbout(ui::Desktop& desktop)
     : ui::Form("TFmAbout"),
-      ShellOpen(ui::ShellOpen),
       Panel1(*this),
       Image1(Panel1),
       Label1(Panel1),
@@ -41,7 +39,8 @@ TFmAbout::TFmAbout()
       LabelHomePage(Panel1),
       Label3(Panel1),
       LabelEmail(Panel1),
-      BtnOk(*this) {
+      BtnOk(*this),
+      desktop_(desktop) {
   Layout();
   LabelHomePage.OnClick = [this] { LabelHomePageClick(); };
   LabelEmail.OnClick = [this] { LabelEmailClick(); };
@@ -80,11 +79,11 @@ void TFmAbout::Layout() {
 }
 
 void TFmAbout::LabelHomePageClick() {
-  ShellOpen(HomePageUrl, SW_SHOWMAXIMIZED);
+  desktop_.ShellOpen(HomePageUrl, SW_SHOWMAXIMIZED);
 }
 
 void TFmAbout::LabelEmailClick() {
-  ShellOpen(std::string("mailto:") + SupportEmail, SW_SHOWMAXIMIZED);
+  desktop_.ShellOpen(std::string("mailto:") + SupportEmail, SW_SHOWMAXIMIZED);
 }
 
 void TFmAbout::LabelHomePageMouseEnter(ui::Label& sender) {

@@ -4,10 +4,10 @@
 // Its Ok is the default button, so Enter closes it.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "ui/button.h"
+#include "ui/desktop.h"
 #include "ui/form.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -19,11 +19,8 @@ class TFmAbout : public ui::Form {
   static constexpr int kClientHeight = 178;
   static constexpr char kNotice[] = "Freeware, without any warranty.";
 
-  TFmAbout();
-
-  // Opens a file or address with the shell's default action and a show command
-  // (ShellExecuteA); the result is not examined.
-  std::function<void(const std::string& file, int showCommand)> ShellOpen;
+  // The links open through desktop, which must outlive the box.
+  explicit TFmAbout(ui::Desktop& desktop);
 
   void LabelHomePageClick();
   void LabelEmailClick();
@@ -43,4 +40,6 @@ class TFmAbout : public ui::Form {
 
  private:
   void Layout();
+
+  ui::Desktop& desktop_;
 };

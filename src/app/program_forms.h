@@ -16,6 +16,7 @@
 #include "hotkeys/hotkey_window.h"
 #include "playback/run_state.h"
 #include "ui/application.h"
+#include "ui/desktop.h"
 
 // References to the forms, which the application owns and destroys, and what joins them,
 // which must be kept until the forms are destroyed.
@@ -31,7 +32,7 @@ struct ProgramForms {
 };
 
 // Creates the forms in order; each one's creation handler runs as it is made. The first is
-// the main window: the message loop shows it and closing it ends the program. runState
-// must outlive the forms; exeDir is the program's folder with its trailing backslash.
+// the main window: the message loop shows it and closing it ends the program. runState and
+// desktop must outlive the forms; exeDir is the program's folder with its trailing backslash.
 ProgramForms CreateProgramForms(ui::Application& application, RunState& runState,
-                                const std::string& exeDir);
+                                ui::Desktop& desktop, const std::string& exeDir);

@@ -10,17 +10,19 @@
 #include "platform/win32_timer_resolution.h"
 #include "playback/run_state.h"
 #include "ui/application.h"
+#include "ui/desktop.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   KeepTimerResolutionWhileHidden();
-  // The run state outlives the windows that hold it.
+  // The run state and the desktop outlive the windows that hold them.
   RunState runState;
+  ui::SystemDesktop desktop;
   try {
     ui::Application application;
     application.SetTitle("Strokewright");
     const std::string ExeDir = ui::Application::ExeFolder();
 
-    const ProgramForms forms = CreateProgramForms(application, runState, ExeDir);
+    const ProgramForms forms = CreateProgramForms(application, runState, desktop, ExeDir);
 
     const int exitCode = application.Run();
     application.DestroyForms();

@@ -18,9 +18,8 @@ void PlaceStep(ui::RadioButton& radio, ui::Edit& edit, int top, const char* capt
 
 }  // namespace
 
-TFmVar::TFmVar()
+TFmVar::TFmVar(ui::Desktop& desktop)
     : ui::Form("TFmVar"),
-      Beep([] { MessageBeep(0); }),
       Bevel1(*this),
       LabeledEditStart(*this),
       BtnOk(*this),
@@ -29,7 +28,8 @@ TFmVar::TFmVar()
       RadioButtonInc(Panel1),
       EditInc(Panel1),
       RadioButtonDec(Panel1),
-      EditDec(Panel1) {
+      EditDec(Panel1),
+      desktop_(desktop) {
   Layout();
   OnClose = [this] { FormClose(); };
   LabeledEditStart.OnKeyPress = [this](char& key) { LabeledEditStartKeyPress(key); };
@@ -114,7 +114,7 @@ void TFmVar::BtnOkClick() {
       SetModalResult(ui::mrOk);
       return;
   }
-  Beep();
+  desktop_.Beep();
   refused->Focus();
 }
 

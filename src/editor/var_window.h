@@ -5,13 +5,13 @@
 // user left in them from one use to the next. Enter and Esc close nothing.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "ui/bevel.h"
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/form.h"
+#include "ui/desktop.h"
 #include "ui/labeled_edit.h"
 #include "ui/panel.h"
 #include "ui/radio_button.h"
@@ -21,12 +21,11 @@ class TFmVar : public ui::Form {
   static constexpr int kClientWidth = 266;
   static constexpr int kClientHeight = 218;
 
-  TFmVar();
+  // A refused value beeps through desktop, which must outlive the dialog.
+  explicit TFmVar(ui::Desktop& desktop);
 
   // The variable text of the last Ok, as typed: start "(" step ")" or start "(-" step ")".
   std::string VarText;
-  // The refusal's sound: the system's default beep (MessageBeep(0)).
-  std::function<void()> Beep;
 
   void FormClose();
   void LabeledEditStartKeyPress(char& key);
@@ -52,4 +51,6 @@ class TFmVar : public ui::Form {
   // The chosen direction's step field takes input on the window colour, the other is greyed
   // on the panel's.
   void ChooseDirection(ui::Edit& chosen, ui::Edit& other);
+
+  ui::Desktop& desktop_;
 };

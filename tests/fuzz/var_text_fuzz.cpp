@@ -1,8 +1,8 @@
 // Fills the Set Variable dialog's fields with arbitrary text and checks its OK against the
 // dialog's rules as reading_reference.h reads numbers: which field is refused, in which order,
-// and the spec built when none is. An accepted spec is then compiled, and must read back as
-// the start value and the signed step that the dialog accepted. The key filters are checked on
-// every byte of the input too.
+// and the variable text built when none is. An accepted text is then compiled, and must read
+// back as the start value and the signed step that the dialog accepted. The key filters are
+// checked on every byte of the input too.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -65,11 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(check.refused == VarField::kNone, "valid fields refused");
   }
   if (check.refused != VarField::kNone) {
-    Check(check.varText.empty(), "a refusal builds no spec");
+    Check(check.varText.empty(), "a refusal builds no variable text");
     return 0;
   }
   const std::string sign = fields.increase ? "" : "-";
-  Check(check.varText == fields.start + "(" + sign + stepText + ")", "the spec's text");
+  Check(check.varText == fields.start + "(" + sign + stepText + ")", "the variable text");
 
   reference::BareGrid bare;
   bare.grid.SetColCount(3);

@@ -56,9 +56,6 @@ LabelPixels ReadLabel(const ui::Control& label, COLORREF color) {
 class AboutWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fmAbout_->ShellOpen = [this](const std::string& file, int show) {
-      opened_.emplace_back(file, show);
-    };
     ASSERT_TRUE(wt::WaitInApp([&] { return GetForegroundWindow() == fmMain_->Handle(); }));
   }
 
@@ -84,7 +81,7 @@ class AboutWindowTest : public ::testing::Test {
   wt::ProgramWindows windows_{state_};
   TFmMain* fmMain_ = &windows_.FmMain;
   TFmAbout* fmAbout_ = &windows_.FmAbout;
-  std::vector<std::pair<std::string, int>> opened_;
+  std::vector<std::pair<std::string, int>>& opened_ = windows_.Desktop.opened;
 };
 
 TEST_F(AboutWindowTest, IsACentredDialogLaidOutAsDesigned) {
@@ -181,13 +178,7 @@ TEST_F(AboutWindowTest, Screenshot) {
       return fmAbout_->LabelHomePage.Font().color == ui::kBlue &&
              fmAbout_->LabelEmail.Font().color == ui::kBlue;
     }));
-    fmAbout_->Repaint();
-    wt::PumpApp();
-    ASSERT_TRUE(wt::WaitOnScreen(fmAbout_->Handle()));
-    RECT area;
-    GetWindowRect(fmAbout_->Handle(), &area);
-    InflateRect(&area, 12, 12);
-    EXPECT_TRUE(wt::SaveScreenshot(ARTEFACT_DIR "/about_window.bmp", area));
+    ASSERT_TRUE(wt::ShootForm(*fmAbout_, ARTEFACT_DIR "/about_window.bmp"));
     // The picture's clear colour is left out: the panel shows through at its corner.
     POINT corner = {16, 16 + 47};
     ClientToScreen(fmAbout_->Panel1.Handle(), &corner);

@@ -114,17 +114,6 @@ class EditorWindowTest : public ::testing::Test {
     return result;
   }
 
-  void Screenshot(const char* path) {
-    SetCursorPos(5, 5);
-    Form().Repaint();
-    wt::PumpApp();
-    EXPECT_TRUE(wt::WaitOnScreen(Form().Handle()));
-    RECT area;
-    GetWindowRect(Form().Handle(), &area);
-    InflateRect(&area, 8, 8);
-    EXPECT_TRUE(wt::SaveScreenshot(path, area));
-  }
-
   RunState state_;
   wt::EditorWindows windows_{state_};
   wt::CounterRecord& counters_ = windows_.Counters;
@@ -432,7 +421,7 @@ TEST_F(EditorWindowTest, Screenshot) {
   Form().SetRepeatTimesText("10");
   ShowFocused();
   Form().sg.MoveTo(3, 1);
-  Screenshot(ARTEFACT_DIR "/editor_window.bmp");
+  EXPECT_TRUE(wt::ShootForm(Form(), ARTEFACT_DIR "/editor_window.bmp", 8));
 }
 
 TEST_F(EditorWindowTest, ScreenshotWithALargerFont) {
@@ -447,7 +436,7 @@ TEST_F(EditorWindowTest, ScreenshotWithALargerFont) {
   for (const char* name : {"Page_Down", "Tab", "Enter", "Left_Win", "b", "c"})
     Form().AddKeystroke(name, "1");
   Form().sg.MoveTo(Grid().ColCount() - 2, 1);
-  Screenshot(ARTEFACT_DIR "/editor_window_big_font.bmp");
+  EXPECT_TRUE(wt::ShootForm(Form(), ARTEFACT_DIR "/editor_window_big_font.bmp", 8));
 }
 
 }  // namespace

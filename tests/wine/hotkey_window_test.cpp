@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "form_driver.h"
 #include "keys.h"
 #include "message_box_reader.h"
 #include "program_windows.h"
@@ -408,13 +409,7 @@ TEST_F(HotkeyWindowTest, KeyboardAloneWorksTheDialog) {
 
 TEST_F(HotkeyWindowTest, Screenshot) {
   windows_.ShowHotKeyDialog([&] {
-    const POINT away = {5, 5};
-    SetCursorPos(away.x, away.y);
-    dialog_.Repaint();
-    wt::PumpMessages();
-    ASSERT_TRUE(wt::WaitOnScreen(dialog_.Handle()));
-    RECT area;
-    GetWindowRect(dialog_.Handle(), &area);
+    ASSERT_TRUE(wt::ShootForm(dialog_, ARTEFACT_DIR "/hotkey_window.bmp"));
     // The border band has the window colour.
     POINT origin = {0, 0};
     ClientToScreen(dialog_.Handle(), &origin);
@@ -422,8 +417,6 @@ TEST_F(HotkeyWindowTest, Screenshot) {
     EXPECT_EQ(GetPixel(screen, origin.x - 3, origin.y + 50), RGB(203, 201, 184));
     EXPECT_EQ(GetPixel(screen, origin.x + 200, origin.y + 166 + 3), RGB(203, 201, 184));
     ReleaseDC(nullptr, screen);
-    InflateRect(&area, 12, 12);
-    EXPECT_TRUE(wt::SaveScreenshot(ARTEFACT_DIR "/hotkey_window.bmp", area));
     dialog_.BtnCancel.Click();
   });
 }

@@ -15,21 +15,14 @@
 
 #include "app/main_window.h"
 #include "ui/application.h"
+#include "form_driver.h"
+#include "program_windows.h"
 #include "wine_support.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using ui::MouseButton;
-
-ui::Application& App() {
-  static ui::Application* application = [] {
-    auto* created = new ui::Application;
-    created->SetTitle("Strokewright");
-    return created;
-  }();
-  return *application;
-}
 
 // Where the picture is bare: in the link row, left of About.
 constexpr POINT kBarePoint = {100, 172};
@@ -83,14 +76,15 @@ struct MoveWatch {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = &App().CreateForm<TFmMain>(state_, hotkeyName_, ui::Application::ExeFolder());
+    form_ = &wt::TestApplication().CreateForm<TFmMain>(state_, hotkeyName_,
+                                                       ui::Application::ExeFolder());
     form_->Show();
     ASSERT_TRUE(wt::WaitOnScreen(form_->Handle()));
   }
 
   void TearDown() override {
     RemoveWindowSubclass(form_->Handle(), MoveWatch::Proc, 1);
-    App().DestroyForms();
+    wt::TestApplication().DestroyForms();
   }
 
   POINT Screen(POINT client) const {
@@ -127,8 +121,8 @@ TEST_F(MainWindowTest, IsABorderlessTopMostPanelOfThePictureSize) {
   EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - 261) / 2);
   EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - 186) / 2);
   // The program's one taskbar button is the application's, titled with its title.
-  EXPECT_EQ(GetWindow(hwnd, GW_OWNER), App().Handle());
-  EXPECT_EQ(wt::WindowText(App().Handle()), "Strokewright");
+  EXPECT_EQ(GetWindow(hwnd, GW_OWNER), wt::TestApplication().Handle());
+  EXPECT_EQ(wt::WindowText(wt::TestApplication().Handle()), "Strokewright");
 }
 
 TEST_F(MainWindowTest, ControlsLieWhereTheLayoutPutsThem) {
@@ -368,12 +362,14 @@ TEST_F(MainWindowTest, HotSpotsShowTheirTooltips) {
 
 TEST_F(MainWindowTest, MinimiseHidesTheWindowAndRestoreBringsItBack) {
   Click(Screen(Centre(form_->LblMin)));
-  ASSERT_TRUE(
-      wt::WaitFor([&] { return !IsWindowVisible(form_->Handle()) && IsIconic(App().Handle()); }));
+  ASSERT_TRUE(wt::WaitFor([&] {
+    return !IsWindowVisible(form_->Handle()) && IsIconic(wt::TestApplication().Handle());
+  }));
   // What the taskbar button sends.
-  SendMessageA(App().Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
-  EXPECT_TRUE(
-      wt::WaitFor([&] { return IsWindowVisible(form_->Handle()) && !IsIconic(App().Handle()); }));
+  SendMessageA(wt::TestApplication().Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(wt::WaitFor([&] {
+    return IsWindowVisible(form_->Handle()) && !IsIconic(wt::TestApplication().Handle());
+  }));
   EXPECT_TRUE(GetWindowLongA(form_->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
@@ -385,7 +381,7 @@ TEST_F(MainWindowTest, CloseHotSpotEndsTheMessageLoop) {
   Click(Screen(Centre(form_->LblExit)));
   // Should the close not come, the timer ends the loop with another code.
   const UINT_PTR watchdog = SetTimer(nullptr, 0, 10000, EndLoopTimer);
-  EXPECT_EQ(App().Run(), 0);
+  EXPECT_EQ(wt::TestApplication().Run(), 0);
   KillTimer(nullptr, watchdog);
 }
 
@@ -405,9 +401,10 @@ TEST_F(MainWindowTest, DestroyEmptiesTheStepTableAndReleasesBothHotkeys) {
 
   // The application's end of the program runs the same handler.
   state_.KeyInfos.resize(3);
-  App().DestroyForms();
+  wt::TestApplication().DestroyForms();
   EXPECT_TRUE(state_.KeyInfos.empty());
-  form_ = &App().CreateForm<TFmMain>(state_, hotkeyName_, ui::Application::ExeFolder());
+  form_ =
+      &wt::TestApplication().CreateForm<TFmMain>(state_, hotkeyName_, ui::Application::ExeFolder());
 }
 
 // Message boxes of this process seen by another thread while the handler's box is open.
@@ -469,8 +466,8 @@ TEST_F(MainWindowTest, HelpWithoutHelpFileShowsNothing) {
   GetTempPathA(MAX_PATH, temp);
   const std::string folder = std::string(temp) + "strokewright-no-help\\";
   CreateDirectoryA(folder.c_str(), nullptr);
-  App().DestroyForms();
-  form_ = &App().CreateForm<TFmMain>(state_, hotkeyName_, folder);
+  wt::TestApplication().DestroyForms();
+  form_ = &wt::TestApplication().CreateForm<TFmMain>(state_, hotkeyName_, folder);
   form_->Show();
   BoxWatch watch;
   watch.Start();
@@ -485,15 +482,7 @@ TEST_F(MainWindowTest, Screenshot) {
   // As at start-up, when the Set Hotkey dialog has named the keys.
   form_->SetHotKeyAllCaption("Press <F11> key to make all keystrokes.");
   form_->SetHotKeyOneCaption("Press <F12> key to make a group of keystrokes.");
-  const POINT away = {5, 5};
-  SetCursorPos(away.x, away.y);
-  form_->Repaint();
-  wt::PumpMessages();
-  EXPECT_TRUE(wt::WaitOnScreen(form_->Handle()));
-  RECT area;
-  GetWindowRect(form_->Handle(), &area);
-  InflateRect(&area, 12, 12);
-  EXPECT_TRUE(wt::SaveScreenshot(ARTEFACT_DIR "/main_window.bmp", area));
+  EXPECT_TRUE(wt::ShootForm(*form_, ARTEFACT_DIR "/main_window.bmp"));
 }
 
 }  // namespace

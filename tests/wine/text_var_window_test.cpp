@@ -60,10 +60,7 @@ void PutOnClipboard(const std::string& text) {
 
 class TextVarWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fmVar_->Beep = [this] { ++beeps_; };
-    ASSERT_TRUE(wt::ShowInFront(*fmKey_));
-  }
+  void SetUp() override { ASSERT_TRUE(wt::ShowInFront(*fmKey_)); }
 
   // Runs command (the editor's Text or Variable) with steps run inside the dialog's modal
   // loop once it is shown and active; whatever the steps leave open is closed by its title
@@ -103,23 +100,12 @@ class TextVarWindowTest : public ::testing::Test {
 
   const KeystrokeGrid& Grid() { return fmKey_->Grid(); }
 
-  void Screenshot(ui::Form& dialog, const char* path) {
-    SetCursorPos(5, 5);
-    dialog.Repaint();
-    wt::PumpApp();
-    EXPECT_TRUE(wt::WaitOnScreen(dialog.Handle()));
-    RECT area;
-    GetWindowRect(dialog.Handle(), &area);
-    InflateRect(&area, 12, 12);
-    EXPECT_TRUE(wt::SaveScreenshot(path, area));
-  }
-
   RunState state_;
   wt::EditorWindows windows_{state_};
   TFmKey* fmKey_ = &windows_.FmKey;
   TFmText* fmText_ = &windows_.FmText;
   TFmVar* fmVar_ = &windows_.FmVar;
-  int beeps_ = 0;
+  int& beeps_ = windows_.Desktop.beeps;
 };
 
 TEST_F(TextVarWindowTest, BothDialogsAreCentredFixedDialogsLaidOutAsDesigned) {
@@ -368,12 +354,12 @@ TEST_F(TextVarWindowTest, SetTextAddsTheMemoAsItIsInTheGridsFont) {
 
 TEST_F(TextVarWindowTest, Screenshots) {
   RunVar([&] {
-    Screenshot(*fmVar_, ARTEFACT_DIR "/var_window.bmp");
+    EXPECT_TRUE(wt::ShootForm(*fmVar_, ARTEFACT_DIR "/var_window.bmp"));
     fmVar_->BtnCancel.Click();
   });
   RunText([&] {
     fmText_->MemoText.SetText("Dear customer,\r\nthank you for your order.");
-    Screenshot(*fmText_, ARTEFACT_DIR "/text_window.bmp");
+    EXPECT_TRUE(wt::ShootForm(*fmText_, ARTEFACT_DIR "/text_window.bmp"));
     fmText_->BtnCancel.Click();
   });
 }

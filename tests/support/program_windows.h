@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/program_forms.h"
+#include "desktop_record.h"
 #include "playback/run_state.h"
 #include "ui/application.h"
 
@@ -15,6 +16,11 @@ namespace wt {
 ui::Application& TestApplication();
 
 class ProgramWindows {
+ private:
+  // Declared first: the forms are made with the desktop and kept with what joins them.
+  DesktopRecord desktop_;
+  ProgramForms forms_;
+
  public:
   explicit ProgramWindows(RunState& state);
   // Destroys the forms as the program's end does: the main window releases the hotkeys.
@@ -24,18 +30,17 @@ class ProgramWindows {
 
   TFmMain& FmMain;
   TFmKey& FmKey;
+  TFmText& FmText;
+  TFmVar& FmVar;
   TFmHotKey& FmHotKey;
   TFmAbout& FmAbout;
   ProgramFlows& Flows;
+  // What the windows asked of the desktop.
+  DesktopRecord& Desktop = desktop_;
 
   // Shows FmHotKey modally and runs steps inside its loop, once it is shown; returns the
   // modal result. Should the steps leave it open, it is closed as its title bar would.
   int ShowHotKeyDialog(const std::function<void()>& steps);
-
- private:
-  explicit ProgramWindows(ProgramForms forms);
-
-  ProgramForms forms_;
 };
 
 }  // namespace wt

@@ -7,7 +7,7 @@ namespace wt {
 
 EditorWindows::EditorWindows(RunState& state)
     : FmText(TestApplication().CreateForm<TFmText>()),
-      FmVar(TestApplication().CreateForm<TFmVar>()),
+      FmVar(TestApplication().CreateForm<TFmVar>(Desktop)),
       FmKey(TestApplication().CreateForm<TFmKey>(state, Counters, FmText, FmVar,
                                                  ui::Application::ExeFolder())) {}
 

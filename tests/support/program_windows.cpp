@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <utility>
-
 #include "wine_support.h"
 
 namespace wt {
@@ -24,15 +22,14 @@ ui::Application& TestApplication() {
 }
 
 ProgramWindows::ProgramWindows(RunState& state)
-    : ProgramWindows(CreateProgramForms(TestApplication(), state, ui::Application::ExeFolder())) {}
-
-ProgramWindows::ProgramWindows(ProgramForms forms)
-    : FmMain(forms.FmMain),
-      FmKey(forms.FmKey),
-      FmHotKey(forms.FmHotKey),
-      FmAbout(forms.FmAbout),
-      Flows(*forms.Flows),
-      forms_(std::move(forms)) {
+    : forms_(CreateProgramForms(TestApplication(), state, desktop_, ui::Application::ExeFolder())),
+      FmMain(forms_.FmMain),
+      FmKey(forms_.FmKey),
+      FmText(forms_.FmText),
+      FmVar(forms_.FmVar),
+      FmHotKey(forms_.FmHotKey),
+      FmAbout(forms_.FmAbout),
+      Flows(*forms_.Flows) {
   FmMain.Show();
   WaitOnScreen(FmMain.Handle());
 }

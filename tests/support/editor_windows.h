@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "desktop_record.h"
 #include "editor/editor_window.h"
 #include "editor/text_window.h"
 #include "editor/var_window.h"
@@ -31,6 +32,8 @@ class EditorWindows {
   EditorWindows& operator=(const EditorWindows&) = delete;
 
   CounterRecord Counters;
+  // What the windows asked of the desktop (the refusals' beeps).
+  DesktopRecord Desktop;
   TFmText& FmText;
   TFmVar& FmVar;
   TFmKey& FmKey;

@@ -23,6 +23,12 @@ bool WaitInApp(const std::function<bool()>& cond,
 // Shows the form, brings it to the foreground and waits until it is there and on the screen.
 bool ShowInFront(ui::Form& form);
 
+// Saves a screenshot of the form as the user sees it, with margin pixels of what lies around
+// it: the mouse moved away to the top left corner first, so that nothing under it is
+// hovered, and the form repainted and waited for on the screen. False when the form never
+// reached the screen or the file could not be written.
+bool ShootForm(ui::Form& form, const std::string& path, int margin = 12);
+
 // Modifier keys to hold while a key is pressed.
 enum Modifiers { kShift = 1, kCtrl = 2, kAlt = 4 };
 

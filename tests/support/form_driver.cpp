@@ -53,6 +53,17 @@ bool ShowInFront(ui::Form& form) {
          WaitOnScreen(form.Handle());
 }
 
+bool ShootForm(ui::Form& form, const std::string& path, int margin) {
+  SetCursorPos(5, 5);
+  form.Repaint();
+  PumpApp();
+  if (!WaitOnScreen(form.Handle())) return false;
+  RECT area;
+  GetWindowRect(form.Handle(), &area);
+  InflateRect(&area, margin, margin);
+  return SaveScreenshot(path, area);
+}
+
 void PressKey(BYTE vk, int modifiers) {
   ParkPointer();
   const BYTE held[] = {VK_SHIFT, VK_CONTROL, VK_MENU};

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "playback/run_state.h"
 
@@ -37,9 +37,9 @@ inline TKeyInfo VarStep(int64_t value, int32_t step) {
 
 // A compiled group as the editor makes it: the title column, the steps, and the empty
 // insertion column.
-inline TKeyInfos Group(std::initializer_list<TKeyInfo> steps) {
+inline TKeyInfos Group(const std::vector<TKeyInfo>& steps) {
   TKeyInfos table{TKeyInfo{}};
-  table.insert(table.end(), steps);
+  table.insert(table.end(), steps.begin(), steps.end());
   table.push_back(TKeyInfo{});
   return table;
 }
