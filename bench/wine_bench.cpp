@@ -1,9 +1,10 @@
 // The benchmarks that run under Wine: start-up (B2), playback (B3), pauses (B4), editing
-// (B6) and the soak (B7). The program's windows are made in this process as start-up makes
-// them; keys go to a window of another process. Every wait is a bounded poll, and a figure
-// that cannot be taken, or keys that never arrive, fail the run.
+// (B6), the soak (B7) and the recorder's keyboard hook (B8). The program's windows are made in this
+// process as start-up makes them; keys go to a window of another process. Every wait is a bounded
+// poll, and a figure that cannot be taken, or keys that never arrive, fail the run.
 //   wine_bench startup OURS_EXE OURS_CLASS REFERENCE_EXE REFERENCE_CLASS PAIRS
 //   wine_bench playback STEPS PAIRS | pauses PAIRS | editing STEPS PAIRS | soak GROUPS
+//   wine_bench hook EVENTS PAIRS
 #include <windows.h>
 #include <mmsystem.h>
 #include <psapi.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "editor/grid_key_file.h"
 #include "keyfile/key_file.h"
 #include "keyfile/string_byte_sink.h"
+#include "platform/win32_keyboard_hook.h"
 #include "program_windows.h"
 #include "step_builders.h"
 #include "tool_process.h"
@@ -384,12 +387,63 @@ void Soak(char** args) {
 
 }  // namespace
 
+// B8: the time the recorder's hook procedure holds each keyboard event up. A timing hook,
+// installed after it and so called first, reads the clock around CallNextHookEx, which calls
+// the recorder's procedure on this same thread. The reference is the timing hook alone.
+namespace hook_timing {
+
+LARGE_INTEGER total = {};
+int events = 0;
+
+LRESULT CALLBACK Procedure(int code, WPARAM wParam, LPARAM lParam) {
+  LARGE_INTEGER start;
+  LARGE_INTEGER end;
+  QueryPerformanceCounter(&start);
+  const LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
+  QueryPerformanceCounter(&end);
+  total.QuadPart += end.QuadPart - start.QuadPart;
+  ++events;
+  return result;
+}
+
+// Microseconds per event behind the timing hook, over count injected key events.
+double MicrosecondsPerEvent(int count, bool withRecorder) {
+  std::optional<Win32KeyboardHook> recorder;
+  if (withRecorder) recorder.emplace(nullptr, WM_APP + 8);
+  HHOOK timing = SetWindowsHookExA(WH_KEYBOARD_LL, Procedure, GetModuleHandleA(nullptr), 0);
+  Require(timing != nullptr, "cannot install the timing hook");
+  total.QuadPart = 0;
+  events = 0;
+  // F24: a key without a meaning anywhere.
+  for (int i = 0; i < count; i += 2) {
+    keybd_event(VK_F24, 0, 0, 0);
+    keybd_event(VK_F24, 0, KEYEVENTF_KEYUP, 0);
+    Require(wt::WaitFor([&] { return events >= i + 2; }, 5s), "the hook saw no key");
+    if (recorder) recorder->Take();
+  }
+  UnhookWindowsHookEx(timing);
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  return 1e6 * static_cast<double>(total.QuadPart) / static_cast<double>(frequency.QuadPart) /
+         events;
+}
+
+}  // namespace hook_timing
+
+void Hook(char** args) {
+  const int count = std::stoi(args[0]);
+  bench::Interleave(
+      "B8 hook", std::stoi(args[1]), "us",
+      [&] { return hook_timing::MicrosecondsPerEvent(count, true); },
+      [&] { return hook_timing::MicrosecondsPerEvent(count, false); });
+}
+
 int main(int argc, char** argv) try {
   // The program raises the resolution while a group plays; the launcher's polls need it too.
   timeBeginPeriod(1);
   const std::string command = argc > 1 ? argv[1] : "";
   const std::vector<std::pair<std::string, int>> arities = {
-      {"startup", 5}, {"playback", 2}, {"pauses", 1}, {"editing", 2}, {"soak", 1}};
+      {"startup", 5}, {"playback", 2}, {"pauses", 1}, {"editing", 2}, {"soak", 1}, {"hook", 2}};
   for (const auto& [name, count] : arities) {
     if (command != name) continue;
     Require(argc == count + 2, "wrong number of arguments for " + name);
@@ -399,9 +453,10 @@ int main(int argc, char** argv) try {
     if (name == "pauses") Pauses(args);
     if (name == "editing") Editing(args);
     if (name == "soak") Soak(args);
+    if (name == "hook") Hook(args);
     return 0;
   }
-  throw std::runtime_error("usage: wine_bench startup|playback|pauses|editing|soak ...");
+  throw std::runtime_error("usage: wine_bench startup|playback|pauses|editing|soak|hook ...");
 } catch (const std::exception& error) {
   std::fprintf(stderr, "wine_bench: %s\n", error.what());
   return 1;

@@ -18,9 +18,9 @@ raw=$(mktemp)
 trap 'rm -f "$raw"' EXIT
 
 if [ $quick -eq 1 ]; then
-  pairs=3 steps=1000 read_steps=2000 soak_groups=100
+  pairs=3 steps=1000 read_steps=2000 soak_groups=100 hook_events=200
 else
-  pairs=7 steps=10000 read_steps=100000 soak_groups=10000
+  pairs=7 steps=10000 read_steps=100000 soak_groups=10000 hook_events=2000
 fi
 
 # B5 natively, in a Release tree of its own.
@@ -47,6 +47,7 @@ scripts/with_wine.sh "$arch" "build/wineprefix-$arch" sh -c "
   run pauses $pairs
   run editing $steps $pairs
   run soak $soak_groups
+  run hook $hook_events $pairs
 " || { cat "$wine_out" >&2; echo "bench: a Wine benchmark failed" >&2; exit 1; }
 grep -v '^RESULT' "$wine_out" >&2 || true
 grep '^RESULT' "$wine_out" | tr -d '\r' >>"$raw"

@@ -1,8 +1,10 @@
 #include "editor/editor_window.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "editor/text_window.h"
 #include "editor/var_window.h"
@@ -61,6 +63,7 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, TFmText& textForm, 
       SBtnDel(PanelTop),
       SBtnClear(PanelTop),
       SBtnFont(PanelTop),
+      SBtnRecord(PanelTop),
       BevelTop(*this),
       sg(*this, grid_),
       PanelButton(*this),
@@ -72,13 +75,22 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, TFmText& textForm, 
       LabelTiteFont(*this),
       files_(grid_, *this, std::move(exeDir)),
       textForm_(textForm),
-      varForm_(varForm) {
+      varForm_(varForm),
+      // The hotkeys that the Set Hotkey dialog set are the system's keys, not the target's.
+      recorder_(grid_, keyboard_, [&runState](uint8_t vk) {
+        return runState.HotKeyIdAll != 0 &&
+               (vk == runState.HotKeyVkAll || vk == runState.HotKeyVkOne);
+      }) {
   Layout();
   SetIcons();
 
   OnCreate = [this] { FormCreate(); };
-  // Whichever way the window closes, a cell being edited keeps what was typed.
-  OnClose = [this] { sg.CommitEdit(); };
+  // Whichever way the window closes, a cell being edited keeps what was typed and a
+  // recording ends.
+  OnClose = [this] {
+    sg.CommitEdit();
+    StopRecording();
+  };
   SBtnOpen.OnClick = [this] { SBtnOpenClick(); };
   SBtnSave.OnClick = [this] { SBtnSaveClick(); };
   SBtnText.OnClick = [this] { SBtnTextClick(); };
@@ -87,6 +99,7 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, TFmText& textForm, 
   SBtnDel.OnClick = [this] { SBtnDelClick(); };
   SBtnClear.OnClick = [this] { SBtnClearClick(); };
   SBtnFont.OnClick = [this] { SBtnFontClick(); };
+  SBtnRecord.OnClick = [this] { SBtnRecordClick(); };
   sg.OnColumnFont = [this](int col) -> const ui::Control& { return sgDrawCell(col); };
   LabeledEditReTimes.OnKeyPress = [this](char& key) { LabeledEditReTimesKeyPress(key); };
   BtnOk.OnClick = [this] { BtnOkClick(); };
@@ -126,7 +139,7 @@ void TFmKey::LayoutToolbar() {
   };
   const Tool tools[] = {{SBtnOpen, "Open"},       {SBtnSave, "Save"},    {SBtnKey, "Keystroke"},
                         {SBtnText, "Text"},       {SBtnVar, "Variable"}, {SBtnDel, "Delete"},
-                        {SBtnClear, "DeleteAll"}, {SBtnFont, "Font"}};
+                        {SBtnClear, "DeleteAll"}, {SBtnFont, "Font"},    {SBtnRecord, "Record"}};
   int left = 8;
   for (const Tool& tool : tools) {
     tool.button.SetBounds(left, 8, kToolButtonSize, kToolButtonSize);
@@ -306,4 +319,46 @@ void TFmKey::CompileWithoutChecks() {
 
 void TFmKey::BtnExitClick() {
   SetModalResult(ui::mrCancel);
+}
+
+void TFmKey::SBtnRecordClick() {
+  if (Recording()) {
+    StopRecording();
+    return;
+  }
+  sg.CommitEdit();
+  hook_.emplace(Handle(), kRecordedKeysMessage);
+  recorder_.Start();
+  SBtnRecord.SetCaption("Stop");
+  SBtnRecord.SetLatched(true);
+}
+
+// The keys typed before Stop are still in the queue: they become steps first.
+void TFmKey::StopRecording() {
+  if (!Recording()) return;
+  TakeRecordedKeys();
+  hook_.reset();
+  SBtnRecord.SetCaption("Record");
+  SBtnRecord.SetLatched(false);
+}
+
+// Keys typed into this window only keep the recorder's view of the keyboard current; they
+// must not close a cell editor that is taking them. A key that went elsewhere means the user
+// is typing in another program, where storing an open cell editor's text first is harmless.
+void TFmKey::TakeRecordedKeys() {
+  if (!Recording()) return;
+  const std::vector<HookedKey> keys = hook_->Take();
+  const auto takeAll = [&] {
+    for (const HookedKey& key : keys) recorder_.Take(key);
+  };
+  if (std::ranges::all_of(keys, [](const HookedKey& key) { return key.intoOwnWindow; }))
+    takeAll();
+  else
+    sg.ChangeModel(takeAll);
+}
+
+LRESULT TFmKey::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != kRecordedKeysMessage) return ui::Form::OnMessage(message, wParam, lParam);
+  TakeRecordedKeys();
+  return 0;
 }

@@ -8,12 +8,15 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "editor/editor_controls.h"
 #include "editor/grid_compiler.h"
 #include "editor/win32_key_file_commands.h"
+#include "editor/key_recorder.h"
 #include "editor/keystroke_grid.h"
+#include "platform/win32_keyboard_hook.h"
 #include "platform/win32_keyboard_state.h"
 #include "playback/counter_display.h"
 #include "playback/run_state.h"
@@ -90,6 +93,10 @@ class TFmKey : public ui::Form, public EditorControls {
   void SBtnDelClick();
   void SBtnClearClick();
   void SBtnFontClick();
+  // Record starts recording the keys typed into other programs as steps (KeyRecorder) and
+  // becomes Stop, latched down; Stop ends it. Closing the window by any path ends it too.
+  void SBtnRecordClick();
+  bool Recording() const { return hook_.has_value(); }
   // The grid's font for column col: the title font for the title column, the grid font for
   // every other.
   const ui::Control& sgDrawCell(int col) const;
@@ -115,6 +122,7 @@ class TFmKey : public ui::Form, public EditorControls {
   ui::SpeedButton SBtnDel;
   ui::SpeedButton SBtnClear;
   ui::SpeedButton SBtnFont;
+  ui::SpeedButton SBtnRecord;
   ui::Bevel BevelTop;
   ui::StringGrid sg;
   ui::Panel PanelButton;
@@ -128,7 +136,15 @@ class TFmKey : public ui::Form, public EditorControls {
   ui::PopupMenu PopupMenuKey;
   ui::FontDialog FontDlg;
 
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
  private:
+  // Posted by the keyboard hook when recorded keys wait in its queue.
+  static constexpr UINT kRecordedKeysMessage = WM_APP + 1;
+
+  void StopRecording();
+  void TakeRecordedKeys();
   void Layout();
   void LayoutToolbar();
   void LayoutButtonPanel();
@@ -141,4 +157,7 @@ class TFmKey : public ui::Form, public EditorControls {
   KeyFileCommands files_;
   TFmText& textForm_;
   TFmVar& varForm_;
+  KeyRecorder recorder_;
+  // Present while recording; the program's end removes the hook with the window.
+  std::optional<Win32KeyboardHook> hook_;
 };

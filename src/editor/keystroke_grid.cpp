@@ -63,12 +63,14 @@ void KeystrokeGrid::SetCurrentCell(int col, int row) {
 }
 
 void KeystrokeGrid::AddKeystroke(const std::string& name, const std::string& value) {
-  Cells step = {name,
-                value,
-                KeyStateText(keyboard_, win::VK_SHIFT),
-                KeyStateText(keyboard_, win::VK_CONTROL),
-                KeyStateText(keyboard_, win::VK_MENU),
-                "0"};
+  AddKeystroke(name, value, KeyStateText(keyboard_, win::VK_SHIFT),
+               KeyStateText(keyboard_, win::VK_CONTROL), KeyStateText(keyboard_, win::VK_MENU));
+}
+
+void KeystrokeGrid::AddKeystroke(const std::string& name, const std::string& value,
+                                 const std::string& shift, const std::string& ctrl,
+                                 const std::string& alt) {
+  Cells step = {name, value, shift, ctrl, alt, "0"};
   const int width = std::min(WidestText(step) + 2, kMaxMeasuredWidth);
   // The step goes in front of the current column, which moves one to the right with its
   // width; at the insertion column that opens a new insertion column and the current cell
@@ -80,6 +82,12 @@ void KeystrokeGrid::AddKeystroke(const std::string& name, const std::string& val
     CellsOf(ColCount() - 1) = Cells{};
     ++col_;
   }
+}
+
+void KeystrokeGrid::SetPause(int col, std::string pause) {
+  SetCell(col, kTimeRow, std::move(pause));
+  widths_.at(col) =
+      std::max(widths_.at(col), std::min(WidestText(CellsOf(col)) + 2, kMaxMeasuredWidth));
 }
 
 void KeystrokeGrid::DeleteStep() {

@@ -69,6 +69,13 @@ class KeystrokeGrid : public GridModel {
   // current cell stays, now on the new step. The column is as wide as its widest text but at
   // least the default width, plus 2, and at most 200.
   void AddKeystroke(const std::string& name, const std::string& value);
+  // The same with the texts of the Shift, Ctrl and Alt cells given.
+  void AddKeystroke(const std::string& name, const std::string& value, const std::string& shift,
+                    const std::string& ctrl, const std::string& alt);
+
+  // Writes the pause of the step in column col and widens the column as far as the texts of
+  // an inserted step would have it; it never narrows.
+  void SetPause(int col, std::string pause);
 
   // Removes the current step; the current cell stays in its column, which then holds the
   // next step or the insertion column. Does nothing on the insertion column.

@@ -25,4 +25,16 @@ class KeyboardState {
   // negative: a dead key) and leaves in chars what the call produced.
   virtual int ToAscii(uint8_t vk, uint32_t scanCode, const KeyStates& states,
                       std::string& chars) = 0;
+
+  // A keyboard layout (an HKL); 0 stands for the calling thread's own.
+  using Layout = uintptr_t;
+
+  // GetKeyboardLayout: the layout that thread threadId types with, 0 when it is not known.
+  virtual Layout KeyboardLayoutOf(uint32_t /*threadId*/) { return 0; }
+
+  // ToAsciiEx: ToAscii on the given layout, for keys typed into another program's window.
+  virtual int ToAsciiEx(uint8_t vk, uint32_t scanCode, const KeyStates& states, Layout /*layout*/,
+                        std::string& chars) {
+    return ToAscii(vk, scanCode, states, chars);
+  }
 };

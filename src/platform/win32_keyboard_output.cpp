@@ -1,10 +1,11 @@
 #include "platform/win32_keyboard_output.h"
 
+#include "platform/hooked_key.h"
 #include "platform/waiting.h"
 
 void Win32KeyboardOutput::Inject(uint8_t vk, uint8_t flags) {
   const BYTE scan = static_cast<BYTE>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC) & 0xFF);
-  keybd_event(vk, scan, flags, 0);
+  keybd_event(vk, scan, flags, kOwnKeystrokeMark);
 }
 
 int16_t Win32KeyboardOutput::KeyScan(char ch) {

@@ -10,4 +10,7 @@ class Win32KeyboardState : public KeyboardState {
   int16_t GetKeyState(uint8_t vk) override;
   KeyStates GetKeyboardState() override;
   int ToAscii(uint8_t vk, uint32_t scanCode, const KeyStates& states, std::string& chars) override;
+  Layout KeyboardLayoutOf(uint32_t threadId) override;
+  int ToAsciiEx(uint8_t vk, uint32_t scanCode, const KeyStates& states, Layout layout,
+                std::string& chars) override;
 };

@@ -12,15 +12,22 @@ void SpeedButton::SetCaption(const std::string& caption) {
   Invalidate();
 }
 
+void SpeedButton::SetLatched(bool latched) {
+  if (latched == latched_) return;
+  latched_ = latched;
+  Invalidate();
+}
+
 void SpeedButton::Paint(HDC dc) {
   RECT rect = {0, 0, Width(), Height()};
-  if (down_) {
+  const bool sunken = down_ || latched_;
+  if (sunken) {
     BevelFrame(dc, rect, BevelCut::kLowered);
   } else if (hot_ && Enabled()) {
     BevelFrame(dc, rect, BevelCut::kRaised);
   }
   RECT text = {0, 0, Width(), Height()};
-  if (down_) OffsetRect(&text, 1, 1);
+  if (sunken) OffsetRect(&text, 1, 1);
   SelectedObject font(dc, FontHandle());
   SetBkMode(dc, TRANSPARENT);
   const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;

@@ -19,6 +19,9 @@ class SpeedButton : public GraphicControl {
 
   bool Hot() const { return hot_; }
   bool Down() const { return down_; }
+  // A latched button looks pressed until it is released again, like a switch that is on.
+  bool Latched() const { return latched_; }
+  void SetLatched(bool latched);
 
   void Paint(HDC dc) override;
   void MouseEnter() override;
@@ -34,6 +37,7 @@ class SpeedButton : public GraphicControl {
   std::string caption_;
   bool hot_ = false;
   bool down_ = false;
+  bool latched_ = false;
 };
 
 }  // namespace ui

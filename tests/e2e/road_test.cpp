@@ -1,8 +1,9 @@
 // The whole road as a user takes it, driving the real program from another process: Open
 // Keystroke of a file, Set Hotkey OK, F11 playing into another program's window; New, a step
 // edited in the grid, OK, F12; Save, then Open of that file; the Open paths that change
-// nothing; a text step and a variable step made through their dialogs; and keys typed on
-// the editor's grid played into Wine's notepad.
+// nothing; a text step and a variable step made through their dialogs; keys typed on the
+// editor's grid played into Wine's notepad; and keys typed into notepad while the editor
+// records, played back into it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -375,6 +376,35 @@ TEST_F(RoadTest, KeysTypedOnTheGridPlayIntoNotepad) {
 
   PressHotkeyIn(notepad.Window(), VK_F11);
   EXPECT_TRUE(wt::WaitFor([&] { return notepad.Text() == "Hi 5!"; }, 10s)) << notepad.Text();
+}
+
+// Record, the text typed into notepad, Stop, OK, Set Hotkey OK, notepad emptied, F11: the
+// same text arrives again.
+TEST_F(RoadTest, KeysRecordedFromNotepadPlayBackIntoIt) {
+  wt::Notepad notepad;
+  ASSERT_TRUE(notepad.Ready());
+  program_.Settle();
+
+  HWND editor = ShowEditor();
+  ASSERT_NE(editor, nullptr);
+  HWND toolbar = Toolbar(editor);
+  ASSERT_NE(toolbar, nullptr);
+  ClickAt(toolbar, 584 + 32, 8 + 32);  // Record
+  program_.Settle();
+  SetForegroundWindow(notepad.Window());
+  ASSERT_TRUE(wt::WaitFor([&] { return GetForegroundWindow() == notepad.Window(); }));
+  wt::TapText("Hi 5!");
+  wt::Tap(VK_RETURN);
+  ASSERT_TRUE(wt::WaitFor([&] { return notepad.Text() == "Hi 5!\r\n"; }, 10s)) << notepad.Text();
+  ClickAt(toolbar, 584 + 32, 8 + 32);  // Stop
+  program_.Settle();
+
+  SendMessageA(notepad.Edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+  Press(editor, "Button", "Ok");
+  ConfirmHotkeys();
+  EXPECT_EQ(Total(), "1");
+  PressHotkeyIn(notepad.Window(), VK_F11);
+  EXPECT_TRUE(wt::WaitFor([&] { return notepad.Text() == "Hi 5!\r\n"; }, 10s)) << notepad.Text();
 }
 
 }  // namespace

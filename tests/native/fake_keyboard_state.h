@@ -36,7 +36,22 @@ class FakeKeyboardState : public KeyboardState {
     return layout ? layout(vk, scanCode, states, chars) : 0;
   }
 
+  // The layout of a thread is the one set here (0 for other threads); ToAsciiEx notes the
+  // layout it was asked for and translates with the test's layout function.
+  KeyboardState::Layout KeyboardLayoutOf(uint32_t threadId) override {
+    auto it = threadLayouts.find(threadId);
+    return it == threadLayouts.end() ? 0 : it->second;
+  }
+
+  int ToAsciiEx(uint8_t vk, uint32_t scanCode, const KeyStates& states,
+                KeyboardState::Layout inLayout, std::string& chars) override {
+    lastLayout = inLayout;
+    return ToAscii(vk, scanCode, states, chars);
+  }
+
   std::map<uint8_t, int16_t> keys;
   Layout layout;
   uint32_t lastScanCode = 0;
+  std::map<uint32_t, KeyboardState::Layout> threadLayouts;
+  KeyboardState::Layout lastLayout = 0;
 };

@@ -1,0 +1,139 @@
+#include "editor/key_recorder.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "editor/key_char_name.h"
+#include "editor/key_menu.h"
+#include "platform/win_constants.h"
+
+namespace {
+
+constexpr uint8_t kModifierKeys[] = {win::VK_SHIFT,    win::VK_CONTROL, win::VK_MENU,
+                                     win::VK_LSHIFT,   win::VK_RSHIFT,  win::VK_LCONTROL,
+                                     win::VK_RCONTROL, win::VK_LMENU,   win::VK_RMENU};
+
+bool IsModifier(uint8_t vk) {
+  return std::ranges::find(kModifierKeys, vk) != std::end(kModifierKeys);
+}
+
+// The Keystroke menu's name for vk; null when the menu has no item for it.
+const char* MenuName(uint8_t vk) {
+  for (const KeyMenuEntry& entry : KeyMenuEntries())
+    if (entry.name && entry.vk == vk) return entry.name;
+  return nullptr;
+}
+
+const char* StateText(bool held) {
+  return held ? "1" : "0";
+}
+
+// The keyboard of the window that received a recorded key: the keys held and Caps Lock as the
+// recorder followed them, translated on that window's layout.
+class TargetKeyboard : public KeyboardState {
+ public:
+  TargetKeyboard(KeyboardState& keyboard, Layout layout, const KeyStates& states)
+      : keyboard_(keyboard), layout_(layout), states_(states) {}
+
+  int16_t GetKeyState(uint8_t vk) override { return static_cast<int8_t>(states_[vk]); }
+  KeyStates GetKeyboardState() override { return states_; }
+  int ToAscii(uint8_t vk, uint32_t scanCode, const KeyStates& states, std::string& chars) override {
+    return keyboard_.ToAsciiEx(vk, scanCode, states, layout_, chars);
+  }
+
+ private:
+  KeyboardState& keyboard_;
+  Layout layout_;
+  KeyStates states_;
+};
+
+}  // namespace
+
+KeyRecorder::KeyRecorder(KeystrokeGrid& grid, KeyboardState& keyboard,
+                         std::function<bool(uint8_t vk)> isHotkey)
+    : grid_(grid), keyboard_(keyboard), isHotkey_(std::move(isHotkey)) {}
+
+void KeyRecorder::Start() {
+  held_.reset();
+  capsLock_ = (keyboard_.GetKeyState(win::VK_CAPITAL) & 1) != 0;
+  hasPrevious_ = false;
+}
+
+bool KeyRecorder::Take(const HookedKey& key) {
+  const bool records = key.down && Records(key);
+  // The name is read with the keys held before this key-down, as the target reads it.
+  const std::string name = records ? NameOf(key) : "";
+  const bool shift = Shift(), ctrl = Ctrl(), alt = Alt();
+  Track(key);
+  if (!records) return false;
+  EndPreviousStep(key.time);
+  const std::string value = std::to_string(key.vk);
+  previousCol_ = grid_.Col();
+  grid_.AddKeystroke(name, value, StateText(shift), StateText(ctrl), StateText(alt));
+  // In the middle of the grid the current cell stays on the new step; moving it behind the
+  // step keeps the recorded keys in the order they were typed, as at the insertion column.
+  if (grid_.Col() == previousCol_) grid_.SetCurrentCell(previousCol_ + 1, grid_.Row());
+  hasPrevious_ = true;
+  previousTime_ = key.time;
+  previousCount_ = grid_.ColCount();
+  previousName_ = name;
+  previousValue_ = value;
+  return true;
+}
+
+std::string KeyRecorder::PauseText(uint32_t milliseconds) {
+  const uint32_t cut = std::min(milliseconds, kLongestPause);
+  return std::to_string((cut + 5) / 10 * 10);
+}
+
+bool KeyRecorder::Shift() const {
+  return Held(win::VK_SHIFT) || Held(win::VK_LSHIFT) || Held(win::VK_RSHIFT);
+}
+
+bool KeyRecorder::Ctrl() const {
+  return Held(win::VK_CONTROL) || Held(win::VK_LCONTROL) || Held(win::VK_RCONTROL);
+}
+
+bool KeyRecorder::Alt() const {
+  return Held(win::VK_MENU) || Held(win::VK_LMENU) || Held(win::VK_RMENU);
+}
+
+// Every event counts here, also those that make no step: what the program injects and what
+// goes into its own windows hold and release keys all the same.
+void KeyRecorder::Track(const HookedKey& key) {
+  if (key.vk == win::VK_CAPITAL && key.down && !Held(key.vk)) capsLock_ = !capsLock_;
+  held_[key.vk] = key.down;
+}
+
+bool KeyRecorder::Records(const HookedKey& key) const {
+  if (key.ours || key.intoOwnWindow || IsModifier(key.vk)) return false;
+  const bool bare = !Shift() && !Ctrl() && !Alt();
+  return !(bare && isHotkey_ && isHotkey_(key.vk));
+}
+
+std::string KeyRecorder::NameOf(const HookedKey& key) {
+  if (const char* menuName = MenuName(key.vk)) return menuName;
+  KeyboardState::KeyStates states{};
+  for (int vk = 0; vk < 256; ++vk)
+    if (Held(static_cast<uint8_t>(vk))) states[vk] = 0x80;
+  if (Shift()) states[win::VK_SHIFT] = 0x80;
+  if (Ctrl()) states[win::VK_CONTROL] = 0x80;
+  if (Alt()) states[win::VK_MENU] = 0x80;
+  if (capsLock_) states[win::VK_CAPITAL] |= 0x01;
+  // At its key-down the key itself is down, as the receiving thread's state has it.
+  states[key.vk] |= 0x80;
+  TargetKeyboard target(keyboard_, keyboard_.KeyboardLayoutOf(key.targetThread), states);
+  const std::string typed = TypedKeyName(target, key.vk, key.scanCode);
+  return typed.empty() ? std::to_string(key.vk) : typed;
+}
+
+// A grid that the user changed since the previous step (a step inserted or deleted, another
+// file opened) may hold that step elsewhere or not at all: it then keeps its pause.
+void KeyRecorder::EndPreviousStep(uint32_t time) {
+  if (!hasPrevious_ || grid_.ColCount() != previousCount_) return;
+  if (grid_.Cell(previousCol_, KeystrokeGrid::kKeyNameRow) != previousName_ ||
+      grid_.Cell(previousCol_, KeystrokeGrid::kKeyValueRow) != previousValue_)
+    return;
+  // The time stamps wrap around: the unsigned difference is the gap all the same.
+  grid_.SetPause(previousCol_, PauseText(time - previousTime_));
+}

@@ -1,0 +1,64 @@
+// The recorder: keys typed into other programs, as the low-level keyboard hook saw them,
+// become steps of the keystroke grid. Each key-down of a key other than Shift, Ctrl and Alt
+// (repeats included) is one step, inserted as AddKeystroke inserts but in the order typed also
+// in the middle of the grid (the current cell moves behind each step), with the modifier cells
+// as the stream of events left them at that key-down. Its name is the Keystroke menu's name
+// for the key, else the name the key would get when typed on the grid (in the keyboard
+// layout of the window that received it), else its decimal code. Its pause is the time to
+// the next recorded key-down, rounded to 10 ms and cut to 10 s; the last step keeps "0".
+// Keys typed into the program's own windows, keys that it injects itself and the bare keys
+// that are its hotkeys make no step.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "editor/keystroke_grid.h"
+#include "platform/hooked_key.h"
+#include "platform/keyboard_state.h"
+
+class KeyRecorder {
+ public:
+  static constexpr uint32_t kLongestPause = 10000;
+
+  // isHotkey tells whether a key pressed without modifiers is one of the program's hotkeys,
+  // which the system takes before any window sees it. The references must outlive the
+  // recorder.
+  KeyRecorder(KeystrokeGrid& grid, KeyboardState& keyboard,
+              std::function<bool(uint8_t vk)> isHotkey);
+
+  // A new recording: no key held, Caps Lock as the keyboard reports it now, no step yet.
+  void Start();
+
+  // Takes one event in the order the hook saw them; true when it added a step.
+  bool Take(const HookedKey& key);
+
+  // The pause text for a gap of the given milliseconds.
+  static std::string PauseText(uint32_t milliseconds);
+
+ private:
+  bool Held(uint8_t vk) const { return held_[vk]; }
+  bool Shift() const;
+  bool Ctrl() const;
+  bool Alt() const;
+  void Track(const HookedKey& key);
+  bool Records(const HookedKey& key) const;
+  std::string NameOf(const HookedKey& key);
+  void EndPreviousStep(uint32_t time);
+
+  KeystrokeGrid& grid_;
+  KeyboardState& keyboard_;
+  std::function<bool(uint8_t)> isHotkey_;
+  std::bitset<256> held_;
+  bool capsLock_ = false;
+  // The step recorded last, to be given its pause by the next: its column, its texts and the
+  // column count behind it, by which a grid changed meanwhile is noticed.
+  bool hasPrevious_ = false;
+  uint32_t previousTime_ = 0;
+  int previousCol_ = 0;
+  int previousCount_ = 0;
+  std::string previousName_;
+  std::string previousValue_;
+};

@@ -1,0 +1,251 @@
+#include "editor/key_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fake_keyboard_state.h"
+#include "fake_text_measure.h"
+#include "platform/win_constants.h"
+
+namespace {
+
+constexpr uint8_t kF5 = 0x74;
+constexpr uint8_t kVolumeUp = 0xAF;
+constexpr uint8_t kNumpad5 = 0x65;
+constexpr uint32_t kNotepadThread = 77;
+constexpr KeyboardState::Layout kFrenchLayout = 0x040C040C;
+
+// Letters, digits and the keypad's digits on a United States layout, as ToAscii reads the
+// states: capitals with Shift or Caps Lock, control characters with Ctrl.
+int UsLayout(uint8_t vk, uint32_t, const KeyboardState::KeyStates& states, std::string& chars) {
+  const bool shift = (states[win::VK_SHIFT] & 0x80) != 0;
+  const bool caps = (states[win::VK_CAPITAL] & 0x01) != 0;
+  const bool ctrl = (states[win::VK_CONTROL] & 0x80) != 0;
+  if (vk >= 'A' && vk <= 'Z')
+    chars = ctrl ? std::string(1, static_cast<char>(vk - 'A' + 1))
+                 : std::string(1, static_cast<char>(shift != caps ? vk : vk + 32));
+  else if (vk >= '0' && vk <= '9')
+    chars = shift ? std::string(1, ")!@#$%^&*("[vk - '0']) : std::string(1, static_cast<char>(vk));
+  else if (vk >= win::VK_NUMPAD0 && vk <= win::VK_NUMPAD0 + 9)
+    chars = std::string(1, static_cast<char>('0' + vk - win::VK_NUMPAD0));
+  else if (vk == win::VK_ESCAPE)
+    chars = "\x1b";
+  else
+    return 0;
+  return 1;
+}
+
+// Events as the hook delivers them into another program's window, on a clock the test moves.
+class KeyRecorderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    keyboard.layout = UsLayout;
+    keyboard.threadLayouts[kNotepadThread] = kFrenchLayout;
+    recorder.Start();
+  }
+
+  HookedKey Event(uint8_t vk, bool down) const {
+    HookedKey key;
+    key.vk = vk;
+    key.scanCode = 0x1E;
+    key.down = down;
+    key.time = now;
+    key.targetThread = kNotepadThread;
+    return key;
+  }
+  bool Down(uint8_t vk) { return recorder.Take(Event(vk, true)); }
+  bool Up(uint8_t vk) { return recorder.Take(Event(vk, false)); }
+  void Tap(uint8_t vk) {
+    Down(vk);
+    Up(vk);
+  }
+  void Wait(uint32_t ms) { now += ms; }
+
+  // Every step as "name|value|shift|ctrl|alt|pause".
+  std::vector<std::string> Steps() const {
+    std::vector<std::string> steps;
+    for (int col = 1; col + 1 < grid.ColCount(); ++col) {
+      std::string step;
+      for (int row = 0; row < KeystrokeGrid::kRowCount; ++row)
+        step += (row ? "|" : "") + grid.Cell(col, row);
+      steps.push_back(step);
+    }
+    return steps;
+  }
+
+  FakeTextMeasure measure;
+  FakeKeyboardState keyboard;
+  KeystrokeGrid grid{measure, keyboard};
+  std::vector<uint8_t> hotkeys = {0x7A, 0x7B};
+  KeyRecorder recorder{grid, keyboard, [this](uint8_t vk) {
+                         return std::ranges::find(hotkeys, vk) != hotkeys.end();
+                       }};
+  uint32_t now = 5000;
+};
+
+TEST_F(KeyRecorderTest, TypedKeysBecomeStepsWithModifiersAsSeenAndPausesToTheNextKeyDown) {
+  Down('A');
+  Wait(40);
+  Up('A');
+  Wait(60);
+  Down('B');
+  Up('B');
+  Wait(300);
+  Down(win::VK_LSHIFT);
+  Wait(24);
+  Down('C');
+  Up('C');
+  Up(win::VK_LSHIFT);
+  Wait(175);
+  Tap(kF5);
+  Wait(103);
+  Tap(win::VK_LEFT);
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"a|65|0|0|0|100", "b|66|0|0|0|320", "C|67|1|0|0|180",
+                                               "F5|116|0|0|0|100", "Left|37|0|0|0|0"}));
+  // The names were read on the layout of the thread that received the keys.
+  EXPECT_EQ(keyboard.lastLayout, kFrenchLayout);
+  EXPECT_EQ(grid.Col(), grid.ColCount() - 1);
+}
+
+TEST_F(KeyRecorderTest, NamesComeFromTheMenuThenTheTypedKeyRuleThenTheCode) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> held;
+    uint8_t vk;
+    const char* step;
+  };
+  const Case cases[] = {
+      {"menu name of a key that types a character", {}, win::VK_ESCAPE, "Esc|27|0|0|0|0"},
+      {"menu name, not the key's character", {}, win::VK_RETURN, "Enter|13|0|0|0|0"},
+      {"menu name with another caption", {}, win::VK_LWIN, "Left_Win|91|0|0|0|0"},
+      {"menu name with Shift", {win::VK_RSHIFT}, win::VK_TAB, "Tab|9|1|0|0|0"},
+      {"typed character with Shift", {win::VK_SHIFT}, '1', "!|49|1|0|0|0"},
+      {"keypad digit", {}, kNumpad5, "Num5|101|0|0|0|0"},
+      {"Ctrl: the grid would not take it", {win::VK_LCONTROL}, 'C', "67|67|0|1|0|0"},
+      {"Alt", {win::VK_LMENU}, 'X', "88|88|0|0|1|0"},
+      {"AltGr: Ctrl and Alt", {win::VK_LCONTROL, win::VK_RMENU}, '2', "50|50|0|1|1|0"},
+      {"no character and no menu item", {}, kVolumeUp, "175|175|0|0|0|0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    grid.DeleteAll();
+    recorder.Start();
+    for (uint8_t vk : c.held) Down(vk);
+    EXPECT_TRUE(Down(c.vk));
+    EXPECT_EQ(Steps(), std::vector<std::string>{c.step});
+  }
+}
+
+TEST_F(KeyRecorderTest, CapsLockIsFollowedFromItsStateAtTheStartAndItsOwnPresses) {
+  keyboard.keys[win::VK_CAPITAL] = FakeKeyboardState::kToggled;
+  recorder.Start();
+  Tap('Q');
+  Tap(win::VK_CAPITAL);
+  Tap('Q');
+  Down(win::VK_SHIFT);
+  Tap('Q');
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"Q|81|0|0|0|0", "Caps_Lock|20|0|0|0|0",
+                                               "q|81|0|0|0|0", "Q|81|1|0|0|0"}));
+}
+
+TEST_F(KeyRecorderTest, KeysThatMakeNoStepAddNothingAndLeaveThePauseToTheNextKey) {
+  Tap('A');
+  Wait(100);
+  HookedKey own = Event('X', true);
+  own.intoOwnWindow = true;
+  EXPECT_FALSE(recorder.Take(own));
+  HookedKey injected = Event('Y', true);
+  injected.ours = true;
+  EXPECT_FALSE(recorder.Take(injected));
+  for (uint8_t vk : {win::VK_SHIFT, win::VK_CONTROL, win::VK_MENU, win::VK_LSHIFT, win::VK_RSHIFT,
+                     win::VK_LCONTROL, win::VK_RCONTROL, win::VK_LMENU, win::VK_RMENU}) {
+    EXPECT_FALSE(Down(vk)) << int{vk};
+    EXPECT_FALSE(Up(vk)) << int{vk};
+  }
+  EXPECT_FALSE(Up('B'));
+  // A bare hotkey never reaches a window; with Shift it is an ordinary key.
+  EXPECT_FALSE(Down(0x7A));
+  Up(0x7A);
+  Wait(50);
+  Down(win::VK_SHIFT);
+  EXPECT_TRUE(Down(0x7B));
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"a|65|0|0|0|150", "F12|123|1|0|0|0"}));
+}
+
+TEST_F(KeyRecorderTest, ModifiersHeldThroughKeysThatMakeNoStepStillCount) {
+  HookedKey ctrlDown = Event(win::VK_CONTROL, true);
+  ctrlDown.ours = true;
+  recorder.Take(ctrlDown);
+  Tap('V');
+  EXPECT_EQ(Steps(), std::vector<std::string>{"86|86|0|1|0|0"});
+}
+
+TEST_F(KeyRecorderTest, AHeldKeysRepeatsAreStepsOfTheirOwn) {
+  Down('B');
+  Wait(500);
+  Down('B');
+  Wait(33);
+  Down('B');
+  Up('B');
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"b|66|0|0|0|500", "b|66|0|0|0|30", "b|66|0|0|0|0"}));
+}
+
+TEST_F(KeyRecorderTest, PausesAreRoundedToTenMillisecondsAndCutAtTenSeconds) {
+  const struct {
+    uint32_t gap;
+    const char* text;
+  } cases[] = {{0, "0"},
+               {4, "0"},
+               {5, "10"},
+               {304, "300"},
+               {305, "310"},
+               {9994, "9990"},
+               {9995, "10000"},
+               {10000, "10000"},
+               {10001, "10000"},
+               {600000, "10000"},
+               {0xFFFFFFFF, "10000"}};
+  for (const auto& c : cases) EXPECT_EQ(KeyRecorder::PauseText(c.gap), c.text) << c.gap;
+}
+
+TEST_F(KeyRecorderTest, APauseAcrossTheClocksWrapIsTheTimeBetween) {
+  now = 0xFFFFFF00;
+  Tap('A');
+  now = 0x64;
+  Tap('B');
+  EXPECT_EQ(grid.Cell(1, KeystrokeGrid::kTimeRow), "360");
+}
+
+TEST_F(KeyRecorderTest, StepsGoInAtTheCurrentColumnAndAWiderPauseWidensTheColumn) {
+  FontInfo sevenPixels;  // the fake measurer's 7 pixels a character
+  sevenPixels.height = -14;
+  grid.SetFont(sevenPixels);
+  grid.AddKeystroke("x", "88");
+  grid.AddKeystroke("y", "89");
+  grid.SetCurrentCell(2, 0);
+  Tap('A');
+  Wait(12345);
+  Tap('B');
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"x|88|0|0|0|0", "a|65|0|0|0|10000", "b|66|0|0|0|0",
+                                               "y|89|0|0|0|0"}));
+  // "10000" is 35 pixels wide, plus 2; "b" and "0" keep the default width, plus 2.
+  EXPECT_EQ(grid.ColWidth(2), 37);
+  EXPECT_EQ(grid.ColWidth(3), 28);
+}
+
+TEST_F(KeyRecorderTest, AStepTheUserMovedOrDeletedKeepsItsPause) {
+  Tap('A');
+  grid.SetCurrentCell(1, 0);
+  grid.DeleteStep();
+  grid.AddKeystroke("x", "88");
+  Wait(200);
+  Tap('B');
+  Wait(200);
+  Tap('C');
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"x|88|0|0|0|0", "b|66|0|0|0|200", "c|67|0|0|0|0"}));
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+// Recording through the real system: keys typed into Wine's notepad, a program we did not
+// write, while the editor records become steps of its grid with their names, codes, modifier
+// cells and pauses; keys typed into the editor itself and the keys of a run that a hotkey
+// starts meanwhile add nothing; Stop, and closing the editor, end the recording; Save keeps
+// the steps in the file. A screenshot of the editor while it records goes to the artefacts.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <dlgs.h>
+
+#include <chrono>
+#include <functional>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "editor/editor_window.h"
+#include "fake_key_file_grid.h"
+#include "form_driver.h"
+#include "keyfile/key_file.h"
+#include "keyfile/memory_byte_source.h"
+#include "keys.h"
+#include "notepad.h"
+#include "program_windows.h"
+#include "step_builders.h"
+#include "wine_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Every step of a grid as "name|value|shift|ctrl|alt|pause".
+template <typename Grid>
+std::vector<std::string> StepsOf(const Grid& grid) {
+  std::vector<std::string> steps;
+  for (int col = 1; col + 1 < grid.ColCount(); ++col) {
+    std::string step;
+    for (int row = 0; row < KeystrokeGrid::kRowCount; ++row)
+      step += (row ? "|" : "") + grid.Cell(col, row);
+    steps.push_back(step);
+  }
+  return steps;
+}
+
+// The program's windows and notepad in front of them, where the test types as the user.
+class RecorderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(notepad_.Ready()); }
+
+  // Shows the editor modally as the program does and runs script inside its loop once the
+  // editor is in front; closes it afterwards as its Cancel button would, unless script did.
+  void RunModal(const std::function<void()>& script) {
+    constexpr UINT kStart = WM_APP + 13;
+    wt::TestApplication().SetMessageHook([&](MSG& message, bool& handled) {
+      if (message.message != kStart) return;
+      handled = true;
+      SetForegroundWindow(FmKey.Handle());
+      const bool inFront = wt::WaitInApp([&] { return GetForegroundWindow() == FmKey.Handle(); });
+      EXPECT_TRUE(inFront);
+      if (inFront) script();
+      if (FmKey.IsModal() && FmKey.ModalResult() == ui::mrNone) FmKey.BtnExit.Click();
+    });
+    PostMessageA(nullptr, kStart, 0, 0);
+    FmKey.ShowModal();
+    wt::TestApplication().SetMessageHook(nullptr);
+  }
+
+  void NotepadInFront() {
+    SetForegroundWindow(notepad_.Window());
+    ASSERT_TRUE(wt::WaitInApp([&] { return GetForegroundWindow() == notepad_.Window(); }));
+  }
+
+  // Runs the program's loop until the grid holds count steps and notepad shows text.
+  bool Arrived(size_t count, const std::string& text) {
+    return wt::WaitInApp(
+        [&] { return StepsOf(FmKey.Grid()).size() >= count && notepad_.Text() == text; }, 10s);
+  }
+
+  std::vector<std::string> Steps() const { return StepsOf(windows_.FmKey.Grid()); }
+
+  void Screenshot(const char* path) {
+    SetForegroundWindow(FmKey.Handle());
+    wt::WaitInApp([&] { return GetForegroundWindow() == FmKey.Handle(); });
+    FmKey.Repaint();
+    wt::PumpApp();
+    EXPECT_TRUE(wt::WaitOnScreen(FmKey.Handle()));
+    RECT area;
+    GetWindowRect(FmKey.Handle(), &area);
+    InflateRect(&area, 8, 8);
+    EXPECT_TRUE(wt::SaveScreenshot(path, area));
+  }
+
+  RunState state_;
+  wt::ProgramWindows windows_{state_};
+  TFmKey& FmKey = windows_.FmKey;
+  wt::Notepad notepad_;
+};
+
+TEST_F(RecorderTest, KeysTypedIntoAnotherProgramBecomeStepsWithTheirPauses) {
+  RunModal([&] {
+    // The button as the user clicks it: it becomes Stop, looks pressed and takes no focus.
+    const LPARAM centre = MAKELPARAM(FmKey.SBtnRecord.Left() + 32, FmKey.SBtnRecord.Top() + 32);
+    FmKey.FocusGrid();
+    PostMessageA(FmKey.PanelTop.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    PostMessageA(FmKey.PanelTop.Handle(), WM_LBUTTONUP, 0, centre);
+    ASSERT_TRUE(wt::WaitInApp([&] { return FmKey.Recording(); }));
+    EXPECT_EQ(FmKey.SBtnRecord.Caption(), "Stop");
+    EXPECT_TRUE(FmKey.SBtnRecord.Latched());
+    EXPECT_TRUE(FmKey.sg.Focused());
+
+    ASSERT_NO_FATAL_FAILURE(NotepadInFront());
+    wt::Tap('A');
+    wt::Tap('B');
+    std::this_thread::sleep_for(300ms);  // the pause under test, not a wait for anything
+    wt::Tap('C', {VK_SHIFT});
+    wt::Tap(VK_F5);
+    wt::Tap(VK_LEFT);
+    ASSERT_TRUE(wt::WaitInApp([&] { return Steps().size() >= 5; }, 10s)) << Steps().size();
+    EXPECT_EQ(notepad_.Text().substr(0, 3), "abC");
+
+    const std::vector<std::string> steps = Steps();
+    ASSERT_EQ(steps.size(), 5u);
+    const auto withoutPause = [](const std::string& step) {
+      return step.substr(0, step.rfind('|'));
+    };
+    EXPECT_EQ(withoutPause(steps[0]), "a|65|0|0|0");
+    EXPECT_EQ(withoutPause(steps[1]), "b|66|0|0|0");
+    EXPECT_EQ(withoutPause(steps[2]), "C|67|1|0|0");
+    EXPECT_EQ(withoutPause(steps[3]), "F5|116|0|0|0");
+    EXPECT_EQ(steps[4], "Left|37|0|0|0|0");
+    const int pauseAfterB = std::stoi(FmKey.Grid().Cell(2, KeystrokeGrid::kTimeRow));
+    EXPECT_GE(pauseAfterB, 300 - 100);
+    EXPECT_LE(pauseAfterB, 300 + 100);
+    for (int col = 1; col <= 5; ++col)
+      EXPECT_EQ(std::stoi(FmKey.Grid().Cell(col, KeystrokeGrid::kTimeRow)) % 10, 0) << col;
+    Screenshot(ARTEFACT_DIR "/editor_recording.bmp");
+
+    FmKey.SBtnRecordClick();
+    EXPECT_FALSE(FmKey.Recording());
+    EXPECT_EQ(FmKey.SBtnRecord.Caption(), "Record");
+    EXPECT_FALSE(FmKey.SBtnRecord.Latched());
+    // Stopped: keys typed now stay notepad's.
+    ASSERT_NO_FATAL_FAILURE(NotepadInFront());
+    wt::Tap('D');
+    ASSERT_TRUE(wt::WaitInApp([&] { return notepad_.Text().find("d") != std::string::npos; }));
+    wt::PumpApp();
+    EXPECT_EQ(Steps(), steps);
+  });
+}
+
+TEST_F(RecorderTest, KeysTypedIntoTheEditorAddNoStepWhileTheGridCaptureWorksAsBefore) {
+  RunModal([&] {
+    FmKey.SBtnRecordClick();
+    ASSERT_TRUE(FmKey.Recording());
+    FmKey.FocusRepeatTimes();
+    FmKey.LabeledEditReTimes.SelectAll();
+    wt::PressKey('2');
+    wt::PressKey('5');
+    EXPECT_EQ(FmKey.RepeatTimesText(), "25");
+    FmKey.FocusGrid();
+    ASSERT_TRUE(wt::WaitInApp([&] { return FmKey.sg.Focused(); }));
+    wt::PressKey('X', wt::kShift);
+    // Whatever the hook queued has been taken: a key into notepad arrives behind it.
+    ASSERT_NO_FATAL_FAILURE(NotepadInFront());
+    wt::Tap('Q');
+    ASSERT_TRUE(Arrived(2, "q"));
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"X|88|1|0|0|0", "q|81|0|0|0|0"}));
+  });
+}
+
+TEST_F(RecorderTest, ARunThatAHotkeyStartsPlaysAsUsualAndAddsNothing) {
+  state_.KeyInfos = Group({KeyStep('X'), TextStep("yz"), KeyStep('1', 0, true)});
+  state_.TotalTimes = 5;
+  ASSERT_EQ(windows_.ShowHotKeyDialog([&] { windows_.FmHotKey.BtnOk.Click(); }), ui::mrOk);
+  RunModal([&] {
+    FmKey.SBtnRecordClick();
+    ASSERT_NO_FATAL_FAILURE(NotepadInFront());
+    wt::Tap(VK_F12);
+    ASSERT_TRUE(wt::WaitInApp([&] { return notepad_.Text() == "xyz!"; }, 10s)) << notepad_.Text();
+    wt::Tap('W');
+    ASSERT_TRUE(Arrived(1, "xyz!w"));
+    EXPECT_EQ(Steps(), std::vector<std::string>{"w|87|0|0|0|0"});
+    EXPECT_EQ(state_.CurrentTimes, 1);
+  });
+}
+
+// From another thread, the user at the Save dialog: types the path and presses OK.
+void SaveAs(const std::string& path) {
+  const wt::MessageBoxInfo dialog = wt::WaitForMessageBox(GetCurrentProcessId(), 10s);
+  if (!dialog.hwnd) return;
+  HWND name = GetDlgItem(dialog.hwnd, cmb13);
+  if (!name) name = GetDlgItem(dialog.hwnd, edt1);
+  SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+  wt::CloseMessageBox(dialog.hwnd, IDOK);
+}
+
+TEST_F(RecorderTest, StopThenSaveKeepsTheRecordedStepsInTheFile) {
+  RunModal([&] {
+    FmKey.SBtnRecordClick();
+    ASSERT_NO_FATAL_FAILURE(NotepadInFront());
+    wt::Tap(VK_NEXT);
+    wt::Tap('2', {VK_SHIFT});
+    wt::Tap(VK_RETURN, {VK_CONTROL});
+    ASSERT_TRUE(wt::WaitInApp([&] { return Steps().size() >= 3; }, 10s));
+    FmKey.SBtnRecordClick();
+    const std::vector<std::string> recorded = Steps();
+    ASSERT_EQ(recorded.size(), 3u);
+    EXPECT_EQ(recorded[2], "Enter|13|0|1|0|0");
+
+    const std::string path = wt::WinPath(ARTEFACT_DIR "/recorded.swq");
+    DeleteFileA(path.c_str());
+    std::thread user(SaveAs, path);
+    FmKey.SBtnSaveClick();
+    user.join();
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    MemoryByteSource source(bytes);
+    FakeKeyFileGrid file;
+    ASSERT_TRUE(ReadKeyFile(source, file, 96));
+    EXPECT_EQ(StepsOf(file), recorded);
+    DeleteFileA(path.c_str());
+  });
+}
+
+TEST_F(RecorderTest, ClosingTheEditorByAnyPathEndsTheRecording) {
+  const struct {
+    const char* what;
+    std::function<void()> close;
+  } paths[] = {
+      {"Cancel", [&] { FmKey.BtnExit.Click(); }},
+      {"close box", [&] { PostMessageA(FmKey.Handle(), WM_CLOSE, 0, 0); }},
+  };
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.what);
+    RunModal([&] {
+      FmKey.SBtnRecordClick();
+      ASSERT_TRUE(FmKey.Recording());
+      path.close();
+    });
+    EXPECT_FALSE(FmKey.Recording());
+    EXPECT_EQ(FmKey.SBtnRecord.Caption(), "Record");
+    EXPECT_FALSE(FmKey.SBtnRecord.Latched());
+  }
+  ASSERT_NO_FATAL_FAILURE(NotepadInFront());
+  wt::Tap('K');
+  ASSERT_TRUE(wt::WaitInApp([&] { return notepad_.Text() == "k"; }));
+  wt::PumpApp();
+  EXPECT_TRUE(Steps().empty());
+}
+
+}  // namespace
