@@ -53,7 +53,7 @@ void PlaceHotSpot(ui::Label& label, int left, const char* hint) {
 }  // namespace
 
 TFmMain::TFmMain(RunState& runState, const HotkeyOneName& hotkeyOneName, std::string exeDir)
-    : ui::Form("TFmMain"),
+    : ui::Form(kMainWindowClass),
       Panel1(*this),
       ImgBack(Panel1),
       LblMin(Panel1),

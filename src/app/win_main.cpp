@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr char kInstanceMutex[] = "Local\\Strokewright.Instance";
 // How long a second start waits for the first's main window, which a first that has just
 // started may not have made yet.
 constexpr DWORD kHandOverWaitMs = 10000;
@@ -49,9 +48,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 
   // Kept until the program ends. A second start whose first does not answer in time runs
   // on its own rather than do nothing.
-  const SingleInstance instance(kInstanceMutex);
+  const SingleInstance instance(kInstanceMutexName);
   if (!instance.First() &&
-      HandToFirstInstance("TFmMain", AbsolutePath(request.path), kHandOverWaitMs))
+      HandToFirstInstance(kMainWindowClass, AbsolutePath(request.path), kHandOverWaitMs))
     return 0;
 
   KeepTimerResolutionWhileHidden();

@@ -28,8 +28,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr char kInstanceMutex[] = "Local\\Strokewright.Instance";
-
 // A modal window of the test and what the user does in it once it is shown.
 struct ModalSteps {
   ui::Form& form;
@@ -193,7 +191,7 @@ TEST_F(OpenFilesTest, ADropOnTheMainWindowWhileTheEditorIsModalIsIgnored) {
 }
 
 TEST_F(OpenFilesTest, ASecondStartWithAFileHandsItToTheFirstAndEnds) {
-  const SingleInstance instance(kInstanceMutex);
+  const SingleInstance instance(kInstanceMutexName);
   ASSERT_TRUE(instance.First());
   EXPECT_EQ(SecondStart("\"" + good_ + "\""), 0);
   ASSERT_TRUE(HotkeysOffered());
@@ -208,7 +206,7 @@ TEST_F(OpenFilesTest, ASecondStartWithAFileHandsItToTheFirstAndEnds) {
 }
 
 TEST_F(OpenFilesTest, ASecondStartWithoutAFileBringsTheFirstBackToTheFront) {
-  const SingleInstance instance(kInstanceMutex);
+  const SingleInstance instance(kInstanceMutexName);
   ui::Application& application = wt::TestApplication();
   application.Minimize();
   ASSERT_FALSE(IsWindowVisible(FmMain.Handle()));
@@ -222,7 +220,7 @@ TEST_F(OpenFilesTest, ASecondStartWithoutAFileBringsTheFirstBackToTheFront) {
 // While the editor is modal the handed file is not opened: the editor comes to the front
 // and a short message over it says why; the group being edited stays.
 TEST_F(OpenFilesTest, ASecondStartWhileTheEditorShowsBringsTheEditorForwardAndLeavesTheFile) {
-  const SingleInstance instance(kInstanceMutex);
+  const SingleInstance instance(kInstanceMutexName);
   int withFile = -2;
   int withoutFile = -2;
   HWND owner = nullptr;
