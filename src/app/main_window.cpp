@@ -2,8 +2,10 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <utility>
 
+#include "platform/hand_over.h"
 #include "platform/win32_timer_resolution.h"
 #include "ui/application.h"
 #include "ui/system_function.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr WPARAM kDragMove = SC_MOVE | HTCAPTION;
 
 constexpr ui::Color kButtonPanelColor = 0x00C8D0D4;
+
+constexpr size_t kMaxHandedFiles = 16;
 
 void PlaceButton(ui::Panel& panel, ui::SpeedButton& button, int left, int top,
                  const char* caption) {
@@ -49,7 +53,7 @@ void PlaceHotSpot(ui::Label& label, int left, const char* hint) {
 }  // namespace
 
 TFmMain::TFmMain(RunState& runState, const HotkeyOneName& hotkeyOneName, std::string exeDir)
-    : ui::Form("TFmMain"),
+    : ui::Form(kMainWindowClass),
       Panel1(*this),
       ImgBack(Panel1),
       LblMin(Panel1),
@@ -155,8 +159,34 @@ LRESULT TFmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PLAYGROUP:
       WMPlayGroup();
       return 0;
+    case WM_COPYDATA:
+      return WMCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam)) ? TRUE : FALSE;
+    case WM_HANDEDFILE:
+      if (!handedFiles_.empty()) {
+        const std::string path = std::move(handedFiles_.front());
+        handedFiles_.pop_front();
+        if (OnFileHanded) OnFileHanded(path);
+      }
+      return 0;
   }
   return ui::Form::OnMessage(message, wParam, lParam);
+}
+
+void TFmMain::HandFile(const std::string& path) {
+  // A flood of hand-overs from another process is not kept.
+  if (handedFiles_.size() >= kMaxHandedFiles) return;
+  handedFiles_.push_back(path);
+  PostMessageA(Handle(), WM_HANDEDFILE, 0, 0);
+}
+
+// The data comes from another process: only a well-formed hand-over is taken, and it is
+// copied out before this returns, when the sender frees it.
+bool TFmMain::WMCopyData(const COPYDATASTRUCT* data) {
+  if (!data) return false;
+  const std::optional<std::string> path = ReadHandOver(data->dwData, data->lpData, data->cbData);
+  if (!path) return false;
+  HandFile(*path);
+  return true;
 }
 
 void TFmMain::DisarmLabels() {

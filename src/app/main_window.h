@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <deque>
+#include <functional>
 #include <string>
 
 #include "app/hotkey_one_name.h"
@@ -28,6 +30,13 @@
 
 // The main window's private message: one group request of run control.
 inline constexpr UINT WM_PLAYGROUP = WM_USER + 1;
+// The main window's private message: the next handed file is due (HandFile).
+inline constexpr UINT WM_HANDEDFILE = WM_USER + 2;
+
+// The main window's class, by which a second start finds the first instance's window, and
+// the mutex by which it knows that a first runs: one instance per user session.
+inline constexpr char kMainWindowClass[] = "TFmMain";
+inline constexpr char kInstanceMutexName[] = "Local\\Strokewright.Instance";
 
 class TFmMain : public ui::Form, public RunHost {
  public:
@@ -66,6 +75,17 @@ class TFmMain : public ui::Form, public RunHost {
   // WM_HOTKEY, whose lParam carries the key in its high word, and WM_PLAYGROUP.
   void WMHotKey(LPARAM lParam);
   void WMPlayGroup();
+
+  // A keystroke file handed to the program from outside its windows: the command line, or a
+  // second start (WM_COPYDATA, platform/hand_over.h); an empty path asks only for the
+  // program to come to the front. The path is queued and OnFileHanded gets it from the
+  // message loop, after what is queued before it: the window is shown by then, and the
+  // sender of WM_COPYDATA is not kept waiting while dialogs show.
+  void HandFile(const std::string& path);
+  std::function<void(const std::string& path)> OnFileHanded;
+  // WM_COPYDATA: true when it was a hand-over, which is then queued; anything else in it is
+  // refused.
+  bool WMCopyData(const COPYDATASTRUCT* data);
 
   void FormShow();
   void FormDestroy();
@@ -110,4 +130,5 @@ class TFmMain : public ui::Form, public RunHost {
   Win32HotkeyPort hotkeyPort_;
   Win32ForegroundRights foregroundRights_;
   RunControl runControl_;
+  std::deque<std::string> handedFiles_;
 };

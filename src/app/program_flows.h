@@ -1,8 +1,14 @@
 // The program's typical use across its windows: New Keystroke leads through the editor to the
 // Set Hotkey dialog; Open Keystroke reads a keystroke file into the hidden editor, compiles it
-// as it is and leads to the same dialog; the About link shows the About box. Made once every
-// form exists, it takes over the main window's three commands; the forms must outlive it.
+// as it is and leads to the same dialog; the About link shows the About box. A keystroke file
+// handed to the program (its command line, a second start) or dropped on the main window
+// takes Open's road from the reading on; one dropped on the editor is read into its grid as
+// the editor's Open reads it. Made once every form exists, it takes over the main window's
+// three commands and the two windows' drops; the forms must outlive it.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "app/about_window.h"
 #include "app/main_window.h"
@@ -19,7 +25,25 @@ class ProgramFlows {
   void SBtnOpenClick();
   void LblAboutClick();
 
+  // Open's road for the keystroke file at path, without the file dialog. A file that cannot
+  // be opened or read throws its error text, which names the path and the reason.
+  void OpenKeyFile(const std::string& path);
+  // A file handed from outside (TFmMain::HandFile): the program comes to the front and opens
+  // it. While a dialog of the program is modal, that dialog comes to the front instead and a
+  // file is not opened: a short message says so. An empty path only brings to the front.
+  void FileHanded(const std::string& path);
+  // Dropped on the main window, or on the editor: the first file is used.
+  void FmMainDropFiles(const std::vector<std::string>& paths);
+  void FmKeyDropFiles(const std::vector<std::string>& paths);
+
+  // The text of the message that a handed file was not opened because of a modal dialog.
+  static std::string BusyText(const std::string& path);
+
  private:
+  // After the editor has read a file: when it was a keystroke file, compile it and offer the
+  // hotkeys; in every case the main window is top-most again.
+  void CompileLoadedFile();
+
   TFmMain& main_;
   TFmKey& editor_;
   TFmHotKey& hotKeys_;

@@ -1,18 +1,58 @@
-// The program's entry point: the timer resolution kept while hidden, the application object, its
-// title, the program folder, every window created once and hidden, the message loop, and the
-// windows destroyed at the end.
+// The program's entry point: the command line read first (/register and /unregister do their
+// work and end; a file is opened once the main window shows), one instance per session (a
+// second start hands its file to the first and ends), the timer resolution kept while hidden,
+// the application object, its title, the program folder, every window created once and
+// hidden, the message loop, and the windows destroyed at the end.
 #include <windows.h>
 
 #include <exception>
 #include <string>
 
 #include "app/program_forms.h"
+#include "platform/command_line.h"
+#include "platform/win32_file_type_registration.h"
+#include "platform/win32_single_instance.h"
 #include "platform/win32_timer_resolution.h"
 #include "playback/run_state.h"
 #include "ui/application.h"
 #include "ui/desktop.h"
 
+namespace {
+
+// How long a second start waits for the first's main window, which a first that has just
+// started may not have made yet.
+constexpr DWORD kHandOverWaitMs = 10000;
+
+// /register and /unregister: silent with exit code 0 on success; a message box with the
+// reason and exit code 1 on failure.
+int RegisterCommand(StartRequest::Kind kind) {
+  try {
+    if (kind == StartRequest::Kind::kRegister)
+      RegisterKeystrokeFileType(ui::Application::ExeName());
+    else
+      UnregisterKeystrokeFileType();
+    return 0;
+  } catch (const std::exception& error) {
+    ui::Application::ShowException(error.what());
+  }
+  return 1;
+}
+
+}  // namespace
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  const StartRequest request = ParseStartRequest(GetCommandLineA());
+  if (request.kind == StartRequest::Kind::kRegister ||
+      request.kind == StartRequest::Kind::kUnregister)
+    return RegisterCommand(request.kind);
+
+  // Kept until the program ends. A second start whose first does not answer in time runs
+  // on its own rather than do nothing.
+  const SingleInstance instance(kInstanceMutexName);
+  if (!instance.First() &&
+      HandToFirstInstance(kMainWindowClass, AbsolutePath(request.path), kHandOverWaitMs))
+    return 0;
+
   KeepTimerResolutionWhileHidden();
   // The run state and the desktop outlive the windows that hold them.
   RunState runState;
@@ -23,6 +63,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const std::string ExeDir = ui::Application::ExeFolder();
 
     const ProgramForms forms = CreateProgramForms(application, runState, desktop, ExeDir);
+    // Opened from the message loop, once Run has shown the main window.
+    if (request.kind == StartRequest::Kind::kOpen) forms.FmMain.HandFile(request.path);
 
     const int exitCode = application.Run();
     application.DestroyForms();

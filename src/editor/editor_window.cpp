@@ -245,8 +245,13 @@ HWND TFmKey::DialogOwner() const {
 void TFmKey::SBtnOpenClick() {
   sg.CommitEdit();
   if (!files_.ChooseOpen(DialogOwner())) return;
-  // A file that ends early leaves what was read before the end in the grid.
-  sg.ChangeModel([this] { files_.Load(files_.OpenDlg.FileName()); });
+  LoadKeyFile(files_.OpenDlg.FileName());
+}
+
+// A file that ends early leaves what was read before the end in the grid.
+void TFmKey::LoadKeyFile(const std::string& path) {
+  sg.CommitEdit();
+  sg.ChangeModel([&] { files_.Load(path); });
 }
 
 void TFmKey::SBtnSaveClick() {

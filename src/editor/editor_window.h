@@ -81,6 +81,9 @@ class TFmKey : public ui::Form, public EditorControls {
   // file that cannot be opened, created, read or written throws its error text; what a
   // failed read applied before the error stays applied and shown.
   void SBtnOpenClick();
+  // Reads the keystroke file at path as Open reads the file picked in its dialog: for a file
+  // handed to the program (its command line, a drop, a second start).
+  void LoadKeyFile(const std::string& path);
   void SBtnSaveClick();
   // Add a text step or a variable step through their dialogs.
   void SBtnTextClick();

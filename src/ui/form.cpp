@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "ui/access_key.h"
@@ -8,6 +9,7 @@
 #include "ui/button.h"
 #include "ui/dpi.h"
 #include "ui/drawing.h"
+#include "ui/dropped_files.h"
 #include "ui/window_dc.h"
 
 namespace ui {
@@ -93,6 +95,7 @@ Form::~Form() {
   OnShow = nullptr;
   OnClose = nullptr;
   OnDestroy = nullptr;
+  onDropFiles_ = nullptr;
   if (Application* application = Application::Current()) application->RemoveForm(*this);
 }
 
@@ -317,8 +320,26 @@ void Form::PaintBorder() {
   FillSolid(dc.Get(), band, ToColorRef(BackColor()));
 }
 
+void Form::SetOnDropFiles(DropFilesEvent handler) {
+  onDropFiles_ = std::move(handler);
+  DragAcceptFiles(Handle(), onDropFiles_ ? TRUE : FALSE);
+}
+
+// The drop is released before the handler runs, which may show dialogs for a while.
+void Form::DropFiles(HDROP drop) {
+  std::vector<std::string> paths;
+  {
+    const DroppedFiles files(drop);
+    paths = files.Paths();
+  }
+  if (onDropFiles_ && !paths.empty() && IsWindowEnabled(Handle())) onDropFiles_(paths);
+}
+
 LRESULT Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_DROPFILES:
+      DropFiles(reinterpret_cast<HDROP>(wParam));
+      return 0;
     case WM_CLOSE:
       Close();
       return 0;

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/custom_control.h"
 
@@ -94,6 +96,12 @@ class Form : public CustomControl {
   // nothing. The button must be one of the form's controls and outlive the setting.
   void SetDefaultButton(Button* button);
 
+  // Files dropped on the form from Explorer, their full paths in the drop's order: the
+  // form accepts dropped files while it has a handler. A drop on a disabled form (another
+  // is modal over it) is ignored.
+  using DropFilesEvent = std::function<void(const std::vector<std::string>& paths)>;
+  void SetOnDropFiles(DropFilesEvent handler);
+
   std::function<void()> OnCreate;
   std::function<void()> OnShow;
   std::function<void()> OnClose;
@@ -114,6 +122,7 @@ class Form : public CustomControl {
   // stop, gets the focus back when the form is activated; false when there is none.
   bool RestoreFocus();
   void PaintBorder();
+  void DropFiles(HDROP drop);
 
   std::string caption_;
   BorderStyle borderStyle_ = BorderStyle::kSizeable;
@@ -129,6 +138,7 @@ class Form : public CustomControl {
   bool shown_ = false;
   bool modal_ = false;
   int modalResult_ = mrNone;
+  DropFilesEvent onDropFiles_;
 };
 
 }  // namespace ui

@@ -6,8 +6,9 @@
 
 namespace wt {
 
-Program::Program(const std::string& exePath) {
+Program::Program(const std::string& exePath, const std::string& arguments) {
   std::string command = "\"" + WinPath(exePath) + "\"";
+  if (!arguments.empty()) command += " " + arguments;
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
@@ -77,6 +78,32 @@ int Program::Close(std::chrono::milliseconds timeout) {
 
 bool Program::Running() const {
   return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+}  // namespace wt
+
+namespace wt {
+
+int RunToEnd(const std::string& exePath, const std::string& arguments,
+             const std::function<void()>& pump, const std::string& folder,
+             std::chrono::milliseconds timeout) {
+  std::string command = "\"" + WinPath(exePath) + "\" " + arguments;
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.empty() ? nullptr : folder.c_str(), &startup, &process))
+    return -1;
+  const bool ended = WaitFor(
+      [&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, timeout, pump);
+  DWORD code = static_cast<DWORD>(-1);
+  if (ended)
+    GetExitCodeProcess(process.hProcess, &code);
+  else
+    TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return static_cast<int>(code);
 }
 
 }  // namespace wt

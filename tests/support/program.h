@@ -5,14 +5,16 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace wt {
 
 class Program {
  public:
-  // Starts the program and waits until its main window is visible.
-  explicit Program(const std::string& exePath);
+  // Starts the program, with arguments after its quoted name when given, and waits until
+  // its main window is visible.
+  explicit Program(const std::string& exePath, const std::string& arguments = "");
   // Closes the main window if the program still runs, and waits for it to end.
   ~Program();
   Program(const Program&) = delete;
@@ -40,5 +42,13 @@ class Program {
   PROCESS_INFORMATION process_ = {};
   HWND main_ = nullptr;
 };
+
+// Starts a program file with arguments after its quoted name, in folder (this process's
+// current folder when empty), and waits for its end, running pump meanwhile (a second start
+// talks to windows of this thread); its exit code, or -1 when it did not start or end in
+// time (then it is ended).
+int RunToEnd(const std::string& exePath, const std::string& arguments,
+             const std::function<void()>& pump, const std::string& folder = "",
+             std::chrono::milliseconds timeout = std::chrono::milliseconds(20000));
 
 }  // namespace wt

@@ -1,0 +1,72 @@
+#include "platform/win32_file_type_registration.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <stdexcept>
+
+#include "platform/win32_registry_key.h"
+
+namespace {
+
+constexpr char kClassesRoot[] = "Software\\Classes";
+// Values of the program's class that remember what /register found.
+constexpr char kPreviousClass[] = "StrokewrightPreviousClass";
+constexpr char kExtensionCreated[] = "StrokewrightCreatedExtension";
+
+// Explorer reads the associations again.
+void AssociationsChanged() {
+  SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+}
+
+}  // namespace
+
+void RegisterKeystrokeFileType(const std::string& exePath) {
+  RegistryKey classes = RegistryKey::Create(HKEY_CURRENT_USER, kClassesRoot);
+  RegistryKey extension = RegistryKey::Create(classes.Get(), kKeystrokeFileExtension);
+  RegistryKey type = RegistryKey::Create(classes.Get(), kKeystrokeFileClass);
+  const std::optional<std::string> previous = extension.ReadString("");
+  if (previous && *previous != kKeystrokeFileClass) type.WriteString(kPreviousClass, *previous);
+  if (extension.Created()) type.WriteDword(kExtensionCreated, 1);
+
+  type.WriteString("", kKeystrokeFileTypeName);
+  RegistryKey::Create(type.Get(), "DefaultIcon").WriteString("", "\"" + exePath + "\",0");
+  RegistryKey::Create(type.Get(), "shell\\open\\command")
+      .WriteString("", "\"" + exePath + "\" \"%1\"");
+  extension.WriteString("", kKeystrokeFileClass);
+  AssociationsChanged();
+}
+
+void UnregisterKeystrokeFileType() {
+  std::optional<RegistryKey> classes = RegistryKey::Open(HKEY_CURRENT_USER, kClassesRoot);
+  if (!classes) return;
+  std::optional<std::string> previous;
+  bool extensionCreated = false;
+  if (std::optional<RegistryKey> type = RegistryKey::Open(classes->Get(), kKeystrokeFileClass)) {
+    previous = type->ReadString(kPreviousClass);
+    extensionCreated = type->ReadDword(kExtensionCreated).value_or(0) == 1;
+  }
+  if (std::optional<RegistryKey> extension =
+          RegistryKey::Open(classes->Get(), kKeystrokeFileExtension)) {
+    if (extension->ReadString("") == std::string(kKeystrokeFileClass)) {
+      if (previous)
+        extension->WriteString("", *previous);
+      else
+        extension->DeleteValue("");
+    }
+    const bool remove = extensionCreated && extension->Empty();
+    extension.reset();
+    if (remove) {
+      const LONG error = RegDeleteKeyA(classes->Get(), kKeystrokeFileExtension);
+      if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND)
+        throw std::runtime_error("Cannot delete the registry key \"" +
+                                 std::string(kKeystrokeFileExtension) + "\". " +
+                                 SystemErrorText(error));
+    }
+  }
+  const LONG error = RegDeleteTreeA(classes->Get(), kKeystrokeFileClass);
+  if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND)
+    throw std::runtime_error("Cannot delete the registry key \"" +
+                             std::string(kKeystrokeFileClass) + "\". " + SystemErrorText(error));
+  AssociationsChanged();
+}

@@ -1,0 +1,112 @@
+#include "platform/win32_registry_key.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+[[noreturn]] void ThrowRegistryError(const char* what, const std::string& name, LONG error) {
+  throw std::runtime_error(std::string(what) + " \"" + name + "\". " + SystemErrorText(error));
+}
+
+}  // namespace
+
+std::string SystemErrorText(LONG error) {
+  char text[512] = {};
+  const DWORD length =
+      FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                     static_cast<DWORD>(error), 0, text, sizeof text, nullptr);
+  std::string reason(text, length);
+  while (!reason.empty() &&
+         (reason.back() == '\r' || reason.back() == '\n' || reason.back() == ' '))
+    reason.pop_back();
+  return reason.empty() ? "System error " + std::to_string(error) + "." : reason;
+}
+
+RegistryKey RegistryKey::Create(HKEY parent, const std::string& subKey) {
+  HKEY key = nullptr;
+  DWORD disposition = 0;
+  const LONG error = RegCreateKeyExA(parent, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                     KEY_READ | KEY_WRITE, nullptr, &key, &disposition);
+  if (error != ERROR_SUCCESS) ThrowRegistryError("Cannot create the registry key", subKey, error);
+  return RegistryKey(key, disposition == REG_CREATED_NEW_KEY);
+}
+
+std::optional<RegistryKey> RegistryKey::Open(HKEY parent, const std::string& subKey) {
+  HKEY key = nullptr;
+  const LONG error = RegOpenKeyExA(parent, subKey.c_str(), 0, KEY_READ | KEY_WRITE, &key);
+  if (error == ERROR_FILE_NOT_FOUND) return std::nullopt;
+  if (error != ERROR_SUCCESS) ThrowRegistryError("Cannot open the registry key", subKey, error);
+  return RegistryKey(key, false);
+}
+
+RegistryKey::RegistryKey(RegistryKey&& other) noexcept
+    : key_(std::exchange(other.key_, nullptr)), created_(other.created_) {}
+
+RegistryKey& RegistryKey::operator=(RegistryKey&& other) noexcept {
+  if (this != &other) {
+    if (key_) RegCloseKey(key_);
+    key_ = std::exchange(other.key_, nullptr);
+    created_ = other.created_;
+  }
+  return *this;
+}
+
+RegistryKey::~RegistryKey() {
+  if (key_) RegCloseKey(key_);
+}
+
+std::optional<std::string> RegistryKey::ReadString(const std::string& name) const {
+  DWORD type = 0;
+  DWORD size = 0;
+  if (RegQueryValueExA(key_, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+      type != REG_SZ)
+    return std::nullopt;
+  std::string value(size, '\0');
+  if (RegQueryValueExA(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(value.data()),
+                       &size) != ERROR_SUCCESS ||
+      type != REG_SZ)
+    return std::nullopt;
+  value.resize(size);
+  while (!value.empty() && value.back() == '\0') value.pop_back();
+  return value;
+}
+
+void RegistryKey::WriteString(const std::string& name, const std::string& value) {
+  const LONG error =
+      RegSetValueExA(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                     static_cast<DWORD>(value.size() + 1));
+  if (error != ERROR_SUCCESS) ThrowRegistryError("Cannot write the registry value", name, error);
+}
+
+std::optional<DWORD> RegistryKey::ReadDword(const std::string& name) const {
+  DWORD type = 0;
+  DWORD value = 0;
+  DWORD size = sizeof value;
+  if (RegQueryValueExA(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value),
+                       &size) != ERROR_SUCCESS ||
+      type != REG_DWORD)
+    return std::nullopt;
+  return value;
+}
+
+void RegistryKey::WriteDword(const std::string& name, DWORD value) {
+  const LONG error = RegSetValueExA(key_, name.c_str(), 0, REG_DWORD,
+                                    reinterpret_cast<const BYTE*>(&value), sizeof value);
+  if (error != ERROR_SUCCESS) ThrowRegistryError("Cannot write the registry value", name, error);
+}
+
+void RegistryKey::DeleteValue(const std::string& name) {
+  const LONG error = RegDeleteValueA(key_, name.c_str());
+  if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND)
+    ThrowRegistryError("Cannot delete the registry value", name, error);
+}
+
+bool RegistryKey::Empty() const {
+  DWORD subKeys = 0;
+  DWORD values = 0;
+  if (RegQueryInfoKeyA(key_, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values,
+                       nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+    return false;
+  return subKeys == 0 && values == 0;
+}

@@ -1,0 +1,46 @@
+// An open registry key, closed when it goes: created or opened under a parent key, its
+// string values read, written and deleted, and whether it is empty. Failures throw the
+// system's reason.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+class RegistryKey {
+ public:
+  // Creates the key, or opens it when it exists; created() then tells which.
+  static RegistryKey Create(HKEY parent, const std::string& subKey);
+  // Opens the key for reading and writing; nothing when it does not exist.
+  static std::optional<RegistryKey> Open(HKEY parent, const std::string& subKey);
+
+  RegistryKey(RegistryKey&& other) noexcept;
+  RegistryKey& operator=(RegistryKey&& other) noexcept;
+  RegistryKey(const RegistryKey&) = delete;
+  RegistryKey& operator=(const RegistryKey&) = delete;
+  ~RegistryKey();
+
+  HKEY Get() const { return key_; }
+  bool Created() const { return created_; }
+
+  // A string value ("" names the key's default value); nothing when it is absent or not
+  // a string.
+  std::optional<std::string> ReadString(const std::string& name) const;
+  void WriteString(const std::string& name, const std::string& value);
+  std::optional<DWORD> ReadDword(const std::string& name) const;
+  void WriteDword(const std::string& name, DWORD value);
+  // Deleting a value that is absent is no failure.
+  void DeleteValue(const std::string& name);
+  // No values, the default value included, and no subkeys.
+  bool Empty() const;
+
+ private:
+  RegistryKey(HKEY key, bool created) : key_(key), created_(created) {}
+
+  HKEY key_;
+  bool created_;
+};
+
+// The system's text for a Win32 error code, without its line break.
+std::string SystemErrorText(LONG error);

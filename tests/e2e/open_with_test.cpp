@@ -1,0 +1,59 @@
+// The road from Explorer: the real program started with a keystroke file on its command line
+// (as a registered file type or "Open with" starts it), the Set Hotkey dialog's OK, and F11
+// typing the group into Wine's notepad.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include "fake_key_file_grid.h"
+#include "keyfile/key_file.h"
+#include "keyfile/string_byte_sink.h"
+#include "keys.h"
+#include "notepad.h"
+#include "program.h"
+#include "wine_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(OpenWith, AFileOnTheCommandLinePlaysIntoNotepadWithF11) {
+  // Three key steps, "o", "k", "!" (Shift+1 on the US layout), repeated twice.
+  FakeKeyFileGrid grid;
+  grid.state.repeatText = "2";
+  grid.AddStep(40, {"O", "79", "0", "0", "0", "0"});
+  grid.AddStep(40, {"K", "75", "0", "0", "0", "0"});
+  grid.AddStep(40, {"1", "49", "1", "0", "0", "0"});
+  StringByteSink bytes;
+  WriteKeyFile(bytes, grid, 96);
+  char folder[MAX_PATH];
+  GetTempPathA(MAX_PATH, folder);
+  const std::string path = std::string(folder) + "open with e2e.swq";
+  std::ofstream(path, std::ios::binary) << bytes.Bytes();
+
+  wt::Notepad notepad;
+  ASSERT_TRUE(notepad.Ready());
+  wt::Program program(STROKEWRIGHT_EXE, "\"" + path + "\"");
+  ASSERT_NE(program.MainWindow(), nullptr);
+
+  HWND dialog = program.WaitForWindow("TFmHotKey", 15s);
+  ASSERT_NE(dialog, nullptr) << wt::WaitForMessageBox(program.Pid(), 0ms).text;
+  HWND ok = wt::Program::FindChildOf(dialog, "Button", "&Ok");
+  ASSERT_NE(ok, nullptr);
+  PostMessageA(ok, BM_CLICK, 0, 0);
+  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(dialog); }));
+  ASSERT_TRUE(wt::WaitFor([] { return wt::HotkeyHeld(VK_F11); }));
+  program.Settle();
+
+  SetForegroundWindow(notepad.Window());
+  ASSERT_TRUE(wt::WaitFor([&] { return GetForegroundWindow() == notepad.Window(); }));
+  wt::Tap(VK_F11);
+  EXPECT_TRUE(wt::WaitFor([&] { return notepad.Text() == "ok!ok!"; }, 10s)) << notepad.Text();
+  EXPECT_EQ(program.Close(), 0);
+  DeleteFileA(path.c_str());
+}
+
+}  // namespace
