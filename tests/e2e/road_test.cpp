@@ -22,21 +22,38 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A left click at a point of a window's client area, posted to the deepest child window
-// under it as the press and the release. (Injected mouse input reaches the program's
-// windows only unreliably under Wine; the main window's own tests click with it.)
-void ClickAt(HWND window, int x, int y) {
-  POINT point = {x, y};
+// The deepest child window under a point of a window's client area, and the point in it.
+HWND ChildAt(HWND window, POINT& point) {
   HWND target = window;
   for (;;) {
     HWND child = ChildWindowFromPointEx(target, point, CWP_SKIPINVISIBLE);
-    if (!child || child == target) break;
+    if (!child || child == target) return target;
     MapWindowPoints(target, child, &point, 1);
     target = child;
   }
+}
+
+// A left click at a point of a window's client area, posted to the deepest child window
+// under it as the press and the release, for a command that may open a modal dialog.
+// (Injected mouse input reaches the program's windows only unreliably under Wine; the main
+// window's own tests click with it.)
+void ClickAt(HWND window, int x, int y) {
+  POINT point = {x, y};
+  const HWND target = ChildAt(window, point);
   const LPARAM at = MAKELPARAM(point.x, point.y);
   PostMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
   PostMessageA(target, WM_LBUTTONUP, 0, at);
+}
+
+// The same click sent, for a command that returns at once: it has been carried out when this
+// returns. A posted click may still wait in the program's queue after Program::Settle, whose
+// sent message is handled before the posted ones.
+void ClickNowAt(HWND window, int x, int y) {
+  POINT point = {x, y};
+  const HWND target = ChildAt(window, point);
+  const LPARAM at = MAKELPARAM(point.x, point.y);
+  SendMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageA(target, WM_LBUTTONUP, 0, at);
 }
 
 std::string TempPath(const std::string& name) {
@@ -389,15 +406,13 @@ TEST_F(RoadTest, KeysRecordedFromNotepadPlayBackIntoIt) {
   ASSERT_NE(editor, nullptr);
   HWND toolbar = Toolbar(editor);
   ASSERT_NE(toolbar, nullptr);
-  ClickAt(toolbar, 584 + 32, 8 + 32);  // Record
-  program_.Settle();
+  ClickNowAt(toolbar, 584 + 32, 8 + 32);  // Record
   SetForegroundWindow(notepad.Window());
   ASSERT_TRUE(wt::WaitFor([&] { return GetForegroundWindow() == notepad.Window(); }));
   wt::TapText("Hi 5!");
   wt::Tap(VK_RETURN);
   ASSERT_TRUE(wt::WaitFor([&] { return notepad.Text() == "Hi 5!\r\n"; }, 10s)) << notepad.Text();
-  ClickAt(toolbar, 584 + 32, 8 + 32);  // Stop
-  program_.Settle();
+  ClickNowAt(toolbar, 584 + 32, 8 + 32);  // Stop
 
   SendMessageA(notepad.Edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
   Press(editor, "Button", "Ok");
