@@ -11,6 +11,7 @@
 #include "app/program_forms.h"
 #include "platform/command_line.h"
 #include "platform/win32_file_type_registration.h"
+#include "platform/win32_full_path.h"
 #include "platform/win32_single_instance.h"
 #include "platform/win32_timer_resolution.h"
 #include "playback/run_state.h"
@@ -47,10 +48,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     return RegisterCommand(request.kind);
 
   // Kept until the program ends. A second start whose first does not answer in time runs
-  // on its own rather than do nothing.
+  // on its own rather than do nothing. The path is made absolute here: the first instance
+  // has another current folder.
   const SingleInstance instance(kInstanceMutexName);
   if (!instance.First() &&
-      HandToFirstInstance(kMainWindowClass, AbsolutePath(request.path), kHandOverWaitMs))
+      HandToFirstInstance(kMainWindowClass, FullPath(request.path), kHandOverWaitMs))
     return 0;
 
   KeepTimerResolutionWhileHidden();

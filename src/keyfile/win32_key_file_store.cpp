@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/win32_full_path.h"
+
 namespace {
 
 constexpr DWORD kChunk = 1 << 20;
@@ -88,16 +90,6 @@ std::string SystemReason(DWORD error) {
 
 std::runtime_error FileError(const char* what, const std::string& fullPath, DWORD error) {
   return std::runtime_error(std::string(what) + " \"" + fullPath + "\". " + SystemReason(error));
-}
-
-std::string FullPath(const std::string& path) {
-  const DWORD needed = GetFullPathNameA(path.c_str(), 0, nullptr, nullptr);
-  if (needed == 0) return path;
-  std::string full(needed, '\0');
-  const DWORD length = GetFullPathNameA(path.c_str(), needed, full.data(), nullptr);
-  if (length == 0 || length >= needed) return path;
-  full.resize(length);
-  return full;
 }
 
 // Makes an empty file of a unique name in the target's folder, so that the final move stays

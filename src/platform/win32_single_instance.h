@@ -30,7 +30,3 @@ class SingleInstance {
 // (the first may still be starting). The first process is allowed to take the foreground.
 // False when no such window took the message in time.
 bool HandToFirstInstance(const std::string& windowClass, const std::string& path, DWORD waitMs);
-
-// path made absolute against the current folder, which is this process's own: the first
-// instance has another. Unchanged when the system cannot make it absolute.
-std::string AbsolutePath(const std::string& path);

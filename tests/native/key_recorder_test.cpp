@@ -8,6 +8,7 @@
 
 #include "fake_keyboard_state.h"
 #include "fake_text_measure.h"
+#include "grid_steps.h"
 #include "platform/win_constants.h"
 
 namespace {
@@ -64,17 +65,7 @@ class KeyRecorderTest : public ::testing::Test {
   }
   void Wait(uint32_t ms) { now += ms; }
 
-  // Every step as "name|value|shift|ctrl|alt|pause".
-  std::vector<std::string> Steps() const {
-    std::vector<std::string> steps;
-    for (int col = 1; col + 1 < grid.ColCount(); ++col) {
-      std::string step;
-      for (int row = 0; row < KeystrokeGrid::kRowCount; ++row)
-        step += (row ? "|" : "") + grid.Cell(col, row);
-      steps.push_back(step);
-    }
-    return steps;
-  }
+  std::vector<std::string> Steps() const { return StepsOf(grid); }
 
   FakeTextMeasure measure;
   FakeKeyboardState keyboard;

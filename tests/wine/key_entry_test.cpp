@@ -9,6 +9,7 @@
 #include "editor/editor_window.h"
 #include "form_driver.h"
 #include "editor_windows.h"
+#include "grid_steps.h"
 #include "playback/run_state.h"
 #include "program_windows.h"
 #include "wine_support.h"
@@ -48,17 +49,7 @@ class KeyEntryTest : public ::testing::Test {
   }
   KeystrokeGrid& Grid() { return form_->Grid(); }
 
-  // Every step as "name|value|shift|ctrl|alt|pause".
-  std::vector<std::string> Steps() {
-    std::vector<std::string> steps;
-    for (int col = 1; col + 1 < Grid().ColCount(); ++col) {
-      std::string step;
-      for (int row = 0; row < KeystrokeGrid::kRowCount; ++row)
-        step += (row ? "|" : "") + Grid().Cell(col, row);
-      steps.push_back(step);
-    }
-    return steps;
-  }
+  std::vector<std::string> Steps() { return StepsOf(Grid()); }
 
   // Shows the editor modally as the program does and runs script inside its loop, with a
   // message hook of the test's own installed, as the other fixtures do.

@@ -11,6 +11,7 @@
 #include "editor/editor_window.h"
 #include "form_driver.h"
 #include "editor_windows.h"
+#include "grid_steps.h"
 #include "playback/run_state.h"
 #include "program_windows.h"
 #include "wine_support.h"
@@ -90,18 +91,7 @@ class KeyMenuTest : public ::testing::Test {
     wt::PumpApp();
   }
 
-  // Every step as "name|value|shift|ctrl|alt|pause".
-  std::vector<std::string> Steps() {
-    KeystrokeGrid& grid = Form().Grid();
-    std::vector<std::string> steps;
-    for (int col = 1; col + 1 < grid.ColCount(); ++col) {
-      std::string step;
-      for (int row = 0; row < KeystrokeGrid::kRowCount; ++row)
-        step += (row ? "|" : "") + grid.Cell(col, row);
-      steps.push_back(step);
-    }
-    return steps;
-  }
+  std::vector<std::string> Steps() { return StepsOf(Form().Grid()); }
 
   // One row per item: "submenu|caption|hint|code|picture", "submenu|-" for a separator;
   // the submenu is empty on the main level, and a submenu's own row ends in ">".

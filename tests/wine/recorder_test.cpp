@@ -18,6 +18,7 @@
 #include "editor/editor_window.h"
 #include "fake_key_file_grid.h"
 #include "form_driver.h"
+#include "grid_steps.h"
 #include "keyfile/key_file.h"
 #include "keyfile/memory_byte_source.h"
 #include "keys.h"
@@ -29,19 +30,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Every step of a grid as "name|value|shift|ctrl|alt|pause".
-template <typename Grid>
-std::vector<std::string> StepsOf(const Grid& grid) {
-  std::vector<std::string> steps;
-  for (int col = 1; col + 1 < grid.ColCount(); ++col) {
-    std::string step;
-    for (int row = 0; row < KeystrokeGrid::kRowCount; ++row)
-      step += (row ? "|" : "") + grid.Cell(col, row);
-    steps.push_back(step);
-  }
-  return steps;
-}
 
 // The program's windows and notepad in front of them, where the test types as the user.
 class RecorderTest : public ::testing::Test {
