@@ -9,6 +9,7 @@
 
 #include "ui/memory_dc.h"
 #include "ui/selected_object.h"
+#include "ui/dpi.h"
 
 namespace ui {
 
@@ -183,8 +184,9 @@ LRESULT CALLBACK PopupMenu::OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LP
     if (measure->CtlType == ODT_MENU && menu->PictureOfData(measure->itemData)) {
       BITMAP picture = {};
       GetObjectA(menu->PictureOfData(measure->itemData), sizeof picture, &picture);
-      measure->itemWidth = picture.bmWidth;
-      measure->itemHeight = picture.bmHeight;
+      const int dpi = WindowDpi(hwnd);
+      measure->itemWidth = ScaleForDpi(picture.bmWidth, dpi);
+      measure->itemHeight = ScaleForDpi(picture.bmHeight, dpi);
       return TRUE;
     }
   } else if (message == WM_DRAWITEM) {
@@ -194,14 +196,18 @@ LRESULT CALLBACK PopupMenu::OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LP
         menu->IsOwnMenu(reinterpret_cast<HMENU>(draw->hwndItem))) {
       BITMAP size = {};
       GetObjectA(picture, sizeof size, &size);
+      // The 16-pixel pictures take the owner's scale, stretched as they are blended.
+      const int dpi = WindowDpi(hwnd);
+      const int width = ScaleForDpi(size.bmWidth, dpi);
+      const int height = ScaleForDpi(size.bmHeight, dpi);
       const RECT& area = draw->rcItem;
-      const int left = area.left + (area.right - area.left - size.bmWidth) / 2;
-      const int top = area.top + (area.bottom - area.top - size.bmHeight) / 2;
+      const int left = area.left + (area.right - area.left - width) / 2;
+      const int top = area.top + (area.bottom - area.top - height) / 2;
       MemoryDc source(draw->hDC);
       SelectedObject selected(source.Get(), picture);
       const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-      GdiAlphaBlend(draw->hDC, left, top, size.bmWidth, size.bmHeight, source.Get(), 0, 0,
-                    size.bmWidth, size.bmHeight, blend);
+      GdiAlphaBlend(draw->hDC, left, top, width, height, source.Get(), 0, 0, size.bmWidth,
+                    size.bmHeight, blend);
       return TRUE;
     }
   }
