@@ -25,6 +25,7 @@
 #include "keyfile/key_file.h"
 #include "keyfile/string_byte_sink.h"
 #include "keys.h"
+#include "modal_steps.h"
 #include "program_windows.h"
 #include "wine_support.h"
 
@@ -146,14 +147,6 @@ LRESULT CALLBACK NoteZOrder(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-// A modal window of the test and what the user does in it once it is shown.
-struct ModalSteps {
-  ui::Form& form;
-  std::function<void()> steps;
-  int shown = 0;
-  bool inside = false;
-};
-
 // The program's windows made in start-up's order, a folder of the test's own for its files,
 // and the user's steps in the editor and the Set Hotkey dialog run inside their modal loops
 // (Cancel unless a test says otherwise).
@@ -165,33 +158,15 @@ class KeyFileWindowTest : public ::testing::Test {
     folder_ = std::string(temp) + "swq_windows_" + std::to_string(GetCurrentProcessId()) + "_" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
     ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
-    wt::TestApplication().SetMessageHook([this](MSG&, bool&) { RunModalSteps(); });
-    // Wakes the modal loops while nothing else comes.
-    timer_ = SetTimer(nullptr, 0, 20, nullptr);
     ASSERT_TRUE(wt::WaitInApp([&] { return IsWindowVisible(FmMain.Handle()) != FALSE; }));
     SetWindowSubclass(FmMain.Handle(), NoteZOrder, 1, reinterpret_cast<DWORD_PTR>(&lastZOrder_));
   }
 
   void TearDown() override {
     RemoveWindowSubclass(FmMain.Handle(), NoteZOrder, 1);
-    KillTimer(nullptr, timer_);
-    wt::TestApplication().SetMessageHook(nullptr);
     wt::TestApplication().DestroyForms();
     for (const std::string& name : files_) DeleteFileA(name.c_str());
     RemoveDirectoryA(folder_.c_str());
-  }
-
-  void RunModalSteps() {
-    for (ModalSteps* modal : {&keySteps_, &hotKeySteps_}) {
-      const bool shown = modal->form.IsModal() && modal->form.Visible();
-      if (shown && !modal->inside) {
-        modal->inside = true;
-        ++modal->shown;
-        modal->steps();
-      } else if (!shown) {
-        modal->inside = false;
-      }
-    }
   }
 
   std::string Path(const std::string& name) {
@@ -258,11 +233,11 @@ class KeyFileWindowTest : public ::testing::Test {
   TFmMain& FmMain = windows_.FmMain;
   TFmKey& FmKey = windows_.FmKey;
   TFmHotKey& FmHotKey = windows_.FmHotKey;
-  ModalSteps keySteps_{FmKey, [this] { FmKey.BtnExit.Click(); }};
-  ModalSteps hotKeySteps_{FmHotKey, [this] { FmHotKey.BtnCancel.Click(); }};
+  wt::ModalSteps keySteps_{FmKey, [this] { FmKey.BtnExit.Click(); }};
+  wt::ModalSteps hotKeySteps_{FmHotKey, [this] { FmHotKey.BtnCancel.Click(); }};
+  wt::ModalStepsRunner modalSteps_{&keySteps_, &hotKeySteps_};
   std::string folder_;
   std::vector<std::string> files_;
-  UINT_PTR timer_ = 0;
   HWND lastZOrder_ = nullptr;
 };
 

@@ -21,20 +21,13 @@
 #include "platform/hand_over.h"
 #include "platform/win32_single_instance.h"
 #include "program.h"
+#include "modal_steps.h"
 #include "program_windows.h"
 #include "wine_support.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// A modal window of the test and what the user does in it once it is shown.
-struct ModalSteps {
-  ui::Form& form;
-  std::function<void()> steps;
-  int shown = 0;
-  bool inside = false;
-};
 
 std::string KeyFileBytes(const std::string& stepName, uint8_t vk, const std::string& repeat) {
   FakeKeyFileGrid grid;
@@ -53,8 +46,6 @@ class OpenFilesTest : public ::testing::Test {
     folder_ = std::string(temp) + "swq_open_" + std::to_string(GetCurrentProcessId()) + "_" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
     ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
-    wt::TestApplication().SetMessageHook([this](MSG&, bool&) { RunModalSteps(); });
-    timer_ = SetTimer(nullptr, 0, 20, nullptr);
     ASSERT_TRUE(wt::WaitInApp([&] { return IsWindowVisible(FmMain.Handle()) != FALSE; }));
     hotKeySteps_.steps = [this] { FmHotKey.BtnOk.Click(); };
     keySteps_.steps = [this] { FmKey.BtnExit.Click(); };
@@ -63,23 +54,8 @@ class OpenFilesTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    KillTimer(nullptr, timer_);
-    wt::TestApplication().SetMessageHook(nullptr);
     for (const std::string& name : files_) DeleteFileA(name.c_str());
     RemoveDirectoryA(folder_.c_str());
-  }
-
-  void RunModalSteps() {
-    for (ModalSteps* modal : {&keySteps_, &hotKeySteps_}) {
-      const bool shown = modal->form.IsModal() && modal->form.Visible();
-      if (shown && !modal->inside) {
-        modal->inside = true;
-        ++modal->shown;
-        modal->steps();
-      } else if (!shown) {
-        modal->inside = false;
-      }
-    }
   }
 
   std::string WriteFile(const std::string& name, const std::string& bytes) {
@@ -107,13 +83,13 @@ class OpenFilesTest : public ::testing::Test {
   TFmMain& FmMain = windows_.FmMain;
   TFmKey& FmKey = windows_.FmKey;
   TFmHotKey& FmHotKey = windows_.FmHotKey;
-  ModalSteps keySteps_{FmKey, nullptr};
-  ModalSteps hotKeySteps_{FmHotKey, nullptr};
+  wt::ModalSteps keySteps_{FmKey, nullptr};
+  wt::ModalSteps hotKeySteps_{FmHotKey, nullptr};
+  wt::ModalStepsRunner modalSteps_{&keySteps_, &hotKeySteps_};
   std::string folder_;
   std::vector<std::string> files_;
   std::string good_;
   std::string other_;
-  UINT_PTR timer_ = 0;
 };
 
 TEST_F(OpenFilesTest, ADropOnTheMainWindowTakesOpensRoadWithTheFirstFile) {
