@@ -14,6 +14,7 @@
 #include "fake_key_file_grid.h"
 #include "keyfile/key_file.h"
 #include "keyfile/string_byte_sink.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -52,17 +53,8 @@ std::string Bytes(const FakeKeyFileGrid& grid) {
 class KeyFileStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char temp[MAX_PATH] = {};
-    ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
-    folder_ = std::string(temp) + "swq_store_" + std::to_string(GetCurrentProcessId()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
-    ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
+    ASSERT_TRUE(testFolder_.Made()) << folder_;
     path_ = folder_ + "group.swq";
-  }
-
-  void TearDown() override {
-    for (const std::string& name : Files()) DeleteFileA((folder_ + name).c_str());
-    RemoveDirectoryA(folder_.c_str());
   }
 
   std::vector<std::string> Files() const {
@@ -107,7 +99,8 @@ class KeyFileStoreTest : public ::testing::Test {
     store_.Save(path_, [&](ByteSink& out) { WriteKeyFile(out, grid, 96); });
   }
 
-  std::string folder_;
+  wt::TestFolder testFolder_{"swq_store_"};
+  const std::string folder_ = testFolder_.Path();
   std::string path_;
   Win32KeyFileStore store_;
 };

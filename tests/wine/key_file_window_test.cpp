@@ -28,6 +28,7 @@
 #include "modal_steps.h"
 #include "program_windows.h"
 #include "wine_support.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -153,11 +154,7 @@ LRESULT CALLBACK NoteZOrder(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 class KeyFileWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char temp[MAX_PATH] = {};
-    ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
-    folder_ = std::string(temp) + "swq_windows_" + std::to_string(GetCurrentProcessId()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
-    ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
+    ASSERT_TRUE(testFolder_.Made()) << folder_;
     ASSERT_TRUE(wt::WaitInApp([&] { return IsWindowVisible(FmMain.Handle()) != FALSE; }));
     SetWindowSubclass(FmMain.Handle(), NoteZOrder, 1, reinterpret_cast<DWORD_PTR>(&lastZOrder_));
   }
@@ -165,14 +162,9 @@ class KeyFileWindowTest : public ::testing::Test {
   void TearDown() override {
     RemoveWindowSubclass(FmMain.Handle(), NoteZOrder, 1);
     wt::TestApplication().DestroyForms();
-    for (const std::string& name : files_) DeleteFileA(name.c_str());
-    RemoveDirectoryA(folder_.c_str());
   }
 
-  std::string Path(const std::string& name) {
-    files_.push_back(folder_ + name);
-    return files_.back();
-  }
+  std::string Path(const std::string& name) { return folder_ + name; }
 
   std::string WriteFile(const std::string& name, const std::string& bytes) {
     const std::string path = Path(name);
@@ -236,8 +228,8 @@ class KeyFileWindowTest : public ::testing::Test {
   wt::ModalSteps keySteps_{FmKey, [this] { FmKey.BtnExit.Click(); }};
   wt::ModalSteps hotKeySteps_{FmHotKey, [this] { FmHotKey.BtnCancel.Click(); }};
   wt::ModalStepsRunner modalSteps_{&keySteps_, &hotKeySteps_};
-  std::string folder_;
-  std::vector<std::string> files_;
+  wt::TestFolder testFolder_{"swq_windows_"};
+  const std::string folder_ = testFolder_.Path();
   HWND lastZOrder_ = nullptr;
 };
 

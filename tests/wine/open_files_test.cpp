@@ -24,6 +24,7 @@
 #include "modal_steps.h"
 #include "program_windows.h"
 #include "wine_support.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -41,11 +42,7 @@ std::string KeyFileBytes(const std::string& stepName, uint8_t vk, const std::str
 class OpenFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char temp[MAX_PATH] = {};
-    ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
-    folder_ = std::string(temp) + "swq_open_" + std::to_string(GetCurrentProcessId()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
-    ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
+    ASSERT_TRUE(testFolder_.Made()) << folder_;
     ASSERT_TRUE(wt::WaitInApp([&] { return IsWindowVisible(FmMain.Handle()) != FALSE; }));
     hotKeySteps_.steps = [this] { FmHotKey.BtnOk.Click(); };
     keySteps_.steps = [this] { FmKey.BtnExit.Click(); };
@@ -53,15 +50,10 @@ class OpenFilesTest : public ::testing::Test {
     other_ = WriteFile("group two.swq", KeyFileBytes("B", 'B', "9"));
   }
 
-  void TearDown() override {
-    for (const std::string& name : files_) DeleteFileA(name.c_str());
-    RemoveDirectoryA(folder_.c_str());
-  }
-
   std::string WriteFile(const std::string& name, const std::string& bytes) {
-    files_.push_back(folder_ + name);
-    std::ofstream(files_.back(), std::ios::binary) << bytes;
-    return files_.back();
+    const std::string path = folder_ + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
   }
 
   // The hotkey dialog has been shown and closed again.
@@ -86,8 +78,8 @@ class OpenFilesTest : public ::testing::Test {
   wt::ModalSteps keySteps_{FmKey, nullptr};
   wt::ModalSteps hotKeySteps_{FmHotKey, nullptr};
   wt::ModalStepsRunner modalSteps_{&keySteps_, &hotKeySteps_};
-  std::string folder_;
-  std::vector<std::string> files_;
+  wt::TestFolder testFolder_{"swq_open_"};
+  const std::string folder_ = testFolder_.Path();
   std::string good_;
   std::string other_;
 };
