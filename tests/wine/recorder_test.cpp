@@ -105,7 +105,9 @@ TEST_F(RecorderTest, KeysTypedIntoAnotherProgramBecomeStepsWithTheirPauses) {
     wt::Tap(VK_F5);
     wt::Tap(VK_LEFT);
     ASSERT_TRUE(wt::WaitInApp([&] { return Steps().size() >= 5; }, 10s)) << Steps().size();
-    EXPECT_EQ(notepad_.Text().substr(0, 3), "abC");
+    // The hook sees each key before notepad has taken it: notepad may still be behind.
+    EXPECT_TRUE(wt::WaitInApp([&] { return notepad_.Text().substr(0, 3) == "abC"; }))
+        << notepad_.Text();
 
     const std::vector<std::string> steps = Steps();
     ASSERT_EQ(steps.size(), 5u);
