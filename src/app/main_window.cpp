@@ -131,8 +131,8 @@ void TFmMain::SetLink(ui::Label& label, int left, int top, const char* caption) 
   label.SetPosition(left, top);
 }
 
-void TFmMain::PostPlayGroup() {
-  PostMessageA(Handle(), WM_PLAYGROUP, 0, 0);
+void TFmMain::PostPlayGroup(uint32_t run) {
+  PostMessageA(Handle(), WM_PLAYGROUP, run, 0);
 }
 
 std::string TFmMain::ComboBoxAllText() {
@@ -146,9 +146,9 @@ void TFmMain::WMHotKey(LPARAM lParam) {
 // A clipboard that cannot be opened throws out of here; the window's message boundary shows
 // the error box. The fine timer resolution lasts while a group plays, so the steps' pauses
 // keep their length, and is given back between groups, when a run pauses and when it ends.
-void TFmMain::WMPlayGroup() {
+void TFmMain::WMPlayGroup(WPARAM wParam) {
   Win32TimerResolution fineTimer;
-  runControl_.WMPlayGroup();
+  runControl_.WMPlayGroup(static_cast<uint32_t>(wParam));
 }
 
 LRESULT TFmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -157,7 +157,7 @@ LRESULT TFmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       WMHotKey(lParam);
       return 0;
     case WM_PLAYGROUP:
-      WMPlayGroup();
+      WMPlayGroup(wParam);
       return 0;
     case WM_COPYDATA:
       return WMCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam)) ? TRUE : FALSE;
@@ -189,7 +189,8 @@ bool TFmMain::WMCopyData(const COPYDATASTRUCT* data) {
   return true;
 }
 
-void TFmMain::DisarmLabels() {
+void TFmMain::DisarmHotkeys() {
+  ReleaseHotkeys(runState_, hotkeyPort_);
   LblHotKeyAll.SetEnabled(false);
   LblHotKeyOne.SetEnabled(false);
 }
@@ -202,8 +203,7 @@ void TFmMain::FormShow() {
 // calls release nothing.
 void TFmMain::FormDestroy() {
   runState_.KeyInfos.clear();
-  hotkeyPort_.Unregister(runState_.HotKeyIdAll);
-  hotkeyPort_.Unregister(runState_.HotKeyIdOne);
+  ReleaseHotkeys(runState_, hotkeyPort_);
 }
 
 void TFmMain::ImgBackMouseDown(ui::MouseButton button) {

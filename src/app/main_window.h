@@ -52,8 +52,9 @@ class TFmMain : public ui::Form, public RunHost {
   // The hotkeys of this window, which the Set Hotkey dialog registers.
   HotkeyPort& Hotkeys() { return hotkeyPort_; }
 
-  // Greys both hotkey labels before the Set Hotkey dialog offers new keys.
-  void DisarmLabels();
+  // Releases both hotkeys and greys their labels before the Set Hotkey dialog offers new
+  // keys for a group just compiled, which plays nothing until they are armed again.
+  void DisarmHotkeys();
 
   // What compiling, run control and the Set Hotkey dialog write on the window.
   void SetHotKeyAllCaption(const std::string& caption) override {
@@ -68,13 +69,14 @@ class TFmMain : public ui::Form, public RunHost {
   void SetCurrentText(const std::string& text) override { StcTextCurnt.SetCaption(text); }
 
   // What run control needs besides.
-  void PostPlayGroup() override;
+  void PostPlayGroup(uint32_t run) override;
   void RepaintNow() override { Repaint(); }
   std::string ComboBoxAllText() override;
 
-  // WM_HOTKEY, whose lParam carries the key in its high word, and WM_PLAYGROUP.
+  // WM_HOTKEY, whose lParam carries the key in its high word, and WM_PLAYGROUP, whose wParam
+  // carries the run it was posted for.
   void WMHotKey(LPARAM lParam);
-  void WMPlayGroup();
+  void WMPlayGroup(WPARAM wParam);
 
   // A keystroke file handed to the program from outside its windows: the command line, or a
   // second start (WM_COPYDATA, platform/hand_over.h); an empty path asks only for the

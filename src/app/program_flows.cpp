@@ -45,7 +45,7 @@ ProgramFlows::ProgramFlows(TFmMain& main, TFmKey& editor, TFmHotKey& hotKeys, TF
 // and started a new run, leads on to the hotkeys.
 void ProgramFlows::SBtnNewClick() {
   if (editor_.ShowModal() == ui::mrOk) {
-    main_.DisarmLabels();
+    main_.DisarmHotkeys();
     hotKeys_.ShowModal();
   }
   main_.SetStayOnTop(true);
@@ -65,7 +65,7 @@ void ProgramFlows::OpenKeyFile(const std::string& path) {
 
 void ProgramFlows::CompileLoadedFile() {
   if (editor_.KeyFileLoaded()) {
-    main_.DisarmLabels();
+    main_.DisarmHotkeys();
     editor_.CompileWithoutChecks();
     hotKeys_.ShowModal();
   }

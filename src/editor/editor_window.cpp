@@ -78,7 +78,7 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, TFmText& textForm, 
       varForm_(varForm),
       // The hotkeys that the Set Hotkey dialog set are the system's keys, not the target's.
       recorder_(grid_, keyboard_, [&runState](uint8_t vk) {
-        return runState.HotKeyIdAll != 0 &&
+        return runState.HotkeysRegistered &&
                (vk == runState.HotKeyVkAll || vk == runState.HotKeyVkOne);
       }) {
   Layout();

@@ -63,12 +63,9 @@ TKeyInfos CompileGrid(const KeystrokeGrid& grid) {
 
 bool GridCompiler::BtnOkClick(OkSender sender) {
   if (sender == OkSender::BtnOk && !InputAccepted()) return false;
-  state_.KeyInfos = CompileGrid(grid_);
-  state_.TotalTimes = Int32OfText(controls_.RepeatTimesText(), 0);
-  state_.CurrentTimes = 0;
+  BeginRun(state_, CompileGrid(grid_), Int32OfText(controls_.RepeatTimesText(), 0));
   counters_.SetTotalText(std::to_string(state_.TotalTimes));
   counters_.SetCurrentText("0");
-  state_.PlayAll = false;
   return true;
 }
 

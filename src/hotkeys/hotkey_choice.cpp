@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/win_constants.h"
+#include "playback/run_control.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ bool HotkeyChoice::Ok() {
   state_.HotKeyIdAll = kHotkey1Id;
   state_.HotKeyIdOne = kHotkey2Id;
   // Whatever was registered before is released, also when the keys stay the same.
-  hotkeys_.Unregister(state_.HotKeyIdAll);
-  hotkeys_.Unregister(state_.HotKeyIdOne);
+  ReleaseHotkeys(state_, hotkeys_);
   state_.HotKeyVkAll = HotkeyItemCode(hotkey1Index_);
   state_.HotKeyVkOne = HotkeyItemCode(hotkey2Index_);
   if (!hotkeys_.Register(state_.HotKeyIdAll, state_.HotKeyVkAll)) {
@@ -57,6 +57,7 @@ bool HotkeyChoice::Ok() {
     hotkeys_.Unregister(state_.HotKeyIdAll);
     return false;
   }
+  state_.HotkeysRegistered = true;
   WriteCaptions();
   labels_.SetHotKeyAllEnabled(true);
   labels_.SetHotKeyOneEnabled(true);

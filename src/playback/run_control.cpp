@@ -8,44 +8,64 @@
 #include "playback/hotkey_labels.h"
 #include "playback/key_synthesis.h"
 
+void ReleaseHotkeys(RunState& state, HotkeyPort& hotkeys) {
+  hotkeys.Unregister(state.HotKeyIdAll);
+  hotkeys.Unregister(state.HotKeyIdOne);
+  state.HotkeysRegistered = false;
+}
+
+// A press that was queued before its hotkey was released (the run ended, or a new group was
+// compiled) belongs to no run any more.
 void RunControl::WMHotKey(int32_t vk) {
+  if (!state_.HotkeysRegistered) return;
   if (vk == state_.HotKeyVkAll) {
     state_.PlayAll = !state_.PlayAll;
     if (state_.PlayAll) {
       host_.SetHotKeyAllCaption(PauseCaption(host_.ComboBoxAllText()));
-      host_.PostPlayGroup();
+      host_.PostPlayGroup(state_.RunNumber);
     } else {
       host_.SetHotKeyAllCaption(StartCaption(host_.ComboBoxAllText()));
     }
   }
   if (vk == state_.HotKeyVkOne) {
     state_.PlayAll = false;
-    host_.PostPlayGroup();
+    host_.PostPlayGroup(state_.RunNumber);
   }
   host_.RepaintNow();
 }
 
-void RunControl::WMPlayGroup() {
+void RunControl::WMPlayGroup(uint32_t run) {
+  if (run != 0 && run != state_.RunNumber) return;
   // "One more request is above the total" is asked before counting it, and the count stops
   // at the largest value: a run of the largest total still ends, and requests that keep
   // arriving after the end never overflow the count.
-  const bool ended = state_.CurrentTimes >= state_.TotalTimes;
-  if (state_.CurrentTimes < std::numeric_limits<int32_t>::max()) ++state_.CurrentTimes;
-  if (ended) {
+  if (state_.CurrentTimes >= state_.TotalTimes) {
+    if (state_.CurrentTimes < std::numeric_limits<int32_t>::max()) ++state_.CurrentTimes;
     EndRun();
   } else {
-    if (!KeystrokesReachForeground(rights_.Foreground(), rights_.Own()))
-      throw std::runtime_error(kHigherRightsText);
-    PlayGroup(output_, state_.KeyInfos);
-    host_.SetCurrentText(std::to_string(state_.CurrentTimes));
+    PlayNextGroup();
   }
-  if (state_.PlayAll) host_.PostPlayGroup();
+  if (state_.PlayAll) host_.PostPlayGroup(state_.RunNumber);
+}
+
+// A group that the window in front would not receive is not played and not counted; the run
+// pauses there with its hotkeys armed, so hotkey 1 goes on once that window is gone.
+void RunControl::PlayNextGroup() {
+  if (!KeystrokesReachForeground(rights_.Foreground(), rights_.Own())) {
+    if (state_.PlayAll) {
+      state_.PlayAll = false;
+      host_.SetHotKeyAllCaption(StartCaption(host_.ComboBoxAllText()));
+    }
+    throw std::runtime_error(kHigherRightsText);
+  }
+  ++state_.CurrentTimes;
+  PlayGroup(output_, state_.KeyInfos);
+  host_.SetCurrentText(std::to_string(state_.CurrentTimes));
 }
 
 // StcTextCurnt keeps the number of the last group played.
 void RunControl::EndRun() {
-  hotkeys_.Unregister(state_.HotKeyIdAll);
-  hotkeys_.Unregister(state_.HotKeyIdOne);
+  ReleaseHotkeys(state_, hotkeys_);
   host_.SetHotKeyAllCaption(StartCaption(host_.ComboBoxAllText()));
   host_.SetHotKeyAllEnabled(false);
   host_.SetHotKeyOneEnabled(false);

@@ -3,6 +3,7 @@
 // name of hotkey 1 as the Set Hotkey dialog's ComboBoxAll currently shows it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "playback/counter_display.h"
@@ -10,9 +11,9 @@
 
 class RunHost : public HotkeyLabels, public CounterDisplay {
  public:
-  // Posts WM_PLAYGROUP to the main window; the message loop delivers it after the
-  // current handler has returned. Never handled in place.
-  virtual void PostPlayGroup() = 0;
+  // Posts WM_PLAYGROUP for run number run to the main window; the message loop delivers it
+  // after the current handler has returned. Never handled in place.
+  virtual void PostPlayGroup(uint32_t run) = 0;
 
   // Invalidates the main window and paints it before returning.
   virtual void RepaintNow() = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One compiled step. KeyName "[TEXT]" makes a text step, "[VARIABLE]" a variable step, any
@@ -35,4 +36,21 @@ struct RunState {
   int32_t HotKeyIdOne = 0;   // 2 likewise
   int32_t HotKeyVkAll = 0;   // virtual-key code of hotkey 1
   int32_t HotKeyVkOne = 0;   // virtual-key code of hotkey 2
+  // Both hotkeys are registered for the main window: set by the Set Hotkey dialog's OK, cleared
+  // whenever they are released (a run's end, a new group, a refused registration).
+  bool HotkeysRegistered = false;
+  // Which run the group requests belong to. Each compile starts the next run, so a request
+  // posted for an earlier group never plays the new one. Never 0: a request that names no run
+  // (posted from outside) belongs to the current one.
+  uint32_t RunNumber = 1;
 };
+
+// A new group is the whole step table and the total of a new run: nothing is counted or
+// playing yet, and requests of the earlier run are left to fall through.
+inline void BeginRun(RunState& state, TKeyInfos keyInfos, int32_t totalTimes) {
+  state.KeyInfos = std::move(keyInfos);
+  state.TotalTimes = totalTimes;
+  state.CurrentTimes = 0;
+  state.PlayAll = false;
+  if (++state.RunNumber == 0) state.RunNumber = 1;
+}

@@ -101,20 +101,8 @@ class RoadTest : public ::testing::Test {
 
   HWND Main() const { return program_.MainWindow(); }
 
-  // StcTextTotal and StcTextCurnt, told apart by their place on the main window.
-  std::string Counter(int top) const {
-    for (HWND panel = GetWindow(Main(), GW_CHILD); panel; panel = GetWindow(panel, GW_HWNDNEXT)) {
-      for (HWND c = GetWindow(panel, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        RECT r;
-        GetWindowRect(c, &r);
-        MapWindowPoints(nullptr, Main(), reinterpret_cast<POINT*>(&r), 2);
-        if (wt::ClassName(c) == "Static" && r.top == top) return wt::WindowText(c);
-      }
-    }
-    return "<none>";
-  }
-  std::string Total() const { return Counter(52); }
-  std::string Current() const { return Counter(87); }
+  std::string Total() const { return program_.Total(); }
+  std::string Current() const { return program_.Current(); }
 
   HWND ShowEditor() {
     ClickAt(Main(), 60, 58);  // New Keystroke

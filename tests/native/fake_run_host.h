@@ -30,8 +30,8 @@ class FakeRunHost : public RunHost {
     oneEnabled = enabled;
     log_.push_back(enabled ? "enable one" : "disable one");
   }
-  void PostPlayGroup() override {
-    queue.push_back({Message::PlayGroup, 0});
+  void PostPlayGroup(uint32_t run) override {
+    queue.push_back({Message::PlayGroup, 0, run});
     log_.push_back("post");
   }
   void SetTotalText(const std::string& text) override {
@@ -48,11 +48,13 @@ class FakeRunHost : public RunHost {
   std::string allCaption, oneCaption, totalText = "0", currentText = "0";
   bool allEnabled = false, oneEnabled = false;
 
-  // A posted message waiting for the loop: a group request, or a hotkey press and its key.
+  // A posted message waiting for the loop: a group request and its run, or a hotkey press
+  // and its key.
   enum class Message { HotKey, PlayGroup };
   struct Queued {
     Message message;
     int32_t vk;
+    uint32_t run = 0;
   };
   std::deque<Queued> queue;
   std::string comboBoxAllText = "F11";

@@ -300,8 +300,9 @@ TEST_F(GridCompilerTest, RunStateIsWrittenInOrder) {
 
   ASSERT_TRUE(compiler.BtnOkClick(OkSender::BtnOk));
 
-  EXPECT_EQ(shell.runStates, (Log{"total 7: steps 3, total 7, current 0, playing",
-                                  "current 0: steps 3, total 7, current 0, playing"}));
+  // The run before has stopped by the time the counters show the new group.
+  EXPECT_EQ(shell.runStates, (Log{"total 7: steps 3, total 7, current 0, stopped",
+                                  "current 0: steps 3, total 7, current 0, stopped"}));
   EXPECT_FALSE(state.PlayAll);
 }
 

@@ -59,6 +59,7 @@ class HotkeyChoiceTest : public HotkeyChoiceFakes {
     state.TotalTimes = 5;
     state.CurrentTimes = 2;
     port.registered = {{1, kF11}, {2, kF12}};
+    state.HotkeysRegistered = true;
     log.clear();
   }
 
@@ -117,6 +118,7 @@ TEST_F(HotkeyChoiceTest, OkReleasesRegistersAndArmsTheLabelsInOrder) {
                         "one caption Press <" + one + "> key to make a group of keystrokes.",
                         "enable all", "enable one"}));
     EXPECT_EQ(port.registered, (std::map<int32_t, int32_t>{{1, c.allCode}, {2, c.oneCode}}));
+    EXPECT_TRUE(state.HotkeysRegistered);
     EXPECT_EQ(state.HotKeyVkAll, c.allCode);
     EXPECT_EQ(state.HotKeyVkOne, c.oneCode);
     EXPECT_EQ(state.CurrentTimes, 2);
@@ -129,6 +131,7 @@ TEST_F(HotkeyChoiceTest, SameKeyIsRefusedAndTheOldHotkeysStay) {
   EXPECT_FALSE(choice.Ok());
   EXPECT_EQ(log, (Log{"box Error: Hotkey1 and Hotkey2 can not be same."}));
   ExpectStateKept();
+  EXPECT_TRUE(state.HotkeysRegistered);
 }
 
 struct RefusalCase {
@@ -153,6 +156,7 @@ TEST_F(HotkeyChoiceTest, RefusedRegistrationLeavesNothingRegistered) {
     EXPECT_FALSE(choice.Ok());
     EXPECT_EQ(log, c.expected);
     EXPECT_TRUE(port.registered.empty());
+    EXPECT_FALSE(state.HotkeysRegistered) << "the run knows that no hotkey is left";
     EXPECT_EQ(state.HotKeyVkAll, kF11);
     EXPECT_EQ(state.HotKeyVkOne, kF12);
   }

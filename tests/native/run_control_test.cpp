@@ -90,9 +90,10 @@ class RunControlTest : public ::testing::Test {
     state.HotKeyIdOne = 2;
     state.HotKeyVkAll = kF11;
     state.HotKeyVkOne = kF12;
+    state.HotkeysRegistered = true;
   }
 
-  void Press(int32_t vk) { host.queue.push_back({Message::HotKey, vk}); }
+  void Press(int32_t vk) { host.queue.push_back({Message::HotKey, vk, 0}); }
 
   // Takes the oldest posted message and hands it to its handler, as the message loop does.
   void DeliverOne() {
@@ -101,7 +102,7 @@ class RunControlTest : public ::testing::Test {
     if (next.message == Message::HotKey) {
       control.WMHotKey(next.vk);
     } else {
-      control.WMPlayGroup();
+      control.WMPlayGroup(next.run);
     }
   }
 
@@ -279,11 +280,11 @@ INSTANTIATE_TEST_SUITE_P(EitherHotkey, RunControlEmptyTotalTest,
                          ::testing::Values(std::pair{kF11, 0}, std::pair{kF12, 0},
                                            std::pair{kF11, -5}));
 
-// The error leaves the handler before the count text and the next request; the chain stops
-// with playback still on, so the next press of hotkey 1 only turns it off.
-// A window in front with more rights than ours ends the request as a clipboard failure does,
-// before a single keystroke; once it is gone, the run goes on.
-TEST_F(RunControlTest, AWindowWithHigherRightsInFrontStopsTheChainBeforePlaying) {
+// A window in front with more rights than ours refuses the group before a single keystroke:
+// it is not counted, and continuous playback pauses with the hotkeys still armed, so that one
+// press of hotkey 1 goes on once the window is gone.
+TEST_F(RunControlTest, AGroupRefusedForAWindowWithHigherRightsIsNotCountedAndPauses) {
+  Arm(1);
   Press(kF11);
   DeliverOne();
   rights.foreground = {IntegrityReading::Status::kRead, 0x3000};
@@ -294,22 +295,61 @@ TEST_F(RunControlTest, AWindowWithHigherRightsInFrontStopsTheChainBeforePlaying)
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), kHigherRightsText);
   }
-  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(log, (Log{Start("F11")}));
   EXPECT_EQ(out.groups, 0);
   EXPECT_TRUE(host.queue.empty());
-  EXPECT_TRUE(state.PlayAll);
-  EXPECT_EQ(state.CurrentTimes, 1);
+  EXPECT_FALSE(state.PlayAll);
+  EXPECT_EQ(state.CurrentTimes, 0);
   EXPECT_EQ(host.currentText, "0");
-  EXPECT_EQ(host.allCaption, PauseCaption("F11"));
+  EXPECT_EQ(port.registered.size(), 2u);
 
   rights.foreground = {IntegrityReading::Status::kRead, 0x2000};
-  Press(kF12);
-  DeliverOne();
-  DeliverOne();
-  EXPECT_EQ(out.groups, 1);
-  EXPECT_EQ(host.currentText, "2");
+  Press(kF11);
+  RunLoop();
+  EXPECT_EQ(out.groups, 1) << "the run of one group plays it after the refusal";
+  EXPECT_EQ(host.currentText, "1");
+  ExpectEnded();
 }
 
+// A new group compiled while a run goes on ends that run at once: the request its chain left
+// in the queue and a press queued before the hotkeys were released play nothing, and the new
+// run starts from 0 once its hotkeys are armed and pressed.
+TEST_F(RunControlTest, ANewGroupDropsTheRequestsOfTheRunBefore) {
+  Arm(60);
+  Press(kF11);
+  DeliverOne();
+  DeliverOne();
+  ASSERT_EQ(out.groups, 1);
+  ASSERT_EQ(host.queue.size(), 1u) << "the chain's next request waits";
+  Press(kF12);
+
+  BeginRun(state, Group(), 1);
+  ReleaseHotkeys(state, port);
+  RunLoop();
+  EXPECT_EQ(out.groups, 1);
+  EXPECT_EQ(state.CurrentTimes, 0);
+  EXPECT_FALSE(state.PlayAll);
+  EXPECT_TRUE(port.registered.empty());
+
+  port.registered = {{1, kF11}, {2, kF12}};
+  state.HotkeysRegistered = true;
+  Press(kF12);
+  RunLoop();
+  EXPECT_EQ(out.groups, 2);
+  EXPECT_EQ(state.CurrentTimes, 1);
+  EXPECT_EQ(host.currentText, "1");
+}
+
+// A request that names no run, as one posted from outside the program, belongs to the
+// current run.
+TEST_F(RunControlTest, ARequestWithoutARunPlaysTheCurrentGroup) {
+  control.WMPlayGroup(0);
+  EXPECT_EQ(out.groups, 1);
+  EXPECT_EQ(host.currentText, "1");
+}
+
+// The error leaves the handler before the count text and the next request; the chain stops
+// with playback still on, so the next press of hotkey 1 only turns it off.
 TEST_F(RunControlTest, ClipboardFailureStopsTheChainWithPlaybackStillOn) {
   Press(kF11);
   DeliverOne();
@@ -352,8 +392,7 @@ TEST_F(RunControlTest, LargestTotalStillEndsWithoutOverflow) {
 
   Press(kF12);
   RunLoop();
-  Press(kF12);
-  RunLoop();
+  control.WMPlayGroup(state.RunNumber);  // a request that was still queued at the end
   EXPECT_EQ(out.groups, 1);
   EXPECT_EQ(state.CurrentTimes, kMax);
   EXPECT_EQ(Count("unregister 1"), 2);

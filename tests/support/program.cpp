@@ -63,6 +63,18 @@ HWND Program::FindChildOf(HWND parent, const std::string& className, const char*
   return query.found;
 }
 
+std::string Program::Counter(int top) const {
+  for (HWND panel = GetWindow(main_, GW_CHILD); panel; panel = GetWindow(panel, GW_HWNDNEXT)) {
+    for (HWND c = GetWindow(panel, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+      RECT r;
+      GetWindowRect(c, &r);
+      MapWindowPoints(nullptr, main_, reinterpret_cast<POINT*>(&r), 2);
+      if (ClassName(c) == "Static" && r.top == top) return WindowText(c);
+    }
+  }
+  return "<none>";
+}
+
 void Program::Settle() const {
   DWORD_PTR result = 0;
   SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);

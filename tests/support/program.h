@@ -34,11 +34,18 @@ class Program {
   // command shows synchronously is on the screen by then.
   void Settle() const;
 
+  // The main window's two counters as they read now: the repeat total (StcTextTotal) and the
+  // groups played so far (StcTextCurnt), told apart by their place on the window.
+  std::string Total() const { return Counter(52); }
+  std::string Current() const { return Counter(87); }
+
   // Asks the main window to close and waits for the program's end; its exit code, or -1.
   int Close(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
   bool Running() const;
 
  private:
+  std::string Counter(int top) const;
+
   PROCESS_INFORMATION process_ = {};
   HWND main_ = nullptr;
 };

@@ -239,4 +239,29 @@ TEST_F(RecorderTest, ClosingTheEditorByAnyPathEndsTheRecording) {
   EXPECT_TRUE(Steps().empty());
 }
 
+// Once a run has ended its hotkeys are the system's no longer: F11 typed into notepad then is
+// the user's key like any other and is recorded.
+TEST_F(RecorderTest, AfterTheRunHasEndedItsKeysAreRecordedLikeAnyOther) {
+  state_.KeyInfos = Group({KeyStep('X')});
+  state_.TotalTimes = 1;
+  ASSERT_EQ(windows_.ShowHotKeyDialog([&] { windows_.FmHotKey.BtnOk.Click(); }), ui::mrOk);
+  ASSERT_NO_FATAL_FAILURE(NotepadInFront());
+  wt::Tap(VK_F12);
+  ASSERT_TRUE(wt::WaitInApp([&] { return notepad_.Text() == "x"; }, 10s)) << notepad_.Text();
+  wt::Tap(VK_F12);
+  ASSERT_TRUE(wt::WaitInApp([] { return !wt::HotkeyHeld(VK_F11) && !wt::HotkeyHeld(VK_F12); }));
+
+  RunModal([&] {
+    FmKey.SBtnRecordClick();
+    ASSERT_NO_FATAL_FAILURE(NotepadInFront());
+    wt::Tap('A');
+    wt::Tap(VK_F11);
+    wt::Tap('B');
+    ASSERT_TRUE(Arrived(3, "xab")) << Steps().size() << " steps, notepad " << notepad_.Text();
+    const std::vector<std::string> steps = Steps();
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[1].substr(0, steps[1].rfind('|')), "F11|122|0|0|0");
+  });
+}
+
 }  // namespace
