@@ -75,7 +75,9 @@ TFmMain::TFmMain(RunState& runState, const HotkeyOneName& hotkeyOneName, std::st
       hotkeyOneName_(hotkeyOneName),
       exeDir_(std::move(exeDir)),
       hotkeyPort_(Handle()),
-      runControl_(runState_, keyboardOutput_, hotkeyPort_, *this, foregroundRights_) {
+      playbackWatch_(Handle()),
+      runControl_(runState_, keyboardOutput_, hotkeyPort_, *this, foregroundRights_,
+                  playbackWatch_) {
   SetCaption("Strokewright V2.0");
   SetBorderStyle(ui::BorderStyle::kNone);
   SetStayOnTop(true);

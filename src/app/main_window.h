@@ -20,6 +20,7 @@
 #include "playback/run_control.h"
 #include "playback/run_host.h"
 #include "playback/run_state.h"
+#include "playback/win32_playback_watch.h"
 #include "ui/bevel.h"
 #include "ui/form.h"
 #include "ui/image.h"
@@ -131,6 +132,8 @@ class TFmMain : public ui::Form, public RunHost {
   Win32KeyboardOutput keyboardOutput_;
   Win32HotkeyPort hotkeyPort_;
   Win32ForegroundRights foregroundRights_;
+  // Stops a playing group when hotkey 1 is pressed or the user takes over.
+  Win32PlaybackWatch playbackWatch_;
   RunControl runControl_;
   std::deque<std::string> handedFiles_;
 };

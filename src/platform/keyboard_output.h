@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class KeyboardOutput {
@@ -23,6 +24,9 @@ class KeyboardOutput {
   // when the clipboard cannot be opened.
   virtual void SetClipboardText(const std::string& text) = 0;
 
-  // A step's pause: the whole time, measured against a monotonic deadline.
-  virtual void Sleep(uint32_t milliseconds) = 0;
+  // A step's pause: the whole time, measured against a monotonic deadline, unless stopped()
+  // holds first. stopped is asked at least every kStopSliceMs while the pause lasts.
+  virtual void Sleep(uint32_t milliseconds, const std::function<bool()>& stopped) = 0;
+
+  static constexpr uint32_t kStopSliceMs = 5;
 };

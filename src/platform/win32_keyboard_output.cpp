@@ -16,6 +16,8 @@ void Win32KeyboardOutput::SetClipboardText(const std::string& text) {
   clipboard_.Put(text);
 }
 
-void Win32KeyboardOutput::Sleep(uint32_t milliseconds) {
-  PauseFor(clock_, milliseconds);
+void Win32KeyboardOutput::Sleep(uint32_t milliseconds, const std::function<bool()>& stopped) {
+  if (milliseconds == 0) return;
+  const Deadline deadline(clock_, milliseconds);
+  while (!deadline.Passed() && !stopped()) deadline.WaitSome(kStopSliceMs);
 }

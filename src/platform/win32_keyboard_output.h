@@ -14,7 +14,7 @@ class Win32KeyboardOutput : public KeyboardOutput {
   void Inject(uint8_t vk, uint8_t flags) override;
   int16_t KeyScan(char ch) override;
   void SetClipboardText(const std::string& text) override;
-  void Sleep(uint32_t milliseconds) override;
+  void Sleep(uint32_t milliseconds, const std::function<bool()>& stopped) override;
 
   const Win32TextClipboard& Clipboard() const { return clipboard_; }
 

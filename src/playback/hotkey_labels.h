@@ -25,6 +25,13 @@ inline std::string PauseCaption(const std::string& key) {
   return "Press <" + key + "> key to pause.";
 }
 
+// LblHotKeyAll while a run is paused because the user took over from a playing group: what
+// stopped it (a key or a mouse button) and the key that goes on.
+inline std::string PausedByUserCaption(bool byMouse, const std::string& key) {
+  return std::string(byMouse ? "Paused by a click." : "Paused by a key.") + " <" + key +
+         "> goes on.";
+}
+
 // LblHotKeyOne; key is the name of hotkey 2.
 inline std::string GroupCaption(const std::string& key) {
   return "Press <" + key + "> key to make a group of keystrokes.";

@@ -1,5 +1,6 @@
 #include "playback/key_synthesis.h"
 
+#include <functional>
 #include <string>
 
 #include "platform/win_constants.h"
@@ -98,9 +99,15 @@ void TypeNumber(KeyboardOutput& out, int64_t value) {
   for (char ch : std::to_string(value)) TypeChar(out, ch);
 }
 
-void PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos) {
+StopCause PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos, PlaybackWatch& watch) {
+  StopCause cause = StopCause::kNone;
+  const std::function<bool()> stopped = [&] {
+    cause = watch.Cause();
+    return cause != StopCause::kNone;
+  };
   const int last = static_cast<int>(keyInfos.size()) - 1;
   for (int i = 1; i <= last; ++i) {
+    if (stopped()) return cause;
     TKeyInfo& step = keyInfos[i];
     if (step.KeyName == kTextStepName) {
       PasteText(out, step.Text);
@@ -110,6 +117,13 @@ void PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos) {
       PlayKey(out, step);
     }
     // A negative pause would be a near-endless Sleep once converted; it pauses nothing.
-    out.Sleep(step.Time > 0 ? static_cast<uint32_t>(step.Time) : 0);
+    out.Sleep(step.Time > 0 ? static_cast<uint32_t>(step.Time) : 0, stopped);
+    if (cause != StopCause::kNone) return cause;
   }
+  return StopCause::kNone;
+}
+
+void PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos) {
+  NoWatch none;
+  PlayGroup(out, keyInfos, none);
 }

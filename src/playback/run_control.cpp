@@ -19,6 +19,7 @@ void ReleaseHotkeys(RunState& state, HotkeyPort& hotkeys) {
 void RunControl::WMHotKey(int32_t vk) {
   if (!state_.HotkeysRegistered) return;
   if (vk == state_.HotKeyVkAll) {
+    pausedByUser_ = false;
     state_.PlayAll = !state_.PlayAll;
     if (state_.PlayAll) {
       host_.SetHotKeyAllCaption(PauseCaption(host_.ComboBoxAllText()));
@@ -29,7 +30,10 @@ void RunControl::WMHotKey(int32_t vk) {
   }
   if (vk == state_.HotKeyVkOne) {
     state_.PlayAll = false;
+    // The run goes on: a caption that said it was paused by the user no longer holds.
+    if (pausedByUser_) host_.SetHotKeyAllCaption(StartCaption(host_.ComboBoxAllText()));
     host_.PostPlayGroup(state_.RunNumber);
+    pausedByUser_ = false;
   }
   host_.RepaintNow();
 }
@@ -59,12 +63,39 @@ void RunControl::PlayNextGroup() {
     throw std::runtime_error(kHigherRightsText);
   }
   ++state_.CurrentTimes;
-  PlayGroup(output_, state_.KeyInfos);
+  const StopCause cause = PlayWatched();
   host_.SetCurrentText(std::to_string(state_.CurrentTimes));
+  if (cause != StopCause::kNone) PauseAfterStop(cause);
+}
+
+// The watch ends with the group, also when the clipboard's error ends it.
+StopCause RunControl::PlayWatched() {
+  struct WatchScope {
+    PlaybackWatch& watch;
+    ~WatchScope() { watch.End(); }
+  };
+  const auto key = [this](int32_t vk) {
+    return state_.HotkeysRegistered ? static_cast<uint8_t>(vk) : uint8_t{0};
+  };
+  watch_.Begin(key(state_.HotKeyVkAll), key(state_.HotKeyVkOne));
+  const WatchScope scope{watch_};
+  return PlayGroup(output_, state_.KeyInfos, watch_);
+}
+
+// A group stopped by hotkey 1 pauses the run as the press would between groups; one that the
+// user took over from says so until the run goes on or ends. The group counts as played.
+void RunControl::PauseAfterStop(StopCause cause) {
+  state_.PlayAll = false;
+  const std::string key = host_.ComboBoxAllText();
+  pausedByUser_ = cause != StopCause::kHotkey;
+  host_.SetHotKeyAllCaption(pausedByUser_ ? PausedByUserCaption(cause == StopCause::kMouse, key)
+                                          : StartCaption(key));
+  host_.RepaintNow();
 }
 
 // StcTextCurnt keeps the number of the last group played.
 void RunControl::EndRun() {
+  pausedByUser_ = false;
   ReleaseHotkeys(state_, hotkeys_);
   host_.SetHotKeyAllCaption(StartCaption(host_.ComboBoxAllText()));
   host_.SetHotKeyAllEnabled(false);

@@ -1,6 +1,7 @@
 // A KeyboardOutput that records what playback asks of the system, for exact-sequence tests.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -38,7 +39,11 @@ class FakeKeyboardOutput : public KeyboardOutput {
     events.push_back(Clip(text));
   }
 
-  void Sleep(uint32_t ms) override { events.push_back(Pause(ms)); }
+  // The pause is recorded, and asks once whether the group was stopped meanwhile.
+  void Sleep(uint32_t ms, const std::function<bool()>& stopped) override {
+    events.push_back(Pause(ms));
+    stopped();
+  }
 
   std::vector<Event> events;
   std::map<char, int16_t> layout;

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
 #include "fake_keyboard_output.h"
+#include "fake_playback_watch.h"
 #include "step_builders.h"
 #include "platform/win_constants.h"
 
@@ -122,6 +124,44 @@ TEST(PlayGroup, ClipboardFailureEndsTheGroupAtOnce) {
       std::runtime_error);
   EXPECT_EQ(out.events, (std::vector<Ev>{F::Key('1', 0), F::Key('1', kUp), F::Pause(0)}));
   EXPECT_EQ(t[1].VarValue, 2);  // the variable already played keeps its advanced value
+}
+
+// The watch is asked before each step and inside each pause. Stopped at either, the group
+// ends there with every key it pressed released, and says why.
+TEST(PlayGroup, AStopEndsTheGroupAtTheNextStepBoundaryWithNoKeyLeftDown) {
+  const struct {
+    int stopAfter;  // questions answered "go on" first
+    size_t events;  // events played by then
+  } cases[] = {
+      {0, 0},   // before the first step
+      {1, 7},   // inside the first step's pause: Ctrl+Shift+A pressed, released, paused
+      {2, 7},   // before the second step
+      {3, 13},  // inside the text step's pause
+      {5, 16},  // inside the last step's pause
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stopAfter);
+    F out;
+    FakePlaybackWatch watch;
+    watch.cause = StopCause::kKey;
+    watch.stopAfter = c.stopAfter;
+    TKeyInfos t = Table({KeyStep('A', 400, true, true), TextStep("x", 400), KeyStep('B', 400)});
+    EXPECT_EQ(PlayGroup(out, t, watch), StopCause::kKey);
+    EXPECT_EQ(out.events.size(), c.events);
+    std::map<int, int> down;
+    for (const Ev& e : out.events)
+      if (e.what == "key") down[e.vk] += (e.flags & kUp) ? -1 : 1;
+    for (const auto& [vk, count] : down) EXPECT_EQ(count, 0) << "key " << vk << " left down";
+  }
+}
+
+TEST(PlayGroup, AGroupNobodyStopsPlaysToItsEnd) {
+  F out;
+  FakePlaybackWatch watch;
+  TKeyInfos t = Table({KeyStep('A', 400), KeyStep('B', 400)});
+  EXPECT_EQ(PlayGroup(out, t, watch), StopCause::kNone);
+  EXPECT_EQ(out.events.size(), 7u);
+  EXPECT_EQ(watch.asked, 6) << "before each of the three steps and inside each pause";
 }
 
 TEST(PlayGroup, NegativePauseSleepsNothing) {

@@ -14,6 +14,7 @@
 #include "fake_foreground_rights.h"
 #include "fake_hotkey_port.h"
 #include "fake_keyboard_output.h"
+#include "fake_playback_watch.h"
 #include "fake_run_host.h"
 #include "platform/win_constants.h"
 #include "playback/foreground_check.h"
@@ -130,7 +131,8 @@ class RunControlTest : public ::testing::Test {
   FakeHotkeyPort port{log};
   FakeRunHost host{log};
   FakeForegroundRights rights;
-  RunControl control{state, out, port, host, rights};
+  FakePlaybackWatch watch;
+  RunControl control{state, out, port, host, rights, watch};
 };
 
 TEST_F(RunControlTest, Hotkey1PlaysTheTotalAndTheNextRequestEndsTheRun) {
@@ -397,6 +399,70 @@ TEST_F(RunControlTest, LargestTotalStillEndsWithoutOverflow) {
   EXPECT_EQ(state.CurrentTimes, kMax);
   EXPECT_EQ(Count("unregister 1"), 2);
   ExpectEnded();
+}
+
+struct StopCase {
+  StopCause cause;
+  const char* caption;
+};
+
+class RunControlStopTest : public RunControlTest, public ::testing::WithParamInterface<StopCase> {};
+
+// A group stopped by hotkey 1 or by the user taking over counts as played and pauses the run:
+// no next request. Hotkey 1's stop leaves the usual caption, the user's says why; hotkey 1 then
+// goes on with the next group, and the caption is the usual one again.
+TEST_P(RunControlStopTest, AStoppedGroupCountsAndPausesTheRunUntilHotkey1) {
+  Arm(5);
+  watch.cause = GetParam().cause;
+  watch.stopAfter = 2;  // before the key step, after the text step
+  Press(kF11);
+  RunLoop();
+  EXPECT_EQ(out.groups, 0);
+  EXPECT_EQ(state.CurrentTimes, 1);
+  EXPECT_EQ(host.currentText, "1");
+  EXPECT_FALSE(state.PlayAll);
+  EXPECT_EQ(host.allCaption, GetParam().caption);
+  EXPECT_EQ(watch.begun, 1);
+  EXPECT_EQ(watch.ended, 1);
+  EXPECT_EQ(watch.hotkeys[0], kF11);
+  EXPECT_EQ(watch.hotkeys[1], kF12);
+
+  watch.cause = StopCause::kNone;
+  Press(kF11);
+  DeliverOne();
+  EXPECT_EQ(host.allCaption, PauseCaption("F11"));
+  DeliverOne();
+  EXPECT_EQ(out.groups, 1);
+  EXPECT_EQ(host.currentText, "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachCause, RunControlStopTest,
+    ::testing::Values(StopCase{StopCause::kHotkey, "Press <F11> key to make all keystrokes."},
+                      StopCase{StopCause::kKey, "Paused by a key. <F11> goes on."},
+                      StopCase{StopCause::kMouse, "Paused by a click. <F11> goes on."}));
+
+// Hotkey 2 after the user's pause plays one group, and the caption no longer says paused.
+TEST_F(RunControlTest, Hotkey2AfterTheUsersPauseGoesOnWithTheUsualCaption) {
+  watch.cause = StopCause::kKey;
+  Press(kF11);
+  RunLoop();
+  ASSERT_EQ(host.allCaption, "Paused by a key. <F11> goes on.");
+  watch.cause = StopCause::kNone;
+  Press(kF12);
+  RunLoop();
+  EXPECT_EQ(host.allCaption, StartCaption("F11"));
+  EXPECT_EQ(out.groups, 1);
+}
+
+// The watch ends with its group also when the clipboard's error ends it.
+TEST_F(RunControlTest, TheWatchEndsWhenTheClipboardFails) {
+  out.clipboardLocked = true;
+  Press(kF12);
+  DeliverOne();
+  EXPECT_THROW(DeliverOne(), std::runtime_error);
+  EXPECT_EQ(watch.begun, 1);
+  EXPECT_EQ(watch.ended, 1);
 }
 
 }  // namespace

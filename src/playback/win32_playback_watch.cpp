@@ -1,0 +1,155 @@
+#include "playback/win32_playback_watch.h"
+
+#include <bitset>
+#include <future>
+#include <vector>
+
+#include "platform/hooked_key.h"
+
+namespace {
+
+constexpr char kWatchClass[] = "StrokewrightPlaybackWatch";
+constexpr UINT WM_WATCHON = WM_APP + 1;
+constexpr UINT WM_WATCHOFF = WM_APP + 2;
+constexpr USHORT kGenericDesktop = 1;
+constexpr USHORT kMouseUsage = 2;
+constexpr USHORT kKeyboardUsage = 6;
+constexpr USHORT kButtonDowns = RI_MOUSE_LEFT_BUTTON_DOWN | RI_MOUSE_RIGHT_BUTTON_DOWN |
+                                RI_MOUSE_MIDDLE_BUTTON_DOWN | RI_MOUSE_BUTTON_4_DOWN |
+                                RI_MOUSE_BUTTON_5_DOWN;
+
+void RegisterInput(HWND target, DWORD flags) {
+  const RAWINPUTDEVICE devices[] = {{kGenericDesktop, kKeyboardUsage, flags, target},
+                                    {kGenericDesktop, kMouseUsage, flags, target}};
+  RegisterRawInputDevices(devices, 2, sizeof devices[0]);
+}
+
+WatchedInput Watched(const RAWINPUT& raw) {
+  WatchedInput input;
+  if (raw.header.dwType == RIM_TYPEKEYBOARD) {
+    const RAWKEYBOARD& key = raw.data.keyboard;
+    input.vk = static_cast<uint8_t>(key.VKey);
+    input.ours = key.ExtraInformation == kOwnKeystrokeMark;
+    // 0xFF: a fake key that only completes an escape sequence of another.
+    if (key.VKey == 0 || key.VKey >= 0xFF) return input;
+    if (key.Message == WM_KEYDOWN || key.Message == WM_SYSKEYDOWN)
+      input.kind = WatchedInput::Kind::kKeyDown;
+    if (key.Message == WM_KEYUP || key.Message == WM_SYSKEYUP)
+      input.kind = WatchedInput::Kind::kKeyUp;
+  } else if (raw.header.dwType == RIM_TYPEMOUSE) {
+    input.ours = raw.data.mouse.ulExtraInformation == kOwnKeystrokeMark;
+    if (raw.data.mouse.usButtonFlags & kButtonDowns)
+      input.kind = WatchedInput::Kind::kMouseButtonDown;
+  }
+  return input;
+}
+
+}  // namespace
+
+Win32PlaybackWatch::~Win32PlaybackWatch() {
+  if (!thread_.joinable()) return;
+  PostMessageA(watchWindow_, WM_CLOSE, 0, 0);
+  thread_.join();
+}
+
+void Win32PlaybackWatch::Start() {
+  std::promise<HWND> made;
+  std::future<HWND> window = made.get_future();
+  thread_ = std::thread([this, &made] {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = WatchProcedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = kWatchClass;
+    RegisterClassA(&windowClass);
+    const HWND window = CreateWindowExA(0, kWatchClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                        windowClass.hInstance, this);
+    made.set_value(window);
+    if (window) Run();
+  });
+  watchWindow_ = window.get();
+}
+
+void Win32PlaybackWatch::Run() {
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+}
+
+LRESULT CALLBACK Win32PlaybackWatch::WatchProcedure(HWND window, UINT message, WPARAM wParam,
+                                                    LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<Win32PlaybackWatch*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  switch (message) {
+    case WM_WATCHON:
+      RegisterInput(window, RIDEV_INPUTSINK);
+      return 0;
+    case WM_WATCHOFF:
+      RegisterInput(nullptr, RIDEV_REMOVE);
+      return 0;
+    case WM_INPUT:
+      if (self) self->TakeRawInput(reinterpret_cast<HRAWINPUT>(lParam));
+      break;  // DefWindowProc frees the input
+    case WM_CLOSE:
+      DestroyWindow(window);
+      return 0;
+    case WM_DESTROY:
+      RegisterInput(nullptr, RIDEV_REMOVE);
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void Win32PlaybackWatch::TakeRawInput(HRAWINPUT input) {
+  RAWINPUT raw = {};
+  UINT size = sizeof raw;
+  if (GetRawInputData(input, RID_INPUT, &raw, &size, sizeof(RAWINPUTHEADER)) == UINT(-1)) return;
+  const WatchedInput watched = Watched(raw);
+  std::lock_guard<std::mutex> lock(mutex_);
+  const StopCause cause = takeover_.Take(watched);
+  StopCause none = StopCause::kNone;
+  if (cause != StopCause::kNone) cause_.compare_exchange_strong(none, cause);
+}
+
+// The keys held now, the hotkey that started the group among them, with their auto-repeat,
+// are not the user taking over.
+void Win32PlaybackWatch::Begin(uint8_t hotkey1, uint8_t hotkey2) {
+  if (!thread_.joinable()) Start();
+  std::bitset<256> held;
+  for (int vk = 1; vk < 256; ++vk) held[vk] = (GetAsyncKeyState(vk) & 0x8000) != 0;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    takeover_.Begin(held, hotkey1, hotkey2);
+  }
+  hotkey1_ = hotkey1;
+  cause_ = StopCause::kNone;
+  PostMessageA(watchWindow_, WM_WATCHON, 0, 0);
+}
+
+StopCause Win32PlaybackWatch::Cause() {
+  if (cause_ == StopCause::kNone && HotkeyOneTaken()) cause_ = StopCause::kHotkey;
+  return cause_;
+}
+
+void Win32PlaybackWatch::End() {
+  PostMessageA(watchWindow_, WM_WATCHOFF, 0, 0);
+}
+
+bool Win32PlaybackWatch::HotkeyOneTaken() {
+  if (hotkey1_ == 0 || !(HIWORD(GetQueueStatus(QS_HOTKEY)) & QS_HOTKEY)) return false;
+  std::vector<MSG> others;
+  bool taken = false;
+  MSG message;
+  while (PeekMessageA(&message, hotkeyWindow_, WM_HOTKEY, WM_HOTKEY, PM_REMOVE)) {
+    if (!taken && HIWORD(message.lParam) == hotkey1_) {
+      taken = true;
+    } else {
+      others.push_back(message);
+    }
+  }
+  for (const MSG& other : others)
+    PostMessageA(hotkeyWindow_, WM_HOTKEY, other.wParam, other.lParam);
+  return taken;
+}

@@ -1,0 +1,47 @@
+// The watch of a playing group on the real system. The user's keys and mouse buttons come as
+// raw input to a message-only window on a thread of its own, registered only while a group
+// plays: raw input is posted after the event has gone its way, so nothing on the desktop waits
+// for the watch, and the watch's thread answers at once while the GUI thread plays. Its event
+// carries the extra information that the injector gave it, by which the program's own keys
+// are told from the user's and from other programs'. A press of hotkey 1 is found as its
+// WM_HOTKEY in the hotkey window's queue, which the GUI thread owns: it is taken out, so the
+// press is used up by stopping the group, and the other hotkey presses found with it are put
+// back in their order.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "playback/playback_watch.h"
+#include "playback/takeover.h"
+
+class Win32PlaybackWatch : public PlaybackWatch {
+ public:
+  // hotkeyWindow is the window of this thread for which the hotkeys are registered.
+  explicit Win32PlaybackWatch(HWND hotkeyWindow) : hotkeyWindow_(hotkeyWindow) {}
+  ~Win32PlaybackWatch() override;
+  Win32PlaybackWatch(const Win32PlaybackWatch&) = delete;
+  Win32PlaybackWatch& operator=(const Win32PlaybackWatch&) = delete;
+
+  void Begin(uint8_t hotkey1, uint8_t hotkey2) override;
+  StopCause Cause() override;
+  void End() override;
+
+ private:
+  static LRESULT CALLBACK WatchProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void Run();
+  void Start();
+  void TakeRawInput(HRAWINPUT input);
+  bool HotkeyOneTaken();
+
+  HWND hotkeyWindow_;
+  uint8_t hotkey1_ = 0;
+  std::atomic<StopCause> cause_{StopCause::kNone};
+  std::mutex mutex_;  // guards takeover_ between Begin and the watch's thread
+  Takeover takeover_;
+  std::thread thread_;
+  std::atomic<HWND> watchWindow_{nullptr};
+};
