@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/hand_over.h"
+#include "platform/win32_single_instance.h"
 #include "platform/win32_timer_resolution.h"
 #include "ui/application.h"
 #include "ui/system_function.h"
@@ -39,6 +40,19 @@ void PlaceCounter(ui::Label& label, ui::StaticText& counter, int top, const char
   counter.SetBevelKind(ui::StaticText::BevelKind::kTile);
   counter.SetFontColor(ui::kNavy);
   counter.SetCaption("0");
+}
+
+// The registered message by which a second start asks whether this is the program's main
+// window, and the answer, which tells this process's level: both fixed for the process's life.
+struct InstanceQueryAndAnswer {
+  UINT message;
+  LRESULT answer;
+};
+
+const InstanceQueryAndAnswer& InstanceQuery() {
+  static const InstanceQueryAndAnswer query{
+      InstanceQueryMessage(), static_cast<LRESULT>(InstanceAnswer(OwnIntegrityLevel()))};
+  return query;
 }
 
 void PlaceHotSpot(ui::Label& label, int left, const char* hint) {
@@ -154,6 +168,7 @@ void TFmMain::WMPlayGroup(WPARAM wParam) {
 }
 
 LRESULT TFmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == InstanceQuery().message && message != 0) return InstanceQuery().answer;
   switch (message) {
     case WM_HOTKEY:
       WMHotKey(lParam);

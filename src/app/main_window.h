@@ -34,10 +34,9 @@ inline constexpr UINT WM_PLAYGROUP = WM_USER + 1;
 // The main window's private message: the next handed file is due (HandFile).
 inline constexpr UINT WM_HANDEDFILE = WM_USER + 2;
 
-// The main window's class, by which a second start finds the first instance's window, and
-// the mutex by which it knows that a first runs: one instance per user session.
+// The main window's class, by which a second start finds the first instance's window; the
+// window answers the registered instance query (platform/first_instance.h) with its level.
 inline constexpr char kMainWindowClass[] = "TFmMain";
-inline constexpr char kInstanceMutexName[] = "Local\\Strokewright.Instance";
 
 class TFmMain : public ui::Form, public RunHost {
  public:

@@ -1,8 +1,8 @@
 // The program's entry point: the command line read first (/register and /unregister do their
-// work and end; a file is opened once the main window shows), one instance per session (a
-// second start hands its file to the first and ends), the timer resolution kept while hidden,
-// the application object, its title, the program folder, every window created once and
-// hidden, the message loop, and the windows destroyed at the end.
+// work and end; a file is opened once the main window shows), one instance per session and
+// integrity level (a second start hands its file to the first of its level and ends), the timer
+// resolution kept while hidden, the application object, its title, the program folder, every window
+// created once and hidden, the message loop, and the windows destroyed at the end.
 #include <windows.h>
 
 #include <exception>
@@ -10,6 +10,8 @@
 
 #include "app/program_forms.h"
 #include "platform/command_line.h"
+#include "platform/first_instance.h"
+#include "platform/win32_clock.h"
 #include "platform/win32_file_type_registration.h"
 #include "platform/win32_full_path.h"
 #include "platform/win32_single_instance.h"
@@ -47,13 +49,18 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       request.kind == StartRequest::Kind::kUnregister)
     return RegisterCommand(request.kind);
 
-  // Kept until the program ends. A second start whose first does not answer in time runs
-  // on its own rather than do nothing. The path is made absolute here: the first instance
-  // has another current folder.
-  const SingleInstance instance(kInstanceMutexName);
-  if (!instance.First() &&
-      HandToFirstInstance(kMainWindowClass, FullPath(request.path), kHandOverWaitMs))
-    return 0;
+  // Kept until the program ends. A second start whose first ends meanwhile, or does not
+  // answer in time, runs on its own rather than do nothing. The path is made absolute here:
+  // the first instance has another current folder.
+  const IntegrityLevel level = OwnIntegrityLevel();
+  SingleInstance instance(InstanceMutexName(level));
+  if (!instance.First()) {
+    Win32FirstInstanceSearch search(instance, kMainWindowClass);
+    Win32Clock clock;
+    if (HandToFirstInstance(search, clock, level, FullPath(request.path), kHandOverWaitMs) ==
+        SecondStartOutcome::kHandedOver)
+      return 0;
+  }
 
   KeepTimerResolutionWhileHidden();
   // The run state and the desktop outlive the windows that hold them.

@@ -10,9 +10,19 @@
 namespace {
 
 constexpr char kClassesRoot[] = "Software\\Classes";
-// Values of the program's class that remember what /register found.
+// Values of the program's class that remember what /register found: the extension's default
+// value before, of whatever type and bytes it was, and whether the extension's key was new.
 constexpr char kPreviousClass[] = "StrokewrightPreviousClass";
 constexpr char kExtensionCreated[] = "StrokewrightCreatedExtension";
+
+// The extension's default value names the program's class, as /register writes it (a string
+// with or without its terminating zeros).
+bool NamesOurClass(const RegistryValue& value) {
+  if (value.type != REG_SZ) return false;
+  std::string text = value.bytes;
+  while (!text.empty() && text.back() == '\0') text.pop_back();
+  return text == kKeystrokeFileClass;
+}
 
 // Explorer reads the associations again.
 void AssociationsChanged() {
@@ -25,8 +35,8 @@ void RegisterKeystrokeFileType(const std::string& exePath) {
   RegistryKey classes = RegistryKey::Create(HKEY_CURRENT_USER, kClassesRoot);
   RegistryKey extension = RegistryKey::Create(classes.Get(), kKeystrokeFileExtension);
   RegistryKey type = RegistryKey::Create(classes.Get(), kKeystrokeFileClass);
-  const std::optional<std::string> previous = extension.ReadString("");
-  if (previous && *previous != kKeystrokeFileClass) type.WriteString(kPreviousClass, *previous);
+  const std::optional<RegistryValue> previous = extension.ReadValue("");
+  if (previous && !NamesOurClass(*previous)) type.WriteValue(kPreviousClass, *previous);
   if (extension.Created()) type.WriteDword(kExtensionCreated, 1);
 
   type.WriteString("", kKeystrokeFileTypeName);
@@ -40,17 +50,17 @@ void RegisterKeystrokeFileType(const std::string& exePath) {
 void UnregisterKeystrokeFileType() {
   std::optional<RegistryKey> classes = RegistryKey::Open(HKEY_CURRENT_USER, kClassesRoot);
   if (!classes) return;
-  std::optional<std::string> previous;
+  std::optional<RegistryValue> previous;
   bool extensionCreated = false;
   if (std::optional<RegistryKey> type = RegistryKey::Open(classes->Get(), kKeystrokeFileClass)) {
-    previous = type->ReadString(kPreviousClass);
+    previous = type->ReadValue(kPreviousClass);
     extensionCreated = type->ReadDword(kExtensionCreated).value_or(0) == 1;
   }
   if (std::optional<RegistryKey> extension =
           RegistryKey::Open(classes->Get(), kKeystrokeFileExtension)) {
     if (extension->ReadString("") == std::string(kKeystrokeFileClass)) {
       if (previous)
-        extension->WriteString("", *previous);
+        extension->WriteValue("", *previous);
       else
         extension->DeleteValue("");
     }

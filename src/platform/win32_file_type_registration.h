@@ -1,8 +1,9 @@
 // The .swq file type of the current user (HKCU\Software\Classes), written only when the user
 // asks with /register and removed with /unregister: the extension names the program's own
 // class, "Strokewright keystroke file", with the program's icon and its Open command. Nothing
-// else of the registry is touched: a class that the extension named before is kept in the
-// program's class and given back by /unregister, and the extension's key is deleted only when
+// else of the registry is touched: the extension's default value from before (a class it
+// named, or a value of any other type) is kept in the program's class and given back by
+// /unregister as it was, type and bytes; and the extension's key is deleted only when
 // /register made it and nothing else has been put in it since.
 #pragma once
 

@@ -96,6 +96,30 @@ void RegistryKey::WriteDword(const std::string& name, DWORD value) {
   if (error != ERROR_SUCCESS) ThrowRegistryError("Cannot write the registry value", name, error);
 }
 
+std::optional<RegistryValue> RegistryKey::ReadValue(const std::string& name) const {
+  // The value may grow between the two calls: then ask again with the new size.
+  for (;;) {
+    RegistryValue value;
+    DWORD size = 0;
+    if (RegQueryValueExA(key_, name.c_str(), nullptr, &value.type, nullptr, &size) != ERROR_SUCCESS)
+      return std::nullopt;
+    value.bytes.resize(size);
+    const LONG error = RegQueryValueExA(key_, name.c_str(), nullptr, &value.type,
+                                        reinterpret_cast<BYTE*>(value.bytes.data()), &size);
+    if (error == ERROR_MORE_DATA) continue;
+    if (error != ERROR_SUCCESS) return std::nullopt;
+    value.bytes.resize(size);
+    return value;
+  }
+}
+
+void RegistryKey::WriteValue(const std::string& name, const RegistryValue& value) {
+  const LONG error = RegSetValueExA(key_, name.c_str(), 0, value.type,
+                                    reinterpret_cast<const BYTE*>(value.bytes.data()),
+                                    static_cast<DWORD>(value.bytes.size()));
+  if (error != ERROR_SUCCESS) ThrowRegistryError("Cannot write the registry value", name, error);
+}
+
 void RegistryKey::DeleteValue(const std::string& name) {
   const LONG error = RegDeleteValueA(key_, name.c_str());
   if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND)

@@ -1,12 +1,20 @@
 // An open registry key, closed when it goes: created or opened under a parent key, its
-// string values read, written and deleted, and whether it is empty. Failures throw the
-// system's reason.
+// values read, written and deleted (as strings, numbers, or as they are, of any type), and
+// whether it is empty. Failures throw the system's reason.
 #pragma once
 
 #include <windows.h>
 
 #include <optional>
 #include <string>
+
+// A value as the registry holds it: its type (REG_SZ, REG_EXPAND_SZ, REG_DWORD...) and its
+// bytes, whatever they are.
+struct RegistryValue {
+  DWORD type = REG_NONE;
+  std::string bytes;
+  bool operator==(const RegistryValue&) const = default;
+};
 
 class RegistryKey {
  public:
@@ -30,6 +38,9 @@ class RegistryKey {
   void WriteString(const std::string& name, const std::string& value);
   std::optional<DWORD> ReadDword(const std::string& name) const;
   void WriteDword(const std::string& name, DWORD value);
+  // The value of any type as it is; nothing when it is absent.
+  std::optional<RegistryValue> ReadValue(const std::string& name) const;
+  void WriteValue(const std::string& name, const RegistryValue& value);
   // Deleting a value that is absent is no failure.
   void DeleteValue(const std::string& name);
   // No values, the default value included, and no subkeys.

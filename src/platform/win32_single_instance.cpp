@@ -1,17 +1,19 @@
 #include "platform/win32_single_instance.h"
 
+#include <utility>
+
 #include "platform/hand_over.h"
 
 namespace {
 
-constexpr DWORD kPollMs = 50;
-// How long the first instance has to take the message: it only queues the path.
+// How long a window has to answer: the first only answers or queues the path, and serves
+// sent messages while it plays and while dialogs show.
 constexpr UINT kSendTimeoutMs = 5000;
 
 struct WindowSearch {
   const char* className;
   DWORD ownPid;
-  HWND found;
+  std::vector<FirstInstanceSearch::Window> found;
 };
 
 BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
@@ -20,48 +22,103 @@ BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
   GetClassNameA(hwnd, name, sizeof name);
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
-  if (pid == search->ownPid || lstrcmpA(name, search->className) != 0) return TRUE;
-  search->found = hwnd;
-  return FALSE;
+  if (pid != search->ownPid && lstrcmpA(name, search->className) == 0)
+    search->found.push_back(reinterpret_cast<FirstInstanceSearch::Window>(hwnd));
+  return TRUE;
 }
 
-HWND FindOtherProcessWindow(const std::string& windowClass) {
-  WindowSearch search{windowClass.c_str(), GetCurrentProcessId(), nullptr};
-  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+HWND WindowOf(FirstInstanceSearch::Window window) {
+  return reinterpret_cast<HWND>(window);
+}
+
+class TokenHandle {
+ public:
+  TokenHandle() {
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &handle_)) handle_ = nullptr;
+  }
+  ~TokenHandle() {
+    if (handle_) CloseHandle(handle_);
+  }
+  TokenHandle(const TokenHandle&) = delete;
+  TokenHandle& operator=(const TokenHandle&) = delete;
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_ = nullptr;
+};
+
+bool Owned(DWORD waitResult) {
+  return waitResult == WAIT_OBJECT_0 || waitResult == WAIT_ABANDONED;
 }
 
 }  // namespace
 
 SingleInstance::SingleInstance(const std::string& name)
     : mutex_(CreateMutexA(nullptr, FALSE, name.c_str())),
-      first_(!mutex_ || GetLastError() != ERROR_ALREADY_EXISTS) {}
+      first_(!mutex_ || Owned(WaitForSingleObject(mutex_, 0))) {}
 
 SingleInstance::~SingleInstance() {
-  if (mutex_) CloseHandle(mutex_);
+  if (!mutex_) return;
+  if (first_) ReleaseMutex(mutex_);
+  CloseHandle(mutex_);
 }
 
-bool HandToFirstInstance(const std::string& windowClass, const std::string& path, DWORD waitMs) {
-  const std::string bytes = HandOverBytes(path);
-  if (bytes.size() > kMaxHandOverBytes) return false;
-  const DWORD start = GetTickCount();
-  for (;;) {
-    if (HWND first = FindOtherProcessWindow(windowClass)) {
-      DWORD pid = 0;
-      GetWindowThreadProcessId(first, &pid);
-      // This start is what the user just did, so it may give the foreground on.
-      AllowSetForegroundWindow(pid);
-      COPYDATASTRUCT data = {};
-      data.dwData = kHandOverMagic;
-      data.cbData = static_cast<DWORD>(bytes.size());
-      data.lpData = const_cast<char*>(bytes.data());
-      DWORD_PTR result = 0;
-      if (SendMessageTimeoutA(first, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
-                              SMTO_ABORTIFHUNG, kSendTimeoutMs, &result) &&
-          result == TRUE)
-        return true;
-    }
-    if (GetTickCount() - start >= waitMs) return false;
-    Sleep(kPollMs);
-  }
+bool SingleInstance::TakeOver() {
+  if (!first_) first_ = Owned(WaitForSingleObject(mutex_, 0));
+  return first_;
+}
+
+IntegrityLevel OwnIntegrityLevel() {
+  const TokenHandle token;
+  if (!token.Get()) return IntegrityLevelOf(std::nullopt);
+  DWORD size = 0;
+  GetTokenInformation(token.Get(), TokenIntegrityLevel, nullptr, 0, &size);
+  if (size < sizeof(TOKEN_MANDATORY_LABEL)) return IntegrityLevelOf(std::nullopt);
+  std::vector<BYTE> buffer(size);
+  if (!GetTokenInformation(token.Get(), TokenIntegrityLevel, buffer.data(), size, &size))
+    return IntegrityLevelOf(std::nullopt);
+  const PSID sid = reinterpret_cast<const TOKEN_MANDATORY_LABEL*>(buffer.data())->Label.Sid;
+  if (!sid || !IsValidSid(sid) || *GetSidSubAuthorityCount(sid) == 0)
+    return IntegrityLevelOf(std::nullopt);
+  return IntegrityLevelOf(*GetSidSubAuthority(sid, *GetSidSubAuthorityCount(sid) - 1u));
+}
+
+UINT InstanceQueryMessage() {
+  return RegisterWindowMessageA(kInstanceQueryMessageName);
+}
+
+Win32FirstInstanceSearch::Win32FirstInstanceSearch(SingleInstance& instance,
+                                                   std::string windowClass)
+    : instance_(instance), windowClass_(std::move(windowClass)), query_(InstanceQueryMessage()) {}
+
+std::vector<FirstInstanceSearch::Window> Win32FirstInstanceSearch::Candidates() {
+  WindowSearch search{windowClass_.c_str(), GetCurrentProcessId(), {}};
+  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// A window of a process with more rights than this one gets no message from it: the send
+// fails, and the window counts as not answering.
+std::optional<uint32_t> Win32FirstInstanceSearch::Ask(Window window) {
+  if (query_ == 0) return std::nullopt;
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutA(WindowOf(window), query_, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+                           &answer))
+    return std::nullopt;
+  return static_cast<uint32_t>(answer);
+}
+
+bool Win32FirstInstanceSearch::Hand(Window window, const std::string& bytes) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(WindowOf(window), &pid);
+  // This start is what the user just did, so it may give the foreground on.
+  AllowSetForegroundWindow(pid);
+  COPYDATASTRUCT data = {};
+  data.dwData = kHandOverMagic;
+  data.cbData = static_cast<DWORD>(bytes.size());
+  data.lpData = const_cast<char*>(bytes.data());
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(WindowOf(window), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                             SMTO_ABORTIFHUNG, kSendTimeoutMs, &result) &&
+         result == TRUE;
 }

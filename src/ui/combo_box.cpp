@@ -119,7 +119,7 @@ void ComboBox::SizeDroppedList() {
   const int field =
       static_cast<int>(SendMessageA(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
   const int height =
-      field + SystemMetricForDpi(SM_CYEDGE, Dpi()) * 2 + dropDownCount_ * ItemHeight() + 2;
+      field + SystemMetricForDpi(SM_CYEDGE, Dpi()) * 2 + dropDownCount_ * ItemHeight() + Scale(2);
   SetWindowPos(Handle(), nullptr, Left(), Top(), Width(), height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

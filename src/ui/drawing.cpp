@@ -26,11 +26,14 @@ void Frame3D(HDC dc, RECT& rect, COLORREF topLeft, COLORREF bottomRight) {
   InflateRect(&rect, -1, -1);
 }
 
-void BevelFrame(HDC dc, RECT& rect, BevelCut cut) {
+void BevelFrame(HDC dc, RECT& rect, BevelCut cut, int width) {
+  if (cut == BevelCut::kNone) return;
   const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-  if (cut == BevelCut::kRaised) Frame3D(dc, rect, highlight, shadow);
-  if (cut == BevelCut::kLowered) Frame3D(dc, rect, shadow, highlight);
+  for (int i = 0; i < width; ++i) {
+    if (cut == BevelCut::kRaised) Frame3D(dc, rect, highlight, shadow);
+    if (cut == BevelCut::kLowered) Frame3D(dc, rect, shadow, highlight);
+  }
 }
 
 void DrawDisabledText(HDC dc, const char* text, RECT rect, UINT format) {

@@ -21,8 +21,9 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF color);
 // bottomRight); rect shrinks by the pixel on every side.
 void Frame3D(HDC dc, RECT& rect, COLORREF topLeft, COLORREF bottomRight);
 
-// A bevel frame of one pixel in the button shadow and highlight colours; rect shrinks.
-void BevelFrame(HDC dc, RECT& rect, BevelCut cut);
+// A bevel frame in the button shadow and highlight colours, width pixels wide (one at 96 DPI,
+// scaled with the window); rect shrinks by the width on every side, unless the cut is none.
+void BevelFrame(HDC dc, RECT& rect, BevelCut cut, int width = 1);
 
 // Text as a disabled control shows it: a highlight copy one pixel down and right under a
 // shadow copy, for the engraved grey look.

@@ -21,7 +21,7 @@ void Panel::SetBevelInner(BevelCut cut) {
 
 RECT Panel::AlignArea() const {
   RECT area = CustomControl::AlignArea();
-  const int bevels = (outer_ != BevelCut::kNone) + (inner_ != BevelCut::kNone);
+  const int bevels = ((outer_ != BevelCut::kNone) + (inner_ != BevelCut::kNone)) * Scale(1);
   InflateRect(&area, -bevels, -bevels);
   return area;
 }
@@ -29,8 +29,8 @@ RECT Panel::AlignArea() const {
 void Panel::PaintContent(HDC dc, const RECT& client) {
   CustomControl::PaintContent(dc, client);
   RECT rect = client;
-  BevelFrame(dc, rect, outer_);
-  BevelFrame(dc, rect, inner_);
+  BevelFrame(dc, rect, outer_, Scale(1));
+  BevelFrame(dc, rect, inner_, Scale(1));
 }
 
 }  // namespace ui

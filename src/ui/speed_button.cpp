@@ -21,13 +21,15 @@ void SpeedButton::SetLatched(bool latched) {
 void SpeedButton::Paint(HDC dc) {
   RECT rect = {0, 0, Width(), Height()};
   const bool sunken = down_ || latched_;
+  // The frame and the caption's shift when pressed are a pixel at 96 DPI.
+  const int pixel = Scale(1);
   if (sunken) {
-    BevelFrame(dc, rect, BevelCut::kLowered);
+    BevelFrame(dc, rect, BevelCut::kLowered, pixel);
   } else if (hot_ && Enabled()) {
-    BevelFrame(dc, rect, BevelCut::kRaised);
+    BevelFrame(dc, rect, BevelCut::kRaised, pixel);
   }
   RECT text = {0, 0, Width(), Height()};
-  if (sunken) OffsetRect(&text, 1, 1);
+  if (sunken) OffsetRect(&text, pixel, pixel);
   SelectedObject font(dc, FontHandle());
   SetBkMode(dc, TRANSPARENT);
   const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;

@@ -1,14 +1,9 @@
 #include "ui/static_text.h"
 
+#include "ui/drawing.h"
 #include "ui/window_dc.h"
 
 namespace ui {
-
-namespace {
-
-constexpr int kTileBevelWidth = 2;
-
-}  // namespace
 
 StaticText::StaticText(WinControl& parent) : WinControl(&parent) {
   CreateSystemWindow("STATIC", WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOTIFY, 0);
@@ -27,7 +22,7 @@ LRESULT StaticText::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       const LRESULT result = DefaultMessage(message, wParam, lParam);
       RECT* client = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
                             : reinterpret_cast<RECT*>(lParam);
-      InflateRect(client, -kTileBevelWidth, -kTileBevelWidth);
+      InflateRect(client, -2 * Scale(1), -2 * Scale(1));
       return result;
     }
     if (message == WM_NCPAINT) {
@@ -54,10 +49,18 @@ void StaticText::Changed(Change change) {
   WinControl::Changed(change);
 }
 
+// Etched: a sunken ring outside a raised one, each a pixel at 96 DPI.
 void StaticText::PaintBevel() {
   WindowDc dc(Handle(), WindowDc::kWholeWindow);
   RECT rect = {0, 0, Width(), Height()};
-  DrawEdge(dc.Get(), &rect, BDR_RAISEDINNER | BDR_SUNKENOUTER, BF_RECT);
+  BevelFrame(dc.Get(), rect, BevelCut::kLowered, Scale(1));
+  BevelFrame(dc.Get(), rect, BevelCut::kRaised, Scale(1));
+}
+
+// The frame's width goes with the scale, and the frame is measured again only when told.
+void StaticText::ScaleToDpi() {
+  WinControl::ScaleToDpi();
+  if (bevelKind_ == BevelKind::kTile) SetBevelKind(bevelKind_);
 }
 
 }  // namespace ui

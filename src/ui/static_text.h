@@ -27,6 +27,7 @@ class StaticText : public WinControl {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void Changed(Change change) override;
+  void ScaleToDpi() override;
 
  private:
   void PaintBevel();

@@ -20,6 +20,7 @@
 #include "ui/dpi.h"
 #include "ui/image.h"
 #include "ui/label.h"
+#include "ui/panel.h"
 #include "ui/radio_button.h"
 #include "ui/speed_button.h"
 #include "ui/static_text.h"
@@ -217,6 +218,39 @@ TEST_F(DpiLayoutTest, WmDpiChangedLaysEachWindowOutAtTheNewScaleAndBack) {
     EXPECT_EQ(sizeAfter.cy, sizeBefore.cy) << window.name;
     EXPECT_TRUE(SameRects(AllBounds(form), before)) << window.name << " is not as it was";
   }
+}
+
+// The drawn frames are a pixel per ring at 96 DPI, times the scale: the counters' etched
+// tile (its client area lies inside both rings) and a dialog's field panel (lowered outside,
+// raised inside, then the panel's colour), read off the screen.
+TEST_F(DpiLayoutTest, DrawnFramesAreAsWideAsTheScale) {
+  ui::StaticText& counter = forms_->FmMain.StcTextTotal;
+  const int ring = counter.Scale(1);
+  RECT outer;
+  GetWindowRect(counter.Handle(), &outer);
+  POINT inner = {0, 0};
+  ClientToScreen(counter.Handle(), &inner);
+  EXPECT_EQ(inner.x - outer.left, 2 * ring);
+  EXPECT_EQ(inner.y - outer.top, 2 * ring);
+
+  ui::Form& about = forms_->FmAbout;
+  ui::Panel& panel = forms_->FmAbout.Panel1;
+  about.Show();
+  about.Repaint();
+  wt::PumpMessages();
+  ASSERT_TRUE(wt::WaitOnScreen(about.Handle()));
+  POINT origin = {0, panel.Height() / 2};
+  ClientToScreen(panel.Handle(), &origin);
+  const ui::WindowDc screen(nullptr);
+  std::vector<COLORREF> row;
+  for (int x = 0; x <= 2 * ring; ++x) row.push_back(GetPixel(screen.Get(), origin.x + x, origin.y));
+  about.Hide();
+  wt::PumpMessages();
+  for (int x = 0; x < ring; ++x) {
+    EXPECT_EQ(row[x], GetSysColor(COLOR_BTNSHADOW)) << x;
+    EXPECT_EQ(row[ring + x], GetSysColor(COLOR_BTNHIGHLIGHT)) << ring + x;
+  }
+  EXPECT_NE(row[2 * ring], GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
 TEST_F(DpiLayoutTest, Screenshots) {

@@ -159,7 +159,7 @@ TEST_F(OpenFilesTest, ADropOnTheMainWindowWhileTheEditorIsModalIsIgnored) {
 }
 
 TEST_F(OpenFilesTest, ASecondStartWithAFileHandsItToTheFirstAndEnds) {
-  const SingleInstance instance(kInstanceMutexName);
+  const SingleInstance instance(InstanceMutexName(OwnIntegrityLevel()));
   ASSERT_TRUE(instance.First());
   EXPECT_EQ(SecondStart("\"" + good_ + "\""), 0);
   ASSERT_TRUE(HotkeysOffered());
@@ -174,7 +174,7 @@ TEST_F(OpenFilesTest, ASecondStartWithAFileHandsItToTheFirstAndEnds) {
 }
 
 TEST_F(OpenFilesTest, ASecondStartWithoutAFileBringsTheFirstBackToTheFront) {
-  const SingleInstance instance(kInstanceMutexName);
+  const SingleInstance instance(InstanceMutexName(OwnIntegrityLevel()));
   ui::Application& application = wt::TestApplication();
   application.Minimize();
   ASSERT_FALSE(IsWindowVisible(FmMain.Handle()));
@@ -188,7 +188,7 @@ TEST_F(OpenFilesTest, ASecondStartWithoutAFileBringsTheFirstBackToTheFront) {
 // While the editor is modal the handed file is not opened: the editor comes to the front
 // and a short message over it says why; the group being edited stays.
 TEST_F(OpenFilesTest, ASecondStartWhileTheEditorShowsBringsTheEditorForwardAndLeavesTheFile) {
-  const SingleInstance instance(kInstanceMutexName);
+  const SingleInstance instance(InstanceMutexName(OwnIntegrityLevel()));
   int withFile = -2;
   int withoutFile = -2;
   HWND owner = nullptr;

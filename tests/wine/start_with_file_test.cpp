@@ -1,13 +1,16 @@
 // The real program started with a keystroke file on its command line, as Explorer starts it
 // for a registered file or "Open with": a good file takes Open's road once the main window
 // shows; a missing or damaged one is named in the reader's error box and the program goes on
-// as after a normal start; a file of another kind is ignored without a word. And /register
-// then /unregister, which leave the current user's classes as they were.
+// as after a normal start; a file of another kind is ignored without a word. A second start
+// hands its file to the first program of its level, passes over a window of the main window's
+// class that is not the program's, and runs at once when the first ends while it waits. And
+// /register then /unregister, which leave the current user's classes as they were.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,6 +18,8 @@
 #include "keyfile/key_file.h"
 #include "keyfile/string_byte_sink.h"
 #include "keys.h"
+#include "platform/first_instance.h"
+#include "platform/win32_single_instance.h"
 #include "program.h"
 #include "wine_support.h"
 
@@ -144,6 +149,100 @@ TEST(StartWithFile, ASecondStartHandsItsFileToTheFirstProgram) {
   DeleteFileA(path.c_str());
 }
 
+// The first program owns the mutex of its own level, not another level's, and its main
+// window answers the instance query with that level.
+TEST(StartWithFile, TheFirstProgramHoldsItsLevelsMutexAndAnswersTheQueryWithItsLevel) {
+  const IntegrityLevel level = OwnIntegrityLevel();
+  wt::Program first(STROKEWRIGHT_EXE);
+  ASSERT_NE(first.MainWindow(), nullptr);
+  EXPECT_FALSE(SingleInstance(InstanceMutexName(level)).First());
+  const IntegrityLevel other = level == 0x3000 ? 0x2000 : 0x3000;
+  EXPECT_TRUE(SingleInstance(InstanceMutexName(other)).First());
+
+  DWORD_PTR answer = 0;
+  ASSERT_NE(SendMessageTimeoutA(first.MainWindow(), InstanceQueryMessage(), 0, 0, SMTO_NORMAL, 5000,
+                                &answer),
+            0);
+  EXPECT_EQ(answer, InstanceAnswer(level));
+  EXPECT_EQ(first.Close(), 0);
+}
+
+// A window of the main window's class in this process, as another program might have: it
+// counts what it is sent and answers as any window does.
+class WindowOfTheClass {
+ public:
+  WindowOfTheClass() {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = Proc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "TFmMain";
+    RegisterClassA(&windowClass);
+    hwnd_ = CreateWindowExA(0, "TFmMain", "Not the program", WS_OVERLAPPED, 0, 0, 100, 100, nullptr,
+                            nullptr, GetModuleHandleA(nullptr), this);
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  ~WindowOfTheClass() {
+    DestroyWindow(hwnd_);
+    UnregisterClassA("TFmMain", GetModuleHandleA(nullptr));
+  }
+  WindowOfTheClass(const WindowOfTheClass&) = delete;
+  WindowOfTheClass& operator=(const WindowOfTheClass&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  int queries = 0;
+  int copyData = 0;
+  std::function<void()> onQuery;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<WindowOfTheClass*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (self && message == InstanceQueryMessage()) {
+      ++self->queries;
+      if (self->onQuery) self->onQuery();
+    }
+    if (self && message == WM_COPYDATA) ++self->copyData;
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+
+  HWND hwnd_ = nullptr;
+};
+
+// This process is the first (it owns the mutex) and has only a window of the main window's
+// class that is not the program's. A second start with a file asks that window, hands it
+// nothing, and waits; when the first ends (this process lets the mutex go as it is asked),
+// the second runs on its own at once, not when its wait is over, and opens its file.
+TEST(StartWithFile, ASecondStartPassesOverAStrangeWindowAndRunsAtOnceWhenTheFirstEnds) {
+  const std::string path = WriteFile("alone.swq", KeyFileBytes("6"));
+  std::optional<SingleInstance> firstsMutex(std::in_place, InstanceMutexName(OwnIntegrityLevel()));
+  ASSERT_TRUE(firstsMutex->First());
+  WindowOfTheClass strange;
+  ASSERT_NE(strange.Handle(), nullptr);
+  std::chrono::steady_clock::time_point firstEnded;
+  strange.onQuery = [&] {
+    if (!firstsMutex) return;
+    firstsMutex.reset();
+    firstEnded = std::chrono::steady_clock::now();
+  };
+
+  // Its main window shows (the constructor waits for it, serving the queries meanwhile).
+  wt::Program second(STROKEWRIGHT_EXE, Quoted(path));
+  const auto shownAfter = std::chrono::steady_clock::now() - firstEnded;
+  ASSERT_NE(second.MainWindow(), nullptr);
+  EXPECT_FALSE(firstsMutex);
+  EXPECT_GE(strange.queries, 1);
+  EXPECT_EQ(strange.copyData, 0);
+  // The whole wait would be 10 s.
+  EXPECT_LT(shownAfter, 5s)
+      << std::chrono::duration_cast<std::chrono::milliseconds>(shownAfter).count() << " ms";
+  ConfirmHotkeys(second);
+  EXPECT_TRUE(wt::WaitFor([&] { return TotalShows(second.MainWindow(), "6"); }));
+  // It is the first now: a third start hands over to it.
+  EXPECT_EQ(wt::RunToEnd(STROKEWRIGHT_EXE, "", wt::PumpMessages), 0);
+  EXPECT_EQ(strange.copyData, 0);
+  EXPECT_EQ(second.Close(), 0);
+  DeleteFileA(path.c_str());
+}
+
 // The registry under HKCU\Software\Classes, read as the tests need it.
 std::optional<std::string> ClassValue(const std::string& key, const std::string& name = "") {
   char value[1024] = {};
@@ -153,6 +252,28 @@ std::optional<std::string> ClassValue(const std::string& key, const std::string&
                    RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
     return std::nullopt;
   return std::string(value);
+}
+
+// The default value of a key under HKCU\Software\Classes, its type and bytes as they are.
+struct RawValue {
+  DWORD type = REG_NONE;
+  std::string bytes;
+};
+
+std::optional<RawValue> DefaultValue(const std::string& key) {
+  HKEY handle = nullptr;
+  const std::string full = "Software\\Classes\\" + key;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, full.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS)
+    return std::nullopt;
+  RawValue value;
+  char bytes[1024];
+  DWORD size = sizeof bytes;
+  const LONG error = RegQueryValueExA(handle, nullptr, nullptr, &value.type,
+                                      reinterpret_cast<BYTE*>(bytes), &size);
+  RegCloseKey(handle);
+  if (error != ERROR_SUCCESS) return std::nullopt;
+  value.bytes.assign(bytes, size);
+  return value;
 }
 
 bool ClassKeyExists(const std::string& key) {
@@ -220,6 +341,48 @@ TEST_F(RegisterTest, UnregisterGivesBackWhatTheExtensionNamedBefore) {
   EXPECT_EQ(ClassValue(".swq"), "Other.Type");
   EXPECT_EQ(ClassValue(".swq", "Content Type"), "text/x-other");
   EXPECT_FALSE(ClassKeyExists("Strokewright.KeystrokeFile"));
+}
+
+// A default value of .swq that is not a string naming a class is given back as it was, type
+// and bytes, however the registry reads it out.
+TEST_F(RegisterTest, UnregisterGivesBackADefaultValueOfAnyTypeByteForByte) {
+  struct Case {
+    const char* what;
+    DWORD type;
+    std::string bytes;
+  };
+  const DWORD number = 0x01020304;
+  const Case cases[] = {
+      {"expandable string", REG_EXPAND_SZ, std::string("%SystemRoot%\\other.exe") + '\0'},
+      {"number", REG_DWORD, std::string(reinterpret_cast<const char*>(&number), sizeof number)},
+      {"bytes with zeros", REG_BINARY, std::string("\0\x01\xFF\0", 4)},
+      {"several strings", REG_MULTI_SZ, std::string("one\0two\0\0", 9)},
+      {"empty", REG_NONE, ""},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    HKEY extension = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Classes\\.swq", 0, nullptr, 0,
+                              KEY_WRITE, nullptr, &extension, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegSetValueExA(extension, nullptr, 0, c.type, reinterpret_cast<const BYTE*>(c.bytes.data()),
+                       static_cast<DWORD>(c.bytes.size())),
+        ERROR_SUCCESS)
+        << c.what;
+    RegCloseKey(extension);
+    const std::optional<RawValue> before = DefaultValue(".swq");
+    ASSERT_TRUE(before) << c.what;
+
+    ASSERT_EQ(RunProgram("/register"), 0) << c.what;
+    EXPECT_EQ(ClassValue(".swq"), "Strokewright.KeystrokeFile") << c.what;
+    ASSERT_EQ(RunProgram("/unregister"), 0) << c.what;
+    const std::optional<RawValue> after = DefaultValue(".swq");
+    ASSERT_TRUE(after) << c.what << ": the value is gone";
+    EXPECT_EQ(after->type, before->type) << c.what;
+    EXPECT_EQ(after->bytes, before->bytes) << c.what;
+    EXPECT_FALSE(ClassKeyExists("Strokewright.KeystrokeFile")) << c.what;
+  }
 }
 
 }  // namespace
