@@ -25,6 +25,7 @@
 #include "editor/grid_key_file.h"
 #include "keyfile/key_file.h"
 #include "keyfile/string_byte_sink.h"
+#include "platform/win32_hook_thread.h"
 #include "platform/win32_keyboard_hook.h"
 #include "program_windows.h"
 #include "step_builders.h"
@@ -387,9 +388,11 @@ void Soak(char** args) {
 
 }  // namespace
 
-// B8: the time the recorder's hook procedure holds each keyboard event up. A timing hook,
-// installed after it and so called first, reads the clock around CallNextHookEx, which calls
-// the recorder's procedure on this same thread. The reference is the timing hook alone.
+// B8: the time the recorder's hook holds each keyboard event up. A timing hook, installed
+// after it and so called first, reads the clock around CallNextHookEx, which has the system
+// call the recorder's procedure on the recorder's hook thread and waits for it. The reference
+// is a bare hook (one that only passes the event on) on a hook thread of its own, so that
+// the figures differ by what the recorder's procedure does.
 namespace hook_timing {
 
 LARGE_INTEGER total = {};
@@ -406,10 +409,15 @@ LRESULT CALLBACK Procedure(int code, WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
-// Microseconds per event behind the timing hook, over count injected key events.
+// Microseconds per event behind the timing hook, over count injected key events, with the
+// recorder's hook or a bare one behind it.
 double MicrosecondsPerEvent(int count, bool withRecorder) {
   std::optional<Win32KeyboardHook> recorder;
-  if (withRecorder) recorder.emplace(nullptr, WM_APP + 8);
+  std::optional<Win32HookThread> bare;
+  if (withRecorder)
+    recorder.emplace(nullptr, WM_APP + 8);
+  else
+    bare.emplace([](WPARAM, const KBDLLHOOKSTRUCT&) {}, "cannot install the bare hook");
   HHOOK timing = SetWindowsHookExA(WH_KEYBOARD_LL, Procedure, GetModuleHandleA(nullptr), 0);
   Require(timing != nullptr, "cannot install the timing hook");
   total.QuadPart = 0;

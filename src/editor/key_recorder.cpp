@@ -29,7 +29,9 @@ const char* StateText(bool held) {
 }
 
 // The keyboard of the window that received a recorded key: the keys held and Caps Lock as the
-// recorder followed them, translated on that window's layout.
+// recorder followed them, translated on that window's layout. The translation must not take
+// part in that window's typing: where the system can, it leaves the keyboard state alone;
+// elsewhere a dead key is not translated at all (and so named by its code).
 class TargetKeyboard : public KeyboardState {
  public:
   TargetKeyboard(KeyboardState& keyboard, Layout layout, const KeyStates& states)
@@ -38,7 +40,13 @@ class TargetKeyboard : public KeyboardState {
   int16_t GetKeyState(uint8_t vk) override { return static_cast<int8_t>(states_[vk]); }
   KeyStates GetKeyboardState() override { return states_; }
   int ToAscii(uint8_t vk, uint32_t scanCode, const KeyStates& states, std::string& chars) override {
-    return keyboard_.ToAsciiEx(vk, scanCode, states, layout_, chars);
+    if (keyboard_.KeepsKeyboardState())
+      return keyboard_.ToUnicodeEx(vk, scanCode, states, kKeepKeyboardState, layout_, chars);
+    if (keyboard_.CharOfKey(vk, layout_) & kDeadKeyBit) {
+      chars.clear();
+      return -1;
+    }
+    return keyboard_.ToUnicodeEx(vk, scanCode, states, 0, layout_, chars);
   }
 
  private:
@@ -63,13 +71,12 @@ bool KeyRecorder::Take(const HookedKey& key) {
   const bool records = key.down && Records(key);
   // The name is read with the keys held before this key-down, as the target reads it.
   const std::string name = records ? NameOf(key) : "";
-  const bool shift = Shift(), ctrl = Ctrl(), alt = Alt();
   Track(key);
   if (!records) return false;
   EndPreviousStep(key.time);
   const std::string value = std::to_string(key.vk);
   previousCol_ = grid_.Col();
-  grid_.AddKeystroke(name, value, StateText(shift), StateText(ctrl), StateText(alt));
+  grid_.AddKeystroke(name, value, StateText(key.shift), StateText(key.ctrl), StateText(key.alt));
   // In the middle of the grid the current cell stays on the new step; moving it behind the
   // step keeps the recorded keys in the order they were typed, as at the insertion column.
   if (grid_.Col() == previousCol_) grid_.SetCurrentCell(previousCol_ + 1, grid_.Row());
@@ -86,28 +93,17 @@ std::string KeyRecorder::PauseText(uint32_t milliseconds) {
   return std::to_string((cut + 5) / 10 * 10);
 }
 
-bool KeyRecorder::Shift() const {
-  return Held(win::VK_SHIFT) || Held(win::VK_LSHIFT) || Held(win::VK_RSHIFT);
-}
-
-bool KeyRecorder::Ctrl() const {
-  return Held(win::VK_CONTROL) || Held(win::VK_LCONTROL) || Held(win::VK_RCONTROL);
-}
-
-bool KeyRecorder::Alt() const {
-  return Held(win::VK_MENU) || Held(win::VK_LMENU) || Held(win::VK_RMENU);
-}
-
 // Every event counts here, also those that make no step: what the program injects and what
-// goes into its own windows hold and release keys all the same.
+// goes into its own windows hold and release keys all the same. Shift, Ctrl and Alt are left
+// out: each key-down brings their state as the system has it.
 void KeyRecorder::Track(const HookedKey& key) {
   if (key.vk == win::VK_CAPITAL && key.down && !Held(key.vk)) capsLock_ = !capsLock_;
-  held_[key.vk] = key.down;
+  if (!IsModifier(key.vk)) held_[key.vk] = key.down;
 }
 
 bool KeyRecorder::Records(const HookedKey& key) const {
   if (key.ours || key.intoOwnWindow || IsModifier(key.vk)) return false;
-  const bool bare = !Shift() && !Ctrl() && !Alt();
+  const bool bare = !key.shift && !key.ctrl && !key.alt;
   return !(bare && isHotkey_ && isHotkey_(key.vk));
 }
 
@@ -116,9 +112,9 @@ std::string KeyRecorder::NameOf(const HookedKey& key) {
   KeyboardState::KeyStates states{};
   for (int vk = 0; vk < 256; ++vk)
     if (Held(static_cast<uint8_t>(vk))) states[vk] = 0x80;
-  if (Shift()) states[win::VK_SHIFT] = 0x80;
-  if (Ctrl()) states[win::VK_CONTROL] = 0x80;
-  if (Alt()) states[win::VK_MENU] = 0x80;
+  if (key.shift) states[win::VK_SHIFT] = 0x80;
+  if (key.ctrl) states[win::VK_CONTROL] = 0x80;
+  if (key.alt) states[win::VK_MENU] = 0x80;
   if (capsLock_) states[win::VK_CAPITAL] |= 0x01;
   // At its key-down the key itself is down, as the receiving thread's state has it.
   states[key.vk] |= 0x80;

@@ -2,12 +2,13 @@
 // become steps of the keystroke grid. Each key-down of a key other than Shift, Ctrl and Alt
 // (repeats included) is one step, inserted as AddKeystroke inserts but in the order typed also
 // in the middle of the grid (the current cell moves behind each step), with the modifier cells
-// as the stream of events left them at that key-down. Its name is the Keystroke menu's name
-// for the key, else the name the key would get when typed on the grid (in the keyboard
-// layout of the window that received it), else its decimal code. Its pause is the time to
-// the next recorded key-down, rounded to 10 ms and cut to 10 s; the last step keeps "0".
-// Keys typed into the program's own windows, keys that it injects itself and the bare keys
-// that are its hotkeys make no step.
+// as the system held Shift, Ctrl and Alt at that key-down (the hook reads them with the event:
+// a modifier's own key-up may never come, or its key-down came before the recording). Its name is
+// the Keystroke menu's name for the key, else the name the key would get when typed on the grid (in
+// the keyboard layout of the window that received it), else its decimal code. Its pause is the time
+// to the next recorded key-down, rounded to 10 ms and cut to 10 s; the last step keeps "0". Keys
+// typed into the program's own windows, keys that it injects itself and the bare keys that are its
+// hotkeys make no step.
 #pragma once
 
 #include <bitset>
@@ -40,9 +41,6 @@ class KeyRecorder {
 
  private:
   bool Held(uint8_t vk) const { return held_[vk]; }
-  bool Shift() const;
-  bool Ctrl() const;
-  bool Alt() const;
   void Track(const HookedKey& key);
   bool Records(const HookedKey& key) const;
   std::string NameOf(const HookedKey& key);

@@ -21,4 +21,10 @@ struct HookedKey {
   bool intoOwnWindow = false;
   // The thread of the window in front; its keyboard layout names the key.
   uint32_t targetThread = 0;
+  // Shift, Ctrl and Alt (either side of each) as the system held them at this key-down.
+  // Read only where a step may come of the event: at key-downs of other keys than these
+  // three that the program did not inject; false elsewhere.
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
 };

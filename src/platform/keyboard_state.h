@@ -32,9 +32,26 @@ class KeyboardState {
   // GetKeyboardLayout: the layout that thread threadId types with, 0 when it is not known.
   virtual Layout KeyboardLayoutOf(uint32_t /*threadId*/) { return 0; }
 
-  // ToAsciiEx: ToAscii on the given layout, for keys typed into another program's window.
-  virtual int ToAsciiEx(uint8_t vk, uint32_t scanCode, const KeyStates& states, Layout /*layout*/,
-                        std::string& chars) {
+  // ToUnicodeEx's flag (bit 2, Windows 10 version 1607 and later) that leaves the keyboard
+  // state as it was. Without it a translation takes part in typing: a dead key is stored and
+  // waits for the next key, a waiting one is used up; for a key typed into another program
+  // that breaks its accents.
+  static constexpr unsigned kKeepKeyboardState = 0x4;
+
+  // Whether the system honours kKeepKeyboardState.
+  virtual bool KeepsKeyboardState() { return false; }
+
+  // MapVirtualKeyEx with MAPVK_VK_TO_CHAR on the given layout: the character vk types without
+  // modifiers, with kDeadKeyBit set when vk is a dead key; 0 when it types none. Reads no
+  // keyboard state and changes none.
+  static constexpr uint32_t kDeadKeyBit = 0x80000000;
+  virtual uint32_t CharOfKey(uint8_t /*vk*/, Layout /*layout*/) { return 0; }
+
+  // ToUnicodeEx with flags on the given layout, for keys typed into another program's
+  // window. Returns its answer (as ToAscii's) and leaves in chars the UTF-16 characters it
+  // produced in the ANSI code page, or nothing when one of them has no ANSI character.
+  virtual int ToUnicodeEx(uint8_t vk, uint32_t scanCode, const KeyStates& states,
+                          unsigned /*flags*/, Layout /*layout*/, std::string& chars) {
     return ToAscii(vk, scanCode, states, chars);
   }
 };

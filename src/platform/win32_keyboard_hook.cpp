@@ -1,42 +1,39 @@
 #include "platform/win32_keyboard_hook.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace {
 
 constexpr size_t kQueueReserve = 256;
 
+bool Down(int vk) {
+  return (GetAsyncKeyState(vk) & 0x8000) != 0;
+}
+
+bool IsModifier(DWORD vk) {
+  return (vk >= VK_SHIFT && vk <= VK_MENU) || (vk >= VK_LSHIFT && vk <= VK_RMENU);
+}
+
 }  // namespace
 
-Win32KeyboardHook* Win32KeyboardHook::current_ = nullptr;
-
 Win32KeyboardHook::Win32KeyboardHook(HWND window, UINT message)
-    : window_(window), message_(message), process_(GetCurrentProcessId()) {
-  if (current_) throw std::runtime_error("Keys are already being recorded");
-  queue_.reserve(kQueueReserve);
-  // A low-level hook is global without a DLL: the module only has to be the program's own.
-  hook_ = SetWindowsHookExA(WH_KEYBOARD_LL, Procedure, GetModuleHandleA(nullptr), 0);
-  if (!hook_) throw std::runtime_error("Cannot watch the keyboard for recording");
-  current_ = this;
-}
-
-Win32KeyboardHook::~Win32KeyboardHook() {
-  UnhookWindowsHookEx(hook_);
-  current_ = nullptr;
-}
+    : window_(window),
+      message_(message),
+      process_(GetCurrentProcessId()),
+      queue_([] {
+        std::vector<HookedKey> queue;
+        queue.reserve(kQueueReserve);
+        return queue;
+      }()),
+      thread_([this](WPARAM wParam, const KBDLLHOOKSTRUCT& event) { Queue(wParam, event); },
+              "Cannot watch the keyboard for recording") {}
 
 std::vector<HookedKey> Win32KeyboardHook::Take() {
   std::vector<HookedKey> taken;
   taken.reserve(kQueueReserve);
+  const std::lock_guard lock(mutex_);
   std::swap(taken, queue_);
   return taken;
-}
-
-LRESULT CALLBACK Win32KeyboardHook::Procedure(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HC_ACTION && current_)
-    current_->Queue(wParam, *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam));
-  return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 void Win32KeyboardHook::Queue(WPARAM wParam, const KBDLLHOOKSTRUCT& event) {
@@ -49,6 +46,21 @@ void Win32KeyboardHook::Queue(WPARAM wParam, const KBDLLHOOKSTRUCT& event) {
   DWORD process = 0;
   key.targetThread = GetWindowThreadProcessId(GetForegroundWindow(), &process);
   key.intoOwnWindow = process == process_;
-  if (queue_.empty()) PostMessageA(window_, message_, 0, 0);
-  queue_.push_back(key);
+  // The modifiers as the system holds them now, while the key is going down: the recorder
+  // handles the event later, when they may have changed, and their own events may never
+  // come (a key-up that went to the secure desktop, a key held before the hook was there).
+  // A key-down of anything but a modifier leaves them as they are, so reading them before
+  // the system has taken this event gives the same answer as after.
+  if (key.down && !key.ours && !IsModifier(event.vkCode)) {
+    key.shift = Down(VK_LSHIFT) || Down(VK_RSHIFT);
+    key.ctrl = Down(VK_LCONTROL) || Down(VK_RCONTROL);
+    key.alt = Down(VK_LMENU) || Down(VK_RMENU);
+  }
+  bool wasEmpty = false;
+  {
+    const std::lock_guard lock(mutex_);
+    wasEmpty = queue_.empty();
+    queue_.push_back(key);
+  }
+  if (wasEmpty) PostMessageA(window_, message_, 0, 0);
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <iterator>
+
 int16_t Win32KeyboardState::GetKeyState(uint8_t vk) {
   return ::GetKeyState(vk);
 }
@@ -36,11 +38,46 @@ KeyboardState::Layout Win32KeyboardState::KeyboardLayoutOf(uint32_t threadId) {
   return threadId ? reinterpret_cast<Layout>(GetKeyboardLayout(threadId)) : 0;
 }
 
-int Win32KeyboardState::ToAsciiEx(uint8_t vk, uint32_t scanCode, const KeyStates& states,
-                                  Layout layout, std::string& chars) {
-  if (!layout) return ToAscii(vk, scanCode, states, chars);
-  WORD buffer = 0;
-  const int result =
-      ::ToAsciiEx(vk, scanCode, states.data(), &buffer, 0, reinterpret_cast<HKL>(layout));
-  return Characters(result, buffer, chars);
+namespace {
+
+// The system's own version: GetVersionEx answers what the program's manifest claims to know.
+bool AtLeastWindows10Build(DWORD build) {
+  using RtlGetVersionFunction = LONG(WINAPI*)(OSVERSIONINFOW*);
+  const auto rtlGetVersion = reinterpret_cast<RtlGetVersionFunction>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlGetVersion")));
+  OSVERSIONINFOW version = {};
+  version.dwOSVersionInfoSize = sizeof version;
+  if (!rtlGetVersion || rtlGetVersion(&version) != 0) return false;
+  return version.dwMajorVersion > 10 ||
+         (version.dwMajorVersion == 10 && version.dwBuildNumber >= build);
+}
+
+}  // namespace
+
+bool Win32KeyboardState::KeepsKeyboardState() {
+  constexpr DWORD kVersion1607 = 14393;
+  static const bool keeps = AtLeastWindows10Build(kVersion1607);
+  return keeps;
+}
+
+uint32_t Win32KeyboardState::CharOfKey(uint8_t vk, Layout layout) {
+  return layout ? MapVirtualKeyExA(vk, MAPVK_VK_TO_CHAR, reinterpret_cast<HKL>(layout))
+                : MapVirtualKeyA(vk, MAPVK_VK_TO_CHAR);
+}
+
+int Win32KeyboardState::ToUnicodeEx(uint8_t vk, uint32_t scanCode, const KeyStates& states,
+                                    unsigned flags, Layout layout, std::string& chars) {
+  chars.clear();
+  wchar_t buffer[8] = {};
+  const int result = ::ToUnicodeEx(vk, scanCode, states.data(), buffer, std::size(buffer), flags,
+                                   layout ? reinterpret_cast<HKL>(layout) : GetKeyboardLayout(0));
+  // A dead key leaves its own character; a negative answer still counts one.
+  const int count = result < 0 ? 1 : result;
+  if (count == 0) return result;
+  char ansi[16] = {};
+  BOOL defaulted = FALSE;
+  const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, buffer, count, ansi,
+                                         sizeof ansi, nullptr, &defaulted);
+  if (length > 0 && !defaulted) chars.assign(ansi, length);
+  return result;
 }

@@ -11,6 +11,8 @@ class Win32KeyboardState : public KeyboardState {
   KeyStates GetKeyboardState() override;
   int ToAscii(uint8_t vk, uint32_t scanCode, const KeyStates& states, std::string& chars) override;
   Layout KeyboardLayoutOf(uint32_t threadId) override;
-  int ToAsciiEx(uint8_t vk, uint32_t scanCode, const KeyStates& states, Layout layout,
-                std::string& chars) override;
+  bool KeepsKeyboardState() override;
+  uint32_t CharOfKey(uint8_t vk, Layout layout) override;
+  int ToUnicodeEx(uint8_t vk, uint32_t scanCode, const KeyStates& states, unsigned flags,
+                  Layout layout, std::string& chars) override;
 };

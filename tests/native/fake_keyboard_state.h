@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/keyboard_state.h"
 
@@ -36,15 +38,25 @@ class FakeKeyboardState : public KeyboardState {
     return layout ? layout(vk, scanCode, states, chars) : 0;
   }
 
-  // The layout of a thread is the one set here (0 for other threads); ToAsciiEx notes the
-  // layout it was asked for and translates with the test's layout function.
+  // The layout of a thread is the one set here (0 for other threads).
   KeyboardState::Layout KeyboardLayoutOf(uint32_t threadId) override {
     auto it = threadLayouts.find(threadId);
     return it == threadLayouts.end() ? 0 : it->second;
   }
 
-  int ToAsciiEx(uint8_t vk, uint32_t scanCode, const KeyStates& states,
-                KeyboardState::Layout inLayout, std::string& chars) override {
+  bool KeepsKeyboardState() override { return keepsState; }
+
+  // The keys in deadKeys are dead keys; the others type their own code, if it is a character.
+  uint32_t CharOfKey(uint8_t vk, KeyboardState::Layout inLayout) override {
+    calls.push_back("CharOfKey " + std::to_string(vk));
+    lastLayout = inLayout;
+    return deadKeys.contains(vk) ? kDeadKeyBit | vk : vk;
+  }
+
+  // Notes the call and translates with the test's layout function.
+  int ToUnicodeEx(uint8_t vk, uint32_t scanCode, const KeyStates& states, unsigned flags,
+                  KeyboardState::Layout inLayout, std::string& chars) override {
+    calls.push_back("ToUnicodeEx " + std::to_string(vk) + " flags " + std::to_string(flags));
     lastLayout = inLayout;
     return ToAscii(vk, scanCode, states, chars);
   }
@@ -54,4 +66,8 @@ class FakeKeyboardState : public KeyboardState {
   uint32_t lastScanCode = 0;
   std::map<uint32_t, KeyboardState::Layout> threadLayouts;
   KeyboardState::Layout lastLayout = 0;
+  bool keepsState = true;
+  std::set<uint8_t> deadKeys;
+  // CharOfKey and ToUnicodeEx, in the order called, with their key and ToUnicodeEx's flags.
+  std::vector<std::string> calls;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@ class KeyRecorderTest : public ::testing::Test {
     recorder.Start();
   }
 
+  // The hook reads the modifiers as the system holds them at the key-down.
   HookedKey Event(uint8_t vk, bool down) const {
     HookedKey key;
     key.vk = vk;
@@ -55,10 +58,23 @@ class KeyRecorderTest : public ::testing::Test {
     key.down = down;
     key.time = now;
     key.targetThread = kNotepadThread;
+    const auto held = [&](std::initializer_list<uint8_t> keys) {
+      return std::ranges::any_of(keys, [&](uint8_t k) { return systemHeld.contains(k); });
+    };
+    key.shift = down && held({win::VK_SHIFT, win::VK_LSHIFT, win::VK_RSHIFT});
+    key.ctrl = down && held({win::VK_CONTROL, win::VK_LCONTROL, win::VK_RCONTROL});
+    key.alt = down && held({win::VK_MENU, win::VK_LMENU, win::VK_RMENU});
     return key;
   }
-  bool Down(uint8_t vk) { return recorder.Take(Event(vk, true)); }
-  bool Up(uint8_t vk) { return recorder.Take(Event(vk, false)); }
+  // A key pressed or released as the hook sees it and the system holds it.
+  bool Down(uint8_t vk) {
+    systemHeld.insert(vk);
+    return recorder.Take(Event(vk, true));
+  }
+  bool Up(uint8_t vk) {
+    systemHeld.erase(vk);
+    return recorder.Take(Event(vk, false));
+  }
   void Tap(uint8_t vk) {
     Down(vk);
     Up(vk);
@@ -75,6 +91,8 @@ class KeyRecorderTest : public ::testing::Test {
                          return std::ranges::find(hotkeys, vk) != hotkeys.end();
                        }};
   uint32_t now = 5000;
+  // The keys down as the system sees them, whether the hook saw them go down or not.
+  std::set<uint8_t> systemHeld;
 };
 
 TEST_F(KeyRecorderTest, TypedKeysBecomeStepsWithModifiersAsSeenAndPausesToTheNextKeyDown) {
@@ -123,6 +141,7 @@ TEST_F(KeyRecorderTest, NamesComeFromTheMenuThenTheTypedKeyRuleThenTheCode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     grid.DeleteAll();
+    systemHeld.clear();
     recorder.Start();
     for (uint8_t vk : c.held) Down(vk);
     EXPECT_TRUE(Down(c.vk));
@@ -166,12 +185,113 @@ TEST_F(KeyRecorderTest, KeysThatMakeNoStepAddNothingAndLeaveThePauseToTheNextKey
   EXPECT_EQ(Steps(), (std::vector<std::string>{"a|65|0|0|0|150", "F12|123|1|0|0|0"}));
 }
 
-TEST_F(KeyRecorderTest, ModifiersHeldThroughKeysThatMakeNoStepStillCount) {
-  HookedKey ctrlDown = Event(win::VK_CONTROL, true);
-  ctrlDown.ours = true;
-  recorder.Take(ctrlDown);
-  Tap('V');
-  EXPECT_EQ(Steps(), std::vector<std::string>{"86|86|0|1|0|0"});
+// The modifier cells and the name follow the system's state at the key-down, not the events
+// the hook happened to see.
+TEST_F(KeyRecorderTest, ModifiersAreAsTheSystemHoldsThemAtEachKeyDown) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<uint8_t, bool>> seen;  // events the hook saw before the key
+    std::set<uint8_t> held;                      // the system's modifiers at the key-down
+    uint8_t vk;
+    const char* step;
+  };
+  const Case cases[] = {
+      {"Shift held since before Record", {}, {win::VK_LSHIFT}, '1', "!|49|1|0|0|0"},
+      {"right Shift held since before Record", {}, {win::VK_RSHIFT}, 'A', "A|65|1|0|0|0"},
+      {"Ctrl and Alt released on the secure desktop",
+       {{win::VK_LCONTROL, true}, {win::VK_LMENU, true}},
+       {},
+       'A',
+       "a|65|0|0|0|0"},
+      {"Shift's key-up went to an elevated window",
+       {{win::VK_SHIFT, true}},
+       {},
+       '1',
+       "1|49|0|0|0|0"},
+      {"Alt pressed since Record, its key-down unseen", {}, {win::VK_LMENU}, 'X', "88|88|0|0|1|0"},
+      {"a key-up seen without its key-down",
+       {{win::VK_RCONTROL, false}},
+       {win::VK_RCONTROL},
+       'V',
+       "86|86|0|1|0|0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    grid.DeleteAll();
+    systemHeld.clear();
+    recorder.Start();
+    for (const auto& [vk, down] : c.seen) recorder.Take(Event(vk, down));
+    systemHeld = c.held;
+    EXPECT_TRUE(Down(c.vk));
+    EXPECT_EQ(Steps(), std::vector<std::string>{c.step});
+  }
+}
+
+// Naming a key typed into another program must not change what that program types: where the
+// system can, the translation leaves the keyboard state alone; elsewhere a dead key is never
+// translated, since that would store it at the moment the target translates the same key.
+TEST_F(KeyRecorderTest, NamingAKeyLeavesTheTargetsKeyboardStateAlone) {
+  constexpr uint8_t kCircumflex = 0xDD;  // a dead key of the French layout
+  keyboard.deadKeys = {kCircumflex};
+  keyboard.layout = [](uint8_t vk, uint32_t scanCode, const KeyboardState::KeyStates& states,
+                       std::string& chars) {
+    if (vk != kCircumflex) return UsLayout(vk, scanCode, states, chars);
+    chars = "^";
+    return -1;
+  };
+  struct Case {
+    const char* what;
+    bool keepsState;
+    std::vector<uint8_t> held;
+    uint8_t vk;
+    std::vector<std::string> calls;
+    const char* step;
+  };
+  const Case cases[] = {
+      {"ordinary key, state kept", true, {}, 'A', {"ToUnicodeEx 65 flags 4"}, "a|65|0|0|0|0"},
+      {"dead key, state kept",
+       true,
+       {},
+       kCircumflex,
+       {"ToUnicodeEx 221 flags 4"},
+       "221|221|0|0|0|0"},
+      {"ordinary key, older system",
+       false,
+       {},
+       'A',
+       {"CharOfKey 65", "ToUnicodeEx 65 flags 0"},
+       "a|65|0|0|0|0"},
+      {"dead key, older system: not translated",
+       false,
+       {},
+       kCircumflex,
+       {"CharOfKey 221"},
+       "221|221|0|0|0|0"},
+      {"dead key with Shift, older system",
+       false,
+       {win::VK_SHIFT},
+       kCircumflex,
+       {"CharOfKey 221"},
+       "221|221|1|0|0|0"},
+      {"menu name: nothing translated", false, {}, win::VK_ESCAPE, {}, "Esc|27|0|0|0|0"},
+      {"with Ctrl: nothing translated", true, {win::VK_LCONTROL}, 'A', {}, "65|65|0|1|0|0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    grid.DeleteAll();
+    systemHeld.clear();
+    recorder.Start();
+    keyboard.keepsState = c.keepsState;
+    for (uint8_t vk : c.held) Down(vk);
+    keyboard.calls.clear();
+    keyboard.lastLayout = 0;
+    EXPECT_TRUE(Down(c.vk));
+    EXPECT_EQ(keyboard.calls, c.calls);
+    if (!c.calls.empty()) {
+      EXPECT_EQ(keyboard.lastLayout, kFrenchLayout);
+    }
+    EXPECT_EQ(Steps(), std::vector<std::string>{c.step});
+  }
 }
 
 TEST_F(KeyRecorderTest, AHeldKeysRepeatsAreStepsOfTheirOwn) {

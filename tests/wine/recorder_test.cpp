@@ -1,16 +1,20 @@
 // Recording through the real system: keys typed into Wine's notepad, a program we did not
 // write, while the editor records become steps of its grid with their names, codes, modifier
 // cells and pauses; keys typed into the editor itself and the keys of a run that a hotkey
-// starts meanwhile add nothing; Stop, and closing the editor, end the recording; Save keeps
+// starts meanwhile add nothing, and keys typed while a long group keeps the program busy are
+// recorded all the same; Stop, and closing the editor, end the recording; Save keeps
 // the steps in the file. A screenshot of the editor while it records goes to the artefacts.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <dlgs.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -172,6 +176,48 @@ TEST_F(RecorderTest, ARunThatAHotkeyStartsPlaysAsUsualAndAddsNothing) {
     ASSERT_TRUE(Arrived(1, "xyz!w"));
     EXPECT_EQ(Steps(), std::vector<std::string>{"w|87|0|0|0|0"});
     EXPECT_EQ(state_.CurrentTimes, 1);
+  });
+}
+
+// A group of thousands of keys with no pause keeps the GUI thread busy from its first key to
+// its last. The keys the user types into the same window meanwhile, and after it, are steps:
+// the desktop's keys never wait for that thread, and the hook is still there at the end.
+TEST_F(RecorderTest, KeysTypedWhileALongGroupPlaysAreRecorded) {
+  constexpr size_t kGroupKeys = 3000;
+  state_.KeyInfos = Group(std::vector<TKeyInfo>(kGroupKeys, KeyStep('X')));
+  state_.TotalTimes = 1;
+  ASSERT_EQ(windows_.ShowHotKeyDialog([&] { windows_.FmHotKey.BtnOk.Click(); }), ui::mrOk);
+  RunModal([&] {
+    FmKey.SBtnRecordClick();
+    ASSERT_NO_FATAL_FAILURE(NotepadInFront());
+    // The user, on a thread of their own, types once the group is under way.
+    std::atomic<bool> typed = false;
+    std::thread user([&] {
+      if (!wt::WaitFor([&] { return !notepad_.Text().empty(); }, 20s)) return;
+      for (BYTE vk : {'Q', 'W', 'E'}) wt::Tap(vk);
+      typed = true;
+    });
+    wt::Tap(VK_F12);
+    // The group plays inside one message of this thread: the first look after it has counted
+    // the group tells whether the user had typed by then.
+    std::optional<bool> typedWhilePlaying;
+    const bool recorded = wt::WaitInApp(
+        [&] {
+          if (state_.CurrentTimes == 1 && !typedWhilePlaying) typedWhilePlaying = typed.load();
+          return typedWhilePlaying && Steps().size() >= 3;
+        },
+        30s);
+    user.join();
+    ASSERT_TRUE(recorded) << Steps().size();
+    EXPECT_TRUE(*typedWhilePlaying);
+    // Still recording after the group, with the button as it was.
+    EXPECT_TRUE(FmKey.Recording());
+    EXPECT_EQ(FmKey.SBtnRecord.Caption(), "Stop");
+    wt::Tap('R');
+    ASSERT_TRUE(wt::WaitInApp([&] { return Steps().size() >= 4; }, 10s)) << Steps().size();
+    std::vector<std::string> names;
+    for (const std::string& step : Steps()) names.push_back(step.substr(0, step.find('|', 2)));
+    EXPECT_EQ(names, (std::vector<std::string>{"q|81", "w|87", "e|69", "r|82"}));
   });
 }
 
