@@ -4,7 +4,7 @@
 // poll, and a figure that cannot be taken, or keys that never arrive, fail the run.
 //   wine_bench startup OURS_EXE OURS_CLASS REFERENCE_EXE REFERENCE_CLASS PAIRS
 //   wine_bench playback STEPS PAIRS | pauses PAIRS | editing STEPS PAIRS | soak GROUPS
-//   wine_bench hook EVENTS PAIRS
+//   wine_bench hook EVENTS PAIRS | watch STEPS PAIRS
 #include <windows.h>
 #include <mmsystem.h>
 #include <psapi.h>
@@ -16,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/main_window.h"
@@ -27,6 +28,9 @@
 #include "keyfile/string_byte_sink.h"
 #include "platform/win32_hook_thread.h"
 #include "platform/win32_keyboard_hook.h"
+#include "platform/win32_keyboard_output.h"
+#include "playback/key_synthesis.h"
+#include "playback/win32_playback_watch.h"
 #include "program_windows.h"
 #include "step_builders.h"
 #include "tool_process.h"
@@ -446,12 +450,68 @@ void Hook(char** args) {
       [&] { return hook_timing::MicrosecondsPerEvent(count, false); });
 }
 
+// The watch that stops a playing group: B3's group played with it and without it, and B9, the
+// time from a key of another program, pressed inside a step's pause, to the group's end.
+void Watch(char** args) {
+  const int steps = std::stoi(args[0]);
+  const int pairs = std::stoi(args[1]);
+  RunState state;
+  wt::ProgramWindows windows(state);
+  Target target;
+  Win32KeyboardOutput output;
+  Win32PlaybackWatch watch(windows.FmMain.Handle());
+  NoWatch none;
+  TKeyInfos group = Group(std::vector<TKeyInfo>(static_cast<size_t>(steps), KeyStep('A')));
+  const auto play = [&](PlaybackWatch& with) {
+    target.Focus();
+    target.Reset();
+    const Stopwatch time;
+    with.Begin(0, 0);
+    const StopCause cause = PlayGroup(output, group, with);
+    with.End();
+    const double figure = time.Milliseconds();
+    Require(cause == StopCause::kNone, "the group was stopped");
+    target.Settle();
+    return figure;
+  };
+  bench::Interleave(
+      "B3 watch on/off", pairs, "ms", [&] { return play(watch); }, [&] { return play(none); });
+
+  // Thirty steps of 100 ms; the key comes 350 ms in, halfway through the fourth pause.
+  TKeyInfos paused = Group(std::vector<TKeyInfo>(30, KeyStep('A', 100)));
+  const auto stopDelay = [&] {
+    target.Focus();
+    Stopwatch start;
+    LARGE_INTEGER pressed = {};
+    std::thread user([&] {
+      while (start.Milliseconds() < 350) Sleep(1);
+      QueryPerformanceCounter(&pressed);
+      keybd_event(VK_SHIFT, 0, 0, 0);
+      keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+    });
+    watch.Begin(0, 0);
+    const StopCause cause = PlayGroup(output, paused, watch);
+    watch.End();
+    LARGE_INTEGER ended;
+    QueryPerformanceCounter(&ended);
+    user.join();
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    Require(cause == StopCause::kKey, "the user's key did not stop the group");
+    target.Settle();
+    return 1000.0 * static_cast<double>(ended.QuadPart - pressed.QuadPart) /
+           static_cast<double>(frequency.QuadPart);
+  };
+  bench::Interleave("B9 stop", pairs, "ms", stopDelay, [] { return 20.0; });
+}
+
 int main(int argc, char** argv) try {
   // The program raises the resolution while a group plays; the launcher's polls need it too.
   timeBeginPeriod(1);
   const std::string command = argc > 1 ? argv[1] : "";
   const std::vector<std::pair<std::string, int>> arities = {
-      {"startup", 5}, {"playback", 2}, {"pauses", 1}, {"editing", 2}, {"soak", 1}, {"hook", 2}};
+      {"startup", 5}, {"playback", 2}, {"pauses", 1}, {"editing", 2},
+      {"soak", 1},    {"hook", 2},     {"watch", 2}};
   for (const auto& [name, count] : arities) {
     if (command != name) continue;
     Require(argc == count + 2, "wrong number of arguments for " + name);
@@ -462,9 +522,10 @@ int main(int argc, char** argv) try {
     if (name == "editing") Editing(args);
     if (name == "soak") Soak(args);
     if (name == "hook") Hook(args);
+    if (name == "watch") Watch(args);
     return 0;
   }
-  throw std::runtime_error("usage: wine_bench startup|playback|pauses|editing|soak|hook ...");
+  throw std::runtime_error("usage: wine_bench startup|playback|pauses|editing|soak|hook|watch ...");
 } catch (const std::exception& error) {
   std::fprintf(stderr, "wine_bench: %s\n", error.what());
   return 1;

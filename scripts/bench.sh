@@ -48,6 +48,7 @@ scripts/with_wine.sh "$arch" "build/wineprefix-$arch" sh -c "
   run editing $steps $pairs
   run soak $soak_groups
   run hook $hook_events $pairs
+  run watch $steps $pairs
 " || { cat "$wine_out" >&2; echo "bench: a Wine benchmark failed" >&2; exit 1; }
 grep -v '^RESULT' "$wine_out" >&2 || true
 grep '^RESULT' "$wine_out" | tr -d '\r' >>"$raw"
@@ -59,6 +60,8 @@ goal_of() {
     "B2 start-up") echo 1.2 ;;
     "B3 playback") echo 1.05 ;;
     "B4 pauses") echo 1.02 ;;
+    "B3 watch on/off") echo 1.1 ;;
+    "B9 stop") echo 1 ;;
     "B5 reading") echo 3 ;;
     "B6 insert" | "B6 delete" | "B6 scroll to end" | "B6 repaint") echo 1.5 ;;
     *) echo - ;;

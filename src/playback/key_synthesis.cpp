@@ -107,7 +107,9 @@ StopCause PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos, PlaybackWatch& wat
   };
   const int last = static_cast<int>(keyInfos.size()) - 1;
   for (int i = 1; i <= last; ++i) {
-    if (stopped()) return cause;
+    // The first step always plays: a group that counts has typed something. A cause that came
+    // before it is seen inside its pause.
+    if (i > 1 && stopped()) return cause;
     TKeyInfo& step = keyInfos[i];
     if (step.KeyName == kTextStepName) {
       PasteText(out, step.Text);

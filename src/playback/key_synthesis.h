@@ -22,9 +22,9 @@ void SendKey(KeyboardOutput& out, uint8_t vk, uint8_t flags);
 void TypeNumber(KeyboardOutput& out, int64_t value);
 
 // Plays elements 1 to the last of keyInfos once and advances its variable steps in place.
-// Throws the clipboard's error, which ends the group at once. watch is asked before each step
-// and inside each pause; the group ends there, every key it pressed released, at the first
-// cause, which is returned (kNone: the group played to its end).
+// Throws the clipboard's error, which ends the group at once. watch is asked inside each
+// pause and before each step but the first; the group ends there, every key it pressed released, at
+// the first cause, which is returned (kNone: the group played to its end).
 StopCause PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos, PlaybackWatch& watch);
 // The same with nothing that stops the group.
 void PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos);

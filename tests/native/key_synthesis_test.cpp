@@ -126,18 +126,17 @@ TEST(PlayGroup, ClipboardFailureEndsTheGroupAtOnce) {
   EXPECT_EQ(t[1].VarValue, 2);  // the variable already played keeps its advanced value
 }
 
-// The watch is asked before each step and inside each pause. Stopped at either, the group
-// ends there with every key it pressed released, and says why.
+// The watch is asked inside each pause and before each step but the first. Stopped at either,
+// the group ends there with every key it pressed released, and says why.
 TEST(PlayGroup, AStopEndsTheGroupAtTheNextStepBoundaryWithNoKeyLeftDown) {
   const struct {
     int stopAfter;  // questions answered "go on" first
     size_t events;  // events played by then
   } cases[] = {
-      {0, 0},   // before the first step
-      {1, 7},   // inside the first step's pause: Ctrl+Shift+A pressed, released, paused
-      {2, 7},   // before the second step
-      {3, 13},  // inside the text step's pause
-      {5, 16},  // inside the last step's pause
+      {0, 7},   // inside the first step's pause: Ctrl+Shift+A pressed, released, paused
+      {1, 7},   // before the second step
+      {2, 13},  // inside the text step's pause
+      {4, 16},  // inside the last step's pause
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stopAfter);
@@ -161,7 +160,7 @@ TEST(PlayGroup, AGroupNobodyStopsPlaysToItsEnd) {
   TKeyInfos t = Table({KeyStep('A', 400), KeyStep('B', 400)});
   EXPECT_EQ(PlayGroup(out, t, watch), StopCause::kNone);
   EXPECT_EQ(out.events.size(), 7u);
-  EXPECT_EQ(watch.asked, 6) << "before each of the three steps and inside each pause";
+  EXPECT_EQ(watch.asked, 5) << "inside each of the three pauses and before the last two steps";
 }
 
 TEST(PlayGroup, NegativePauseSleepsNothing) {

@@ -414,7 +414,7 @@ class RunControlStopTest : public RunControlTest, public ::testing::WithParamInt
 TEST_P(RunControlStopTest, AStoppedGroupCountsAndPausesTheRunUntilHotkey1) {
   Arm(5);
   watch.cause = GetParam().cause;
-  watch.stopAfter = 2;  // before the key step, after the text step
+  watch.stopAfter = 1;  // before the key step, after the text step
   Press(kF11);
   RunLoop();
   EXPECT_EQ(out.groups, 0);
