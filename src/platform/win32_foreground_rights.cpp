@@ -34,12 +34,13 @@ IntegrityReading LevelOf(HANDLE process) {
   const KernelHandle tokenScope(token);
   DWORD size = 0;
   GetTokenInformation(token, TokenIntegrityLevel, nullptr, 0, &size);
-  if (size == 0) return Failed();
+  if (size < sizeof(TOKEN_MANDATORY_LABEL)) return Failed();
   std::vector<unsigned char> buffer(size);
   if (!GetTokenInformation(token, TokenIntegrityLevel, buffer.data(), size, &size)) return Failed();
   const auto* label = reinterpret_cast<const TOKEN_MANDATORY_LABEL*>(buffer.data());
-  const PUCHAR count = GetSidSubAuthorityCount(label->Label.Sid);
   IntegrityReading reading;
+  if (!label->Label.Sid || !IsValidSid(label->Label.Sid)) return reading;
+  const PUCHAR count = GetSidSubAuthorityCount(label->Label.Sid);
   if (!count || *count == 0) return reading;
   reading.status = IntegrityReading::Status::kRead;
   reading.level = *GetSidSubAuthority(label->Label.Sid, *count - 1);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/hand_over.h"
+#include "platform/win32_foreground_rights.h"
 
 namespace {
 
@@ -31,22 +32,6 @@ HWND WindowOf(FirstInstanceSearch::Window window) {
   return reinterpret_cast<HWND>(window);
 }
 
-class TokenHandle {
- public:
-  TokenHandle() {
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &handle_)) handle_ = nullptr;
-  }
-  ~TokenHandle() {
-    if (handle_) CloseHandle(handle_);
-  }
-  TokenHandle(const TokenHandle&) = delete;
-  TokenHandle& operator=(const TokenHandle&) = delete;
-  HANDLE Get() const { return handle_; }
-
- private:
-  HANDLE handle_ = nullptr;
-};
-
 bool Owned(DWORD waitResult) {
   return waitResult == WAIT_OBJECT_0 || waitResult == WAIT_ABANDONED;
 }
@@ -69,18 +54,9 @@ bool SingleInstance::TakeOver() {
 }
 
 IntegrityLevel OwnIntegrityLevel() {
-  const TokenHandle token;
-  if (!token.Get()) return IntegrityLevelOf(std::nullopt);
-  DWORD size = 0;
-  GetTokenInformation(token.Get(), TokenIntegrityLevel, nullptr, 0, &size);
-  if (size < sizeof(TOKEN_MANDATORY_LABEL)) return IntegrityLevelOf(std::nullopt);
-  std::vector<BYTE> buffer(size);
-  if (!GetTokenInformation(token.Get(), TokenIntegrityLevel, buffer.data(), size, &size))
-    return IntegrityLevelOf(std::nullopt);
-  const PSID sid = reinterpret_cast<const TOKEN_MANDATORY_LABEL*>(buffer.data())->Label.Sid;
-  if (!sid || !IsValidSid(sid) || *GetSidSubAuthorityCount(sid) == 0)
-    return IntegrityLevelOf(std::nullopt);
-  return IntegrityLevelOf(*GetSidSubAuthority(sid, *GetSidSubAuthorityCount(sid) - 1u));
+  const IntegrityReading own = Win32ForegroundRights().Own();
+  if (own.status != IntegrityReading::Status::kRead) return IntegrityLevelOf(std::nullopt);
+  return IntegrityLevelOf(own.level);
 }
 
 UINT InstanceQueryMessage() {

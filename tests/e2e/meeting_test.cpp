@@ -33,16 +33,6 @@ void WriteKeyGroup(const std::string& path, char key, const char* pause, const c
   std::ofstream(path, std::ios::binary) << bytes.Bytes();
 }
 
-void ConfirmHotkeys(const wt::Program& program) {
-  HWND dialog = program.WaitForWindow("TFmHotKey", 15s);
-  ASSERT_NE(dialog, nullptr) << wt::WaitForMessageBox(program.Pid(), 0ms).text;
-  HWND ok = wt::Program::FindChildOf(dialog, "Button", "&Ok");
-  ASSERT_NE(ok, nullptr);
-  PostMessageA(ok, BM_CLICK, 0, 0);
-  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(dialog); }));
-  program.Settle();
-}
-
 void PressIn(HWND window, BYTE vk) {
   SetForegroundWindow(window);
   ASSERT_TRUE(wt::WaitFor([&] { return GetForegroundWindow() == window; }));
@@ -61,7 +51,7 @@ TEST(MeetingTest, AFileHandedOverDuringARunEndsItAndPlaysNothingUntilArmed) {
   ASSERT_TRUE(notepad.Ready());
   wt::Program program(STROKEWRIGHT_EXE, "\"" + running + "\"");
   ASSERT_NE(program.MainWindow(), nullptr);
-  ASSERT_NO_FATAL_FAILURE(ConfirmHotkeys(program));
+  ASSERT_TRUE(program.ConfirmHotkeys()) << wt::WaitForMessageBox(program.Pid(), 0ms).text;
   ASSERT_NO_FATAL_FAILURE(PressIn(notepad.Window(), VK_F11));
   ASSERT_TRUE(wt::WaitFor([&] { return notepad.Text().size() >= 2; }, 10s)) << notepad.Text();
 
@@ -85,7 +75,7 @@ TEST(MeetingTest, AFileHandedOverDuringARunEndsItAndPlaysNothingUntilArmed) {
   EXPECT_FALSE(changed) << "count " << program.Current() << ", notepad " << notepad.Text();
   EXPECT_FALSE(wt::HotkeyHeld(VK_F11)) << "the old run's hotkeys are released";
 
-  ASSERT_NO_FATAL_FAILURE(ConfirmHotkeys(program));
+  ASSERT_TRUE(program.ConfirmHotkeys()) << wt::WaitForMessageBox(program.Pid(), 0ms).text;
   typed = notepad.Text();
   ASSERT_NO_FATAL_FAILURE(PressIn(notepad.Window(), VK_F12));
   EXPECT_TRUE(wt::WaitFor([&] { return notepad.Text() == typed + "e"; }, 10s)) << notepad.Text();

@@ -39,14 +39,8 @@ TEST(OpenWith, AFileOnTheCommandLinePlaysIntoNotepadWithF11) {
   wt::Program program(STROKEWRIGHT_EXE, "\"" + path + "\"");
   ASSERT_NE(program.MainWindow(), nullptr);
 
-  HWND dialog = program.WaitForWindow("TFmHotKey", 15s);
-  ASSERT_NE(dialog, nullptr) << wt::WaitForMessageBox(program.Pid(), 0ms).text;
-  HWND ok = wt::Program::FindChildOf(dialog, "Button", "&Ok");
-  ASSERT_NE(ok, nullptr);
-  PostMessageA(ok, BM_CLICK, 0, 0);
-  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(dialog); }));
+  ASSERT_TRUE(program.ConfirmHotkeys()) << wt::WaitForMessageBox(program.Pid(), 0ms).text;
   ASSERT_TRUE(wt::WaitFor([] { return wt::HotkeyHeld(VK_F11); }));
-  program.Settle();
 
   SetForegroundWindow(notepad.Window());
   ASSERT_TRUE(wt::WaitFor([&] { return GetForegroundWindow() == notepad.Window(); }));

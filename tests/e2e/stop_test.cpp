@@ -39,11 +39,7 @@ class StopTest : public ::testing::Test {
 
     ASSERT_TRUE(notepad_.Ready());
     program_.emplace(STROKEWRIGHT_EXE, "\"" + path + "\"");
-    HWND dialog = program_->WaitForWindow("TFmHotKey", 15s);
-    ASSERT_NE(dialog, nullptr) << wt::WaitForMessageBox(program_->Pid(), 0ms).text;
-    PostMessageA(wt::Program::FindChildOf(dialog, "Button", "&Ok"), BM_CLICK, 0, 0);
-    ASSERT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(dialog); }));
-    program_->Settle();
+    ASSERT_TRUE(program_->ConfirmHotkeys()) << wt::WaitForMessageBox(program_->Pid(), 0ms).text;
     ASSERT_NO_FATAL_FAILURE(PressInNotepad(VK_F11));
     ASSERT_TRUE(wt::WaitFor([&] { return Typed() >= 3; }, 10s)) << notepad_.Text();
   }

@@ -75,6 +75,16 @@ std::string Program::Counter(int top) const {
   return "<none>";
 }
 
+bool Program::ConfirmHotkeys() const {
+  const HWND dialog = WaitForWindow("TFmHotKey", std::chrono::milliseconds(15000));
+  const HWND ok = dialog ? FindChildOf(dialog, "Button", "&Ok") : nullptr;
+  if (!ok) return false;
+  PostMessageA(ok, BM_CLICK, 0, 0);
+  if (!WaitFor([&] { return !IsWindowVisible(dialog); })) return false;
+  Settle();
+  return true;
+}
+
 void Program::Settle() const {
   DWORD_PTR result = 0;
   SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);

@@ -34,6 +34,10 @@ class Program {
   // command shows synchronously is on the screen by then.
   void Settle() const;
 
+  // Waits for the Set Hotkey dialog, presses its Ok and waits until it has closed and the
+  // program has handled what followed; false when the dialog did not show or stayed.
+  bool ConfirmHotkeys() const;
+
   // The main window's two counters as they read now: the repeat total (StcTextTotal) and the
   // groups played so far (StcTextCurnt), told apart by their place on the window.
   std::string Total() const { return Counter(52); }
