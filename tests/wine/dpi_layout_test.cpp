@@ -14,6 +14,7 @@
 #include "app/program_forms.h"
 #include "base/dpi_scale.h"
 #include "desktop_record.h"
+#include "playback/hotkey_labels.h"
 #include "playback/run_state.h"
 #include "program_windows.h"
 #include "ui/button.h"
@@ -251,6 +252,29 @@ TEST_F(DpiLayoutTest, DrawnFramesAreAsWideAsTheScale) {
     EXPECT_EQ(row[ring + x], GetSysColor(COLOR_BTNHIGHLIGHT)) << ring + x;
   }
   EXPECT_NE(row[2 * ring], GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
+// Every text of the hotkey 1 line, the ones that say why a run paused among them, stays on
+// the main window, with the widest key name.
+TEST_F(DpiLayoutTest, EveryHotkeyOneCaptionStaysOnTheMainWindow) {
+  TFmMain& main = forms_->FmMain;
+  const std::string captions[] = {StartCaption("F10"), PauseCaption("F10"),
+                                  PausedByUserCaption(false, "F10"),
+                                  PausedByUserCaption(true, "F10")};
+  for (const std::string& caption : captions) {
+    main.SetHotKeyAllCaption(caption);
+    EXPECT_LE(main.LblHotKeyAll.BoundsRect().right, main.ClientWidth() - main.Scale(6)) << caption;
+  }
+  main.SetHotKeyAllCaption(PausedByUserCaption(true, "F11"));
+  main.Show();
+  main.Repaint();
+  wt::PumpMessages();
+  EXPECT_TRUE(wt::WaitOnScreen(main.Handle()));
+  RECT area;
+  GetWindowRect(main.Handle(), &area);
+  EXPECT_TRUE(wt::SaveScreenshot(
+      ARTEFACT_DIR "/dpi" + std::to_string(main.Dpi()) + "_main_paused.bmp", area));
+  main.Hide();
 }
 
 TEST_F(DpiLayoutTest, Screenshots) {
