@@ -37,6 +37,11 @@ void HotkeyChoice::Create() {
   WriteCaptions();
 }
 
+void HotkeyChoice::PickShown(const std::string& hotkey1Name, const std::string& hotkey2Name) {
+  state_.HotKeyNameAll = hotkey1Name;
+  state_.HotKeyNameOne = hotkey2Name;
+}
+
 bool HotkeyChoice::Ok() {
   if (hotkey1Index_ == hotkey2Index_) {
     messages_.ShowError(kSameKeyText, kErrorCaption);
@@ -58,6 +63,7 @@ bool HotkeyChoice::Ok() {
     return false;
   }
   state_.HotkeysRegistered = true;
+  PickShown(Hotkey1Text(), Hotkey2Text());
   WriteCaptions();
   labels_.SetHotKeyAllEnabled(true);
   labels_.SetHotKeyOneEnabled(true);

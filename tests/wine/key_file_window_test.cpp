@@ -190,8 +190,8 @@ class KeyFileWindowTest : public ::testing::Test {
     state_.KeyInfos = {TKeyInfo{}, TKeyInfo{"A", 65}, TKeyInfo{}};
     state_.TotalTimes = 7;
     state_.CurrentTimes = 3;
-    FmMain.SetTotalText("7");
-    FmMain.SetCurrentText("3");
+    FmMain.ShowTotal("7");
+    FmMain.ShowPlayed("3");
     FmMain.SetHotKeyAllEnabled(true);
     FmMain.SetHotKeyOneEnabled(true);
     SetWindowPos(FmMain.Handle(), HWND_NOTOPMOST, 0, 0, 0, 0,

@@ -76,8 +76,7 @@ struct MoveWatch {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = &wt::TestApplication().CreateForm<TFmMain>(state_, hotkeyName_,
-                                                       ui::Application::ExeFolder());
+    form_ = &wt::TestApplication().CreateForm<TFmMain>(state_, ui::Application::ExeFolder());
     form_->Show();
     ASSERT_TRUE(wt::WaitOnScreen(form_->Handle()));
   }
@@ -101,7 +100,6 @@ class MainWindowTest : public ::testing::Test {
   }
 
   RunState state_;
-  const HotkeyOneName hotkeyName_;
   TFmMain* form_ = nullptr;
 };
 
@@ -190,8 +188,8 @@ TEST_F(MainWindowTest, StartsWithZeroCountersAndGreyedHotkeyLabels) {
   EXPECT_EQ(wt::WindowText(form_->StcTextCurnt.Handle()), "0");
   EXPECT_FALSE(form_->LblHotKeyAll.Enabled());
   EXPECT_FALSE(form_->LblHotKeyOne.Enabled());
-  form_->SetTotalText("12");
-  form_->SetCurrentText("3");
+  form_->ShowTotal("12");
+  form_->ShowPlayed("3");
   EXPECT_EQ(wt::WindowText(form_->StcTextTotal.Handle()), "12");
   EXPECT_EQ(wt::WindowText(form_->StcTextCurnt.Handle()), "3");
 }
@@ -403,8 +401,7 @@ TEST_F(MainWindowTest, DestroyEmptiesTheStepTableAndReleasesBothHotkeys) {
   state_.KeyInfos.resize(3);
   wt::TestApplication().DestroyForms();
   EXPECT_TRUE(state_.KeyInfos.empty());
-  form_ =
-      &wt::TestApplication().CreateForm<TFmMain>(state_, hotkeyName_, ui::Application::ExeFolder());
+  form_ = &wt::TestApplication().CreateForm<TFmMain>(state_, ui::Application::ExeFolder());
 }
 
 // Message boxes of this process seen by another thread while the handler's box is open.
@@ -467,7 +464,7 @@ TEST_F(MainWindowTest, HelpWithoutHelpFileShowsNothing) {
   const std::string folder = std::string(temp) + "strokewright-no-help\\";
   CreateDirectoryA(folder.c_str(), nullptr);
   wt::TestApplication().DestroyForms();
-  form_ = &wt::TestApplication().CreateForm<TFmMain>(state_, hotkeyName_, folder);
+  form_ = &wt::TestApplication().CreateForm<TFmMain>(state_, folder);
   form_->Show();
   BoxWatch watch;
   watch.Start();

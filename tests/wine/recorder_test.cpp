@@ -93,7 +93,7 @@ TEST_F(RecorderTest, KeysTypedIntoAnotherProgramBecomeStepsWithTheirPauses) {
   RunModal([&] {
     // The button as the user clicks it: it becomes Stop, looks pressed and takes no focus.
     const LPARAM centre = MAKELPARAM(FmKey.SBtnRecord.Left() + 32, FmKey.SBtnRecord.Top() + 32);
-    FmKey.FocusGrid();
+    FmKey.FocusSteps();
     PostMessageA(FmKey.PanelTop.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, centre);
     PostMessageA(FmKey.PanelTop.Handle(), WM_LBUTTONUP, 0, centre);
     ASSERT_TRUE(wt::WaitInApp([&] { return FmKey.Recording(); }));
@@ -152,7 +152,7 @@ TEST_F(RecorderTest, KeysTypedIntoTheEditorAddNoStepWhileTheGridCaptureWorksAsBe
     wt::PressKey('2');
     wt::PressKey('5');
     EXPECT_EQ(FmKey.RepeatTimesText(), "25");
-    FmKey.FocusGrid();
+    FmKey.FocusSteps();
     ASSERT_TRUE(wt::WaitInApp([&] { return FmKey.sg.Focused(); }));
     wt::PressKey('X', wt::kShift);
     // Whatever the hook queued has been taken: a key into notepad arrives behind it.
