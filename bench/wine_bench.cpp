@@ -301,7 +301,7 @@ void Editing(char** args) {
   };
   editors.Measure("B6 insert", pairs, middle,
                   [](TFmKey& editor) { editor.AddKeystroke("A", "65"); });
-  editors.Measure("B6 delete", pairs, middle, [](TFmKey& editor) { editor.SBtnDelClick(); });
+  editors.Measure("B6 delete", pairs, middle, [](TFmKey& editor) { editor.SBtnDel.Click(); });
   editors.Measure(
       "B6 scroll to end", pairs, [&](TFmKey& editor) { key(editor, VK_HOME); },
       [&](TFmKey& editor) { key(editor, VK_END); });

@@ -55,14 +55,10 @@ class TFmMain : public ui::Form, public RunHost {
   void DisarmHotkeys();
 
   // What compiling, run control and the Set Hotkey dialog write on the window.
-  void SetHotKeyAllCaption(const std::string& caption) override {
-    LblHotKeyAll.SetCaption(caption);
-  }
-  void SetHotKeyOneCaption(const std::string& caption) override {
-    LblHotKeyOne.SetCaption(caption);
-  }
-  void SetHotKeyAllEnabled(bool enabled) override { LblHotKeyAll.SetEnabled(enabled); }
-  void SetHotKeyOneEnabled(bool enabled) override { LblHotKeyOne.SetEnabled(enabled); }
+  void ShowHotkey1Text(const std::string& caption) override { LblHotKeyAll.SetCaption(caption); }
+  void ShowHotkey2Text(const std::string& caption) override { LblHotKeyOne.SetCaption(caption); }
+  void ShowHotkey1Armed(bool enabled) override { LblHotKeyAll.SetEnabled(enabled); }
+  void ShowHotkey2Armed(bool enabled) override { LblHotKeyOne.SetEnabled(enabled); }
   void ShowTotal(const std::string& text) override { StcTextTotal.SetCaption(text); }
   void ShowPlayed(const std::string& text) override { StcTextCurnt.SetCaption(text); }
 

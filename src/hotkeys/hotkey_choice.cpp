@@ -65,12 +65,12 @@ bool HotkeyChoice::Ok() {
   state_.HotkeysRegistered = true;
   PickShown(Hotkey1Text(), Hotkey2Text());
   WriteCaptions();
-  labels_.SetHotKeyAllEnabled(true);
-  labels_.SetHotKeyOneEnabled(true);
+  labels_.ShowHotkey1Armed(true);
+  labels_.ShowHotkey2Armed(true);
   return true;
 }
 
 void HotkeyChoice::WriteCaptions() {
-  labels_.SetHotKeyAllCaption(StartCaption(Hotkey1Text()));
-  labels_.SetHotKeyOneCaption(GroupCaption(Hotkey2Text()));
+  labels_.ShowHotkey1Text(StartCaption(Hotkey1Text()));
+  labels_.ShowHotkey2Text(GroupCaption(Hotkey2Text()));
 }

@@ -14,19 +14,19 @@ class FakeRunHost : public RunHost {
  public:
   explicit FakeRunHost(std::vector<std::string>& log) : log_(log) {}
 
-  void SetHotKeyAllCaption(const std::string& caption) override {
+  void ShowHotkey1Text(const std::string& caption) override {
     allCaption = caption;
     log_.push_back("all caption " + caption);
   }
-  void SetHotKeyOneCaption(const std::string& caption) override {
+  void ShowHotkey2Text(const std::string& caption) override {
     oneCaption = caption;
     log_.push_back("one caption " + caption);
   }
-  void SetHotKeyAllEnabled(bool enabled) override {
+  void ShowHotkey1Armed(bool enabled) override {
     allEnabled = enabled;
     log_.push_back(enabled ? "enable all" : "disable all");
   }
-  void SetHotKeyOneEnabled(bool enabled) override {
+  void ShowHotkey2Armed(bool enabled) override {
     oneEnabled = enabled;
     log_.push_back(enabled ? "enable one" : "disable one");
   }

@@ -79,9 +79,9 @@ class RunControlTest : public ::testing::Test {
   void SetUp() override {
     Arm(3);
     port.registered = {{1, kF11}, {2, kF12}};
-    host.SetHotKeyAllCaption(StartCaption("F11"));
-    host.SetHotKeyAllEnabled(true);
-    host.SetHotKeyOneEnabled(true);
+    host.ShowHotkey1Text(StartCaption("F11"));
+    host.ShowHotkey1Armed(true);
+    host.ShowHotkey2Armed(true);
     log.clear();
   }
 

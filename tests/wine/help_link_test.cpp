@@ -25,7 +25,7 @@ TEST(HelpLinkTest, OpensTheHelpViewerOnTheHelpFile) {
   TFmMain& fmMain =
       wt::TestApplication().CreateForm<TFmMain>(state, wt::WinPath(TOOLS_DIR "/help_sample/"));
   fmMain.Show();
-  fmMain.LblHelpClick();
+  fmMain.LblHelp.Click();
 
   HWND viewer = nullptr;
   EXPECT_TRUE(wt::WaitFor(

@@ -227,7 +227,7 @@ int CountOf(const std::vector<COLORREF>& pixels, COLORREF color) {
 
 TEST_F(MainWindowTest, DisabledHotkeyLabelIsDrawnGreyedAndEnabledGreen) {
   ui::Label& label = form_->LblHotKeyAll;
-  form_->SetHotKeyAllCaption("Press <F11> key to make all keystrokes.");
+  form_->ShowHotkey1Text("Press <F11> key to make all keystrokes.");
   EXPECT_GT(label.Width(), 100);
   const COLORREF green = RGB(0, 128, 0);
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
@@ -238,14 +238,14 @@ TEST_F(MainWindowTest, DisabledHotkeyLabelIsDrawnGreyedAndEnabledGreen) {
   EXPECT_GT(CountOf(greyed, shadow), 20);
   EXPECT_GT(CountOf(greyed, highlight), 20);
 
-  form_->SetHotKeyAllEnabled(true);
+  form_->ShowHotkey1Armed(true);
   const std::vector<COLORREF> armed = Render(label);
   EXPECT_GT(CountOf(armed, green), 20);
   EXPECT_EQ(CountOf(armed, shadow), 0);
 }
 
 TEST_F(MainWindowTest, OnlyALeftPressOnTheBarePictureStartsADrag) {
-  form_->SetHotKeyAllCaption("Press <F11> key to make all keystrokes.");
+  form_->ShowHotkey1Text("Press <F11> key to make all keystrokes.");
   int hotSpotClicks = 0;
   form_->LblMin.OnClick = [&] { ++hotSpotClicks; };
   form_->LblExit.OnClick = [&] { ++hotSpotClicks; };
@@ -477,8 +477,8 @@ TEST_F(MainWindowTest, HelpWithoutHelpFileShowsNothing) {
 
 TEST_F(MainWindowTest, Screenshot) {
   // As at start-up, when the Set Hotkey dialog has named the keys.
-  form_->SetHotKeyAllCaption("Press <F11> key to make all keystrokes.");
-  form_->SetHotKeyOneCaption("Press <F12> key to make a group of keystrokes.");
+  form_->ShowHotkey1Text("Press <F11> key to make all keystrokes.");
+  form_->ShowHotkey2Text("Press <F12> key to make a group of keystrokes.");
   EXPECT_TRUE(wt::ShootForm(*form_, ARTEFACT_DIR "/main_window.bmp"));
 }
 
