@@ -9,10 +9,10 @@
 #include <string>
 
 #include "bench_timing.h"
-#include "editor/grid_compiler.h"
-#include "editor/grid_key_file.h"
+#include "keyfile/group_key_file.h"
 #include "editor/keystroke_grid.h"
 #include "fake_key_file_grid.h"
+#include "playback/group_compiler.h"
 #include "keyfile/memory_byte_source.h"
 #include "keyfile/string_byte_sink.h"
 
@@ -32,17 +32,6 @@ class NoKeysDown : public KeyboardState {
   int16_t GetKeyState(uint8_t) override { return 0; }
   KeyStates GetKeyboardState() override { return {}; }
   int ToAscii(uint8_t, uint32_t, const KeyStates&, std::string&) override { return 0; }
-};
-
-class RepeatField : public EditorControls {
- public:
-  std::string RepeatTimesText() const override { return text_; }
-  void SetRepeatTimesText(const std::string& text) override { text_ = text; }
-  void FocusGrid() override {}
-  void FocusRepeatTimes() override {}
-
- private:
-  std::string text_;
 };
 
 void WriteSteps(const std::string& path, int steps) {
@@ -92,11 +81,10 @@ int main(int argc, char** argv) try {
         const auto start = std::chrono::steady_clock::now();
         const std::string bytes = ReadBytes(path);
         KeystrokeGrid grid(measure, keyboard);
-        RepeatField repeat;
-        GridKeyFile target(grid, repeat);
+        GroupKeyFile target(grid.Document());
         MemoryByteSource in(bytes);
         if (!ReadKeyFile(in, target, kPixelsPerInch)) throw std::runtime_error("not a key file");
-        const TKeyInfos table = CompileGrid(grid);
+        const TKeyInfos table = CompileGroup(grid.Document());
         const double figure = Milliseconds(start);
         // One element per column: the title column, the steps and the insertion column.
         if (table.size() != static_cast<size_t>(steps) + 2)

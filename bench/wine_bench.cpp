@@ -23,7 +23,7 @@
 #include "bench_timing.h"
 #include "discard_target.h"
 #include "editor/editor_window.h"
-#include "editor/grid_key_file.h"
+#include "keyfile/group_key_file.h"
 #include "keyfile/key_file.h"
 #include "keyfile/string_byte_sink.h"
 #include "platform/win32_hook_thread.h"
@@ -204,10 +204,18 @@ void Pauses(char** args) {
 // causes, in two editors side by side.
 class EditorPair {
  public:
-  EditorPair(RunState& state, wt::ProgramWindows& windows, int steps)
+  // The small editor's group and file commands, made before the forms and kept until they
+  // are destroyed.
+  struct SmallGroup {
+    GroupDocument group;
+    KeyFileCommands files{group, ui::Application::ExeFolder()};
+  };
+
+  EditorPair(SmallGroup& smallGroup, RunState& state, wt::ProgramWindows& windows, int steps)
       : big_(windows.FmKey),
-        small_(wt::TestApplication().CreateForm<TFmKey>(
-            state, windows.FmMain, windows.FmText, windows.FmVar, ui::Application::ExeFolder())) {
+        small_(wt::TestApplication().CreateForm<TFmKey>(smallGroup.group, smallGroup.files, state,
+                                                        windows.FmMain, windows.FmText,
+                                                        windows.FmVar)) {
     windows.FmMain.Hide();
     Fill(big_, steps);
     Fill(small_, 10);
@@ -261,7 +269,7 @@ class EditorPair {
     char folder[MAX_PATH];
     Require(GetTempPathA(MAX_PATH, folder) > 0, "no temporary folder");
     const std::string path = std::string(folder) + "strokewright_bench_" + name + ".kst";
-    GridKeyFile source(editor.Grid(), editor);
+    GroupKeyFile source(editor.Grid().Document());
     StringByteSink sink;
     WriteKeyFile(sink, source, 96);
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
@@ -284,15 +292,16 @@ void Editing(char** args) {
   const int steps = std::stoi(args[0]);
   const int pairs = std::stoi(args[1]);
   RunState state;
+  EditorPair::SmallGroup smallGroup;
   wt::ProgramWindows windows(state);
-  EditorPair editors(state, windows, steps);
+  EditorPair editors(smallGroup, state, windows, steps);
   const auto middle = [](TFmKey& editor) { editor.sg.MoveTo(editor.Grid().ColCount() / 2, 0); };
   const auto key = [](TFmKey& editor, WORD vk) {
     SendMessageA(editor.sg.Handle(), WM_KEYDOWN, vk, 0);
   };
   editors.Measure("B6 insert", pairs, middle,
                   [](TFmKey& editor) { editor.AddKeystroke("A", "65"); });
-  editors.Measure("B6 delete", pairs, middle, [](TFmKey& editor) { editor.SBtnDelClick(); });
+  editors.Measure("B6 delete", pairs, middle, [](TFmKey& editor) { editor.SBtnDel.Click(); });
   editors.Measure(
       "B6 scroll to end", pairs, [&](TFmKey& editor) { key(editor, VK_HOME); },
       [&](TFmKey& editor) { key(editor, VK_END); });
@@ -306,7 +315,7 @@ void Editing(char** args) {
   editors.Measure(
       "B6 open", pairs, [](TFmKey&) {},
       [&](TFmKey& editor) {
-        GridKeyFile target(editor.Grid(), editor);
+        GroupKeyFile target(editor.Grid().Document());
         store.Load(editors.FileOf(editor),
                    [&](ByteSource& in) { ReadKeyFile(in, target, pixelsPerInch); });
         editor.sg.ModelChanged();

@@ -66,7 +66,7 @@ void PlaceHotSpot(ui::Label& label, int left, const char* hint) {
 
 }  // namespace
 
-TFmMain::TFmMain(RunState& runState, const HotkeyOneName& hotkeyOneName, std::string exeDir)
+TFmMain::TFmMain(RunState& runState, std::string exeDir)
     : ui::Form(kMainWindowClass),
       Panel1(*this),
       ImgBack(Panel1),
@@ -86,7 +86,6 @@ TFmMain::TFmMain(RunState& runState, const HotkeyOneName& hotkeyOneName, std::st
       LblAbout(Panel1),
       LblHelp(Panel1),
       runState_(runState),
-      hotkeyOneName_(hotkeyOneName),
       exeDir_(std::move(exeDir)),
       hotkeyPort_(Handle()),
       playbackWatch_(Handle()),
@@ -149,10 +148,6 @@ void TFmMain::SetLink(ui::Label& label, int left, int top, const char* caption) 
 
 void TFmMain::PostPlayGroup(uint32_t run) {
   PostMessageA(Handle(), WM_PLAYGROUP, run, 0);
-}
-
-std::string TFmMain::ComboBoxAllText() {
-  return hotkeyOneName_.Text();
 }
 
 void TFmMain::WMHotKey(LPARAM lParam) {

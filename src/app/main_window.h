@@ -13,7 +13,6 @@
 #include <functional>
 #include <string>
 
-#include "app/hotkey_one_name.h"
 #include "platform/win32_foreground_rights.h"
 #include "platform/win32_hotkey_port.h"
 #include "platform/win32_keyboard_output.h"
@@ -43,10 +42,9 @@ class TFmMain : public ui::Form, public RunHost {
   static constexpr int kClientWidth = 261;
   static constexpr int kClientHeight = 186;
 
-  // hotkeyOneName names hotkey 1 on LblHotKeyAll while a run goes on; exeDir is the program's
-  // folder with its trailing backslash, where Help.chm lies. The references must outlive
-  // the window.
-  TFmMain(RunState& runState, const HotkeyOneName& hotkeyOneName, std::string exeDir);
+  // exeDir is the program's folder with its trailing backslash, where Help.chm lies. The run
+  // state must outlive the window.
+  TFmMain(RunState& runState, std::string exeDir);
 
   RunState& State() { return runState_; }
   // The hotkeys of this window, which the Set Hotkey dialog registers.
@@ -57,21 +55,16 @@ class TFmMain : public ui::Form, public RunHost {
   void DisarmHotkeys();
 
   // What compiling, run control and the Set Hotkey dialog write on the window.
-  void SetHotKeyAllCaption(const std::string& caption) override {
-    LblHotKeyAll.SetCaption(caption);
-  }
-  void SetHotKeyOneCaption(const std::string& caption) override {
-    LblHotKeyOne.SetCaption(caption);
-  }
-  void SetHotKeyAllEnabled(bool enabled) override { LblHotKeyAll.SetEnabled(enabled); }
-  void SetHotKeyOneEnabled(bool enabled) override { LblHotKeyOne.SetEnabled(enabled); }
-  void SetTotalText(const std::string& text) override { StcTextTotal.SetCaption(text); }
-  void SetCurrentText(const std::string& text) override { StcTextCurnt.SetCaption(text); }
+  void ShowHotkey1Text(const std::string& caption) override { LblHotKeyAll.SetCaption(caption); }
+  void ShowHotkey2Text(const std::string& caption) override { LblHotKeyOne.SetCaption(caption); }
+  void ShowHotkey1Armed(bool enabled) override { LblHotKeyAll.SetEnabled(enabled); }
+  void ShowHotkey2Armed(bool enabled) override { LblHotKeyOne.SetEnabled(enabled); }
+  void ShowTotal(const std::string& text) override { StcTextTotal.SetCaption(text); }
+  void ShowPlayed(const std::string& text) override { StcTextCurnt.SetCaption(text); }
 
   // What run control needs besides.
   void PostPlayGroup(uint32_t run) override;
   void RepaintNow() override { Repaint(); }
-  std::string ComboBoxAllText() override;
 
   // WM_HOTKEY, whose lParam carries the key in its high word, and WM_PLAYGROUP, whose wParam
   // carries the run it was posted for.
@@ -125,7 +118,6 @@ class TFmMain : public ui::Form, public RunHost {
   void SetLink(ui::Label& label, int left, int top, const char* caption);
 
   RunState& runState_;
-  const HotkeyOneName& hotkeyOneName_;
   const std::string exeDir_;
   // The clipboard's owner for text steps, and the hotkeys' window: this window.
   Win32KeyboardOutput keyboardOutput_;

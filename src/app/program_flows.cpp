@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "playback/group_compiler.h"
 #include "ui/application.h"
 
 namespace {
@@ -31,11 +32,12 @@ HWND ModalWindow(HWND application) {
 
 }  // namespace
 
-ProgramFlows::ProgramFlows(TFmMain& main, TFmKey& editor, TFmHotKey& hotKeys, TFmAbout& about)
-    : main_(main), editor_(editor), hotKeys_(hotKeys), about_(about) {
-  main_.SBtnNew.OnClick = [this] { SBtnNewClick(); };
-  main_.SBtnOpen.OnClick = [this] { SBtnOpenClick(); };
-  main_.LblAbout.OnClick = [this] { LblAboutClick(); };
+ProgramFlows::ProgramFlows(GroupDocument& group, KeyFileCommands& files, TFmMain& main,
+                           TFmKey& editor, TFmHotKey& hotKeys, TFmAbout& about)
+    : group_(group), files_(files), main_(main), editor_(editor), hotKeys_(hotKeys), about_(about) {
+  main_.SBtnNew.OnClick = [this] { NewGroup(); };
+  main_.SBtnOpen.OnClick = [this] { OpenGroup(); };
+  main_.LblAbout.OnClick = [this] { ShowAbout(); };
   main_.OnFileHanded = [this](const std::string& path) { FileHanded(path); };
   main_.SetOnDropFiles([this](const std::vector<std::string>& paths) { FmMainDropFiles(paths); });
   editor_.SetOnDropFiles([this](const std::vector<std::string>& paths) { FmKeyDropFiles(paths); });
@@ -43,7 +45,7 @@ ProgramFlows::ProgramFlows(TFmMain& main, TFmKey& editor, TFmHotKey& hotKeys, TF
 
 // The editor shows the group as it was last left; only its OK, which has compiled the grid
 // and started a new run, leads on to the hotkeys.
-void ProgramFlows::SBtnNewClick() {
+void ProgramFlows::NewGroup() {
   if (editor_.ShowModal() == ui::mrOk) {
     main_.DisarmHotkeys();
     hotKeys_.ShowModal();
@@ -51,28 +53,32 @@ void ProgramFlows::SBtnNewClick() {
   main_.SetStayOnTop(true);
 }
 
-// The file is read into the hidden editor and compiled as it is, without the checks of the
-// editor's OK. A file that cannot be read throws out of here before anything is compiled.
-void ProgramFlows::SBtnOpenClick() {
-  editor_.SBtnOpenClick();
+// The file is read into the group and compiled as it is, without the checks of the editor's
+// OK. A file that cannot be read throws out of here before anything is compiled. The file
+// dialog is the main window's while it is shown.
+void ProgramFlows::OpenGroup() {
+  if (files_.ChooseOpen(main_.Visible() ? main_.Handle() : nullptr)) {
+    OpenKeyFile(files_.OpenDlg.FileName());
+    return;
+  }
   CompileLoadedFile();
 }
 
 void ProgramFlows::OpenKeyFile(const std::string& path) {
-  editor_.LoadKeyFile(path);
+  files_.Load(path);
   CompileLoadedFile();
 }
 
 void ProgramFlows::CompileLoadedFile() {
-  if (editor_.KeyFileLoaded()) {
+  if (files_.KeyFileLoaded()) {
     main_.DisarmHotkeys();
-    editor_.CompileWithoutChecks();
+    StartGroupRun(main_.State(), group_, main_);
     hotKeys_.ShowModal();
   }
   main_.SetStayOnTop(true);
 }
 
-void ProgramFlows::LblAboutClick() {
+void ProgramFlows::ShowAbout() {
   about_.ShowModal();
   main_.SetStayOnTop(true);
 }

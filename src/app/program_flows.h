@@ -1,10 +1,11 @@
 // The program's typical use across its windows: New Keystroke leads through the editor to the
-// Set Hotkey dialog; Open Keystroke reads a keystroke file into the hidden editor, compiles it
-// as it is and leads to the same dialog; the About link shows the About box. A keystroke file
-// handed to the program (its command line, a second start) or dropped on the main window
-// takes Open's road from the reading on; one dropped on the editor is read into its grid as
+// Set Hotkey dialog; Open Keystroke reads a keystroke file into the group document, compiles
+// it as it is and leads to the same dialog; the About link shows the About box. A keystroke
+// file handed to the program (its command line, a second start) or dropped on the main window
+// takes Open's road from the reading on; one dropped on the editor is read into the group as
 // the editor's Open reads it. Made once every form exists, it takes over the main window's
-// three commands and the two windows' drops; the forms must outlive it.
+// three commands and the two windows' drops; the group, its file commands and the forms must
+// outlive it.
 #pragma once
 
 #include <string>
@@ -13,17 +14,21 @@
 #include "app/about_window.h"
 #include "app/main_window.h"
 #include "editor/editor_window.h"
+#include "editor/win32_key_file_commands.h"
+#include "group/group_document.h"
 #include "hotkeys/hotkey_window.h"
 
 class ProgramFlows {
  public:
-  ProgramFlows(TFmMain& main, TFmKey& editor, TFmHotKey& hotKeys, TFmAbout& about);
+  ProgramFlows(GroupDocument& group, KeyFileCommands& files, TFmMain& main, TFmKey& editor,
+               TFmHotKey& hotKeys, TFmAbout& about);
   ProgramFlows(const ProgramFlows&) = delete;
   ProgramFlows& operator=(const ProgramFlows&) = delete;
 
-  void SBtnNewClick();
-  void SBtnOpenClick();
-  void LblAboutClick();
+  // New Keystroke, Open Keystroke (with its file dialog) and the About link.
+  void NewGroup();
+  void OpenGroup();
+  void ShowAbout();
 
   // Open's road for the keystroke file at path, without the file dialog. A file that cannot
   // be opened or read throws its error text, which names the path and the reason.
@@ -40,10 +45,12 @@ class ProgramFlows {
   static std::string BusyText(const std::string& path);
 
  private:
-  // After the editor has read a file: when it was a keystroke file, compile it and offer the
-  // hotkeys; in every case the main window is top-most again.
+  // After a file was read into the group: when it was a keystroke file, compile it and offer
+  // the hotkeys; in every case the main window is top-most again.
   void CompileLoadedFile();
 
+  GroupDocument& group_;
+  KeyFileCommands& files_;
   TFmMain& main_;
   TFmKey& editor_;
   TFmHotKey& hotKeys_;

@@ -4,20 +4,20 @@
 
 ProgramForms CreateProgramForms(ui::Application& application, RunState& runState,
                                 ui::Desktop& desktop, const std::string& exeDir) {
-  auto hotkeyName = std::make_unique<HotkeyOneName>();
-  TFmMain& FmMain = application.CreateForm<TFmMain>(runState, *hotkeyName, exeDir);
+  auto group = std::make_unique<GroupDocument>();
+  auto files = std::make_unique<KeyFileCommands>(*group, exeDir);
+  TFmMain& FmMain = application.CreateForm<TFmMain>(runState, exeDir);
 
   // The editor's dialogs first, so that it is given them when it is made.
   TFmText& FmText = application.CreateForm<TFmText>();
   TFmVar& FmVar = application.CreateForm<TFmVar>(desktop);
-  TFmKey& FmKey = application.CreateForm<TFmKey>(runState, FmMain, FmText, FmVar, exeDir);
+  TFmKey& FmKey = application.CreateForm<TFmKey>(*group, *files, runState, FmMain, FmText, FmVar);
   TFmAbout& FmAbout = application.CreateForm<TFmAbout>(desktop);
 
   // Last, since its creation names the keys on the main window's two hotkey labels.
   TFmHotKey& FmHotKey = application.CreateForm<TFmHotKey>(runState, FmMain.Hotkeys(), FmMain);
-  hotkeyName->Attach(&FmHotKey.ComboBoxAll);
-  FmHotKey.OnDestroy = [name = hotkeyName.get()] { name->Attach(nullptr); };
 
-  auto flows = std::make_unique<ProgramFlows>(FmMain, FmKey, FmHotKey, FmAbout);
-  return {FmMain, FmKey, FmText, FmVar, FmAbout, FmHotKey, std::move(hotkeyName), std::move(flows)};
+  auto flows = std::make_unique<ProgramFlows>(*group, *files, FmMain, FmKey, FmHotKey, FmAbout);
+  return {std::move(group), std::move(files), FmMain,          FmKey, FmText, FmVar,
+          FmAbout,          FmHotKey,         std::move(flows)};
 }

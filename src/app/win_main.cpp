@@ -72,12 +72,15 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const std::string ExeDir = ui::Application::ExeFolder();
 
     const ProgramForms forms = CreateProgramForms(application, runState, desktop, ExeDir);
+    // The forms go before the group and the flows that they hold, also when Run throws.
+    struct FormsEnd {
+      ui::Application& application;
+      ~FormsEnd() { application.DestroyForms(); }
+    } formsEnd{application};
     // Opened from the message loop, once Run has shown the main window.
     if (request.kind == StartRequest::Kind::kOpen) forms.FmMain.HandFile(request.path);
 
-    const int exitCode = application.Run();
-    application.DestroyForms();
-    return exitCode;
+    return application.Run();
   } catch (const std::exception& error) {
     ui::Application::ShowException(error.what());
   }

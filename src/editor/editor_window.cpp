@@ -49,10 +49,10 @@ void PlaceAligned(ui::Control& control, int height, ui::Alignment align) {
 
 }  // namespace
 
-TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, TFmText& textForm, TFmVar& varForm,
-               std::string exeDir)
+TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
+               RunCounters& counters, TFmText& textForm, TFmVar& varForm)
     : ui::Form("TFmKey"),
-      grid_(textMeasure_, keyboard_),
+      grid_(group, textMeasure_, keyboard_),
       compiler_(grid_, *this, errorBox_, runState, counters),
       PanelTop(*this),
       SBtnOpen(PanelTop),
@@ -73,7 +73,7 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, TFmText& textForm, 
       BtnExit(PanelBtn),
       BevelButton(*this),
       LabelTiteFont(*this),
-      files_(grid_, *this, std::move(exeDir)),
+      files_(files),
       textForm_(textForm),
       varForm_(varForm),
       // The hotkeys that the Set Hotkey dialog set are the system's keys, not the target's.
@@ -89,8 +89,10 @@ TFmKey::TFmKey(RunState& runState, CounterDisplay& counters, TFmText& textForm, 
   // recording ends.
   OnClose = [this] {
     sg.CommitEdit();
+    StoreRepeatTimes();
     StopRecording();
   };
+  files_.OnGroupRead = [this] { ShowGroup(); };
   SBtnOpen.OnClick = [this] { SBtnOpenClick(); };
   SBtnSave.OnClick = [this] { SBtnSaveClick(); };
   SBtnText.OnClick = [this] { SBtnTextClick(); };
@@ -159,7 +161,7 @@ void TFmKey::LayoutButtonPanel() {
   LabeledEditReTimes.SetBounds(80, 30, 105, 21);
   LabeledEditReTimes.SetLabelCaption("&Repeat times:");
   LabeledEditReTimes.SetMaxLength(8);
-  LabeledEditReTimes.SetText("1");
+  LabeledEditReTimes.SetText(grid_.Document().RepeatText());
 
   PanelBtn.SetBevelOuter(ui::BevelCut::kNone);
   PanelBtn.SetSize(kButtonPanelWidth, PanelBtn.Height());
@@ -207,7 +209,16 @@ void TFmKey::SetRepeatTimesText(const std::string& text) {
   LabeledEditReTimes.SetText(text);
 }
 
-void TFmKey::FocusGrid() {
+void TFmKey::StoreRepeatTimes() {
+  grid_.Document().SetRepeatText(LabeledEditReTimes.Text());
+}
+
+void TFmKey::ShowGroup() {
+  sg.ModelChanged();
+  LabeledEditReTimes.SetText(grid_.Document().RepeatText());
+}
+
+void TFmKey::FocusSteps() {
   sg.Focus();
 }
 
@@ -248,14 +259,17 @@ void TFmKey::SBtnOpenClick() {
   LoadKeyFile(files_.OpenDlg.FileName());
 }
 
-// A file that ends early leaves what was read before the end in the grid.
+// A file that ends early leaves what was read before the end in the grid; the repeat-times
+// field keeps what was typed into it unless the file got as far as its own.
 void TFmKey::LoadKeyFile(const std::string& path) {
   sg.CommitEdit();
-  sg.ChangeModel([&] { files_.Load(path); });
+  StoreRepeatTimes();
+  files_.Load(path);
 }
 
 void TFmKey::SBtnSaveClick() {
   sg.CommitEdit();
+  StoreRepeatTimes();
   files_.Save(DialogOwner());
 }
 
@@ -314,12 +328,8 @@ void TFmKey::LabeledEditReTimesKeyPress(char& key) {
 
 void TFmKey::BtnOkClick() {
   sg.CommitEdit();
-  if (compiler_.BtnOkClick(OkSender::BtnOk)) SetModalResult(ui::mrOk);
-}
-
-void TFmKey::CompileWithoutChecks() {
-  sg.CommitEdit();
-  compiler_.BtnOkClick(OkSender::None);
+  StoreRepeatTimes();
+  if (compiler_.Accept()) SetModalResult(ui::mrOk);
 }
 
 void TFmKey::BtnExitClick() {

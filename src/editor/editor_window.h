@@ -1,9 +1,9 @@
 // The keystroke editor FmKey: the toolbar of commands over the keystroke grid sg, the grid
-// itself, and below it the repeat-times field with the Ok and Cancel buttons. It owns the
-// group being edited, the grid model and the repeat-times text, which stay from one showing
-// to the next; Cancel undoes nothing. Ok compiles the grid into the program's step table.
-// Open and Save read and write the group as a keystroke file (KeyFileCommands); the main
-// window's Open command uses the same Open on the hidden editor.
+// itself, and below it the repeat-times field with the Ok and Cancel buttons. It shows and
+// edits the application's group document, which stays from one showing to the next; Cancel
+// undoes nothing. Ok compiles the group into the program's step table. Open and Save read
+// and write the group as a keystroke file through the application's KeyFileCommands, whose
+// reads the editor shows also when the main window's Open made them.
 #pragma once
 
 #include <windows.h>
@@ -11,14 +11,14 @@
 #include <optional>
 #include <string>
 
-#include "editor/editor_controls.h"
+#include "editor/editor_focus.h"
 #include "editor/grid_compiler.h"
 #include "editor/win32_key_file_commands.h"
 #include "editor/key_recorder.h"
 #include "editor/keystroke_grid.h"
 #include "platform/win32_keyboard_hook.h"
 #include "platform/win32_keyboard_state.h"
-#include "playback/counter_display.h"
+#include "playback/run_counters.h"
 #include "playback/run_state.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
@@ -36,7 +36,7 @@
 #include "editor/text_window.h"
 #include "editor/var_window.h"
 
-class TFmKey : public ui::Form, public EditorControls {
+class TFmKey : public ui::Form, public EditorFocus {
  private:
   // Declared first: the grid and the compiler are made before the controls that use them.
   ui::GdiTextMeasure textMeasure_;
@@ -50,11 +50,12 @@ class TFmKey : public ui::Form, public EditorControls {
   static constexpr int kWidth = 740;
   static constexpr int kHeight = 480;
 
-  // Ok writes the step table and run state, and shows the new counts on counters. Text and
-  // Variable ask through textForm and varForm. The file dialogs start in exeDir, the
-  // program's folder with its trailing backslash. The references must outlive the window.
-  TFmKey(RunState& runState, CounterDisplay& counters, TFmText& textForm, TFmVar& varForm,
-         std::string exeDir);
+  // Shows and edits group; Open and Save go through files, which reads and writes group. Ok
+  // writes the step table and run state, and shows the new counts on counters. Text and
+  // Variable ask through textForm and varForm. The references must outlive the window.
+  TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState, RunCounters& counters,
+         TFmText& textForm, TFmVar& varForm);
+  ~TFmKey() override { files_.OnGroupRead = nullptr; }
 
   // The group being edited: the grid sg shows it.
   KeystrokeGrid& Grid() { return grid_; }
@@ -63,9 +64,11 @@ class TFmKey : public ui::Form, public EditorControls {
   // current state of Shift, Ctrl and Alt and a pause of "0".
   void AddKeystroke(const std::string& name, const std::string& value);
 
-  std::string RepeatTimesText() const override;
-  void SetRepeatTimesText(const std::string& text) override;
-  void FocusGrid() override;
+  // The text of LabeledEditReTimes, which goes into the group when the window closes, on Ok
+  // and before Open and Save.
+  std::string RepeatTimesText() const;
+  void SetRepeatTimesText(const std::string& text);
+  void FocusSteps() override;
   void FocusRepeatTimes() override;
 
   // Typed keys on the grid come here first: see ApplicationEvents1Message.
@@ -107,10 +110,6 @@ class TFmKey : public ui::Form, public EditorControls {
   void BtnOkClick();
   void BtnExitClick();
 
-  // The main window's Open: compiles the grid as it is, without the checks of Ok, on the
-  // hidden editor.
-  void CompileWithoutChecks();
-
   // Whether the last Open found a keystroke file, also one that then failed to read.
   bool KeyFileLoaded() const { return files_.KeyFileLoaded(); }
 
@@ -146,6 +145,9 @@ class TFmKey : public ui::Form, public EditorControls {
   // Posted by the keyboard hook when recorded keys wait in its queue.
   static constexpr UINT kRecordedKeysMessage = WM_APP + 1;
 
+  // The repeat-times field into the group, and the group into the grid and the field.
+  void StoreRepeatTimes();
+  void ShowGroup();
   void StopRecording();
   void TakeRecordedKeys();
   void Layout();
@@ -157,7 +159,7 @@ class TFmKey : public ui::Form, public EditorControls {
   // The file dialogs' owner: this window while it is shown, otherwise the main window.
   HWND DialogOwner() const;
 
-  KeyFileCommands files_;
+  KeyFileCommands& files_;
   TFmText& textForm_;
   TFmVar& varForm_;
   KeyRecorder recorder_;

@@ -1,16 +1,18 @@
-// The editor's keystroke grid as data: six rows of text cells, the fixed title column 0, one
-// step column per step, and the empty insertion column last; the column widths, the current
-// cell and the grid font; and the operations that change the grid's shape.
+// The editor's keystroke grid: a view over the group document that shows its columns as six
+// rows of text cells, the fixed title column 0, one step column per step and the empty
+// insertion column last; it adds the current cell, measures the columns in the group's font
+// and holds the operations that change the group's shape as the editor's commands do.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/font_info.h"
 #include "base/grid_model.h"
 #include "base/text_measure.h"
-#include "base/font_info.h"
+#include "group/group_document.h"
 #include "platform/keyboard_state.h"
 
 // "1" while GetKeyState reports vk down (bit 7 of its answer), else "0".
@@ -18,38 +20,46 @@ std::string KeyStateText(KeyboardState& keyboard, uint8_t vk);
 
 class KeystrokeGrid : public GridModel {
  public:
-  enum RowIndex { kKeyNameRow, kKeyValueRow, kShiftRow, kCtrlRow, kAltRow, kTimeRow };
-  static constexpr int kRowCount = 6;
+  using RowIndex = StepRow;
+  using enum StepRow;
+  static constexpr int kRowCount = kStepRowCount;
   static constexpr int kRowHeight = 30;
-  static constexpr int kTitleColWidth = 86;
-  static constexpr int kDefaultColWidth = 26;
+  static constexpr int kTitleColWidth = GroupDocument::kTitleColWidth;
+  static constexpr int kDefaultColWidth = GroupDocument::kDefaultColWidth;
   static constexpr int kMaxMeasuredWidth = 200;
-  static constexpr std::array<const char*, kRowCount> kRowTitles = {
-      "Key Name", "Key Value", "Shift Key", "Ctrl Key", "Alt Key", "Time(millisecond)"};
+  static constexpr auto kRowTitles = kStepRowTitles;
 
-  // A new grid: the title column and an empty insertion column, the current cell at column 1,
-  // row 0. Both references must outlive the grid.
+  // A view over document, the current cell at column 1, row 0. The references must outlive
+  // the grid, which is the document's one view.
+  KeystrokeGrid(GroupDocument& document, TextMeasure& measure, KeyboardState& keyboard);
+  // The same over a new, empty document of its own.
   KeystrokeGrid(TextMeasure& measure, KeyboardState& keyboard);
+  ~KeystrokeGrid() override { document_.OnColumnsCut = nullptr; }
+  KeystrokeGrid(const KeystrokeGrid&) = delete;
+  KeystrokeGrid& operator=(const KeystrokeGrid&) = delete;
+
+  GroupDocument& Document() { return document_; }
+  const GroupDocument& Document() const { return document_; }
 
   // The font of the title column, which never changes.
   static FontInfo TitleFont();
 
-  // Raising the count adds empty columns of the default width; lowering it discards the
-  // dropped columns and moves the current cell onto the new last column when it stood
-  // beyond it. A count below 2 gives the empty grid: the title column and an empty
-  // insertion column of the default width.
   int RowCount() const override { return kRowCount; }
   int RowHeight() const override { return kRowHeight; }
 
-  int ColCount() const override { return static_cast<int>(widths_.size()); }
-  void SetColCount(int count);
+  // See GroupDocument::SetColCount; the current cell moves onto the new last column when it
+  // stood beyond it.
+  int ColCount() const override { return document_.ColCount(); }
+  void SetColCount(int count) { document_.SetColCount(count); }
 
   // Columns and rows out of range throw std::out_of_range.
-  int ColWidth(int col) const;
-  void SetColWidth(int col, int width);
-  const std::vector<int>& ColWidths() const override { return widths_; }
-  const std::string& Cell(int col, int row) const override;
-  void SetCell(int col, int row, std::string text) override;
+  int ColWidth(int col) const { return document_.ColWidth(col); }
+  void SetColWidth(int col, int width) { document_.SetColWidth(col, width); }
+  const std::vector<int>& ColWidths() const override { return document_.ColWidths(); }
+  const std::string& Cell(int col, int row) const override { return document_.Cell(col, row); }
+  void SetCell(int col, int row, std::string text) override {
+    document_.SetCell(col, row, std::move(text));
+  }
 
   // The current cell. Its column is never the title column: SetCurrentCell clamps the column
   // to 1..ColCount() - 1 and the row to 0..5.
@@ -60,8 +70,8 @@ class KeystrokeGrid : public GridModel {
 
   // The font of every cell outside the title column, in which the widths are measured.
   // Setting it leaves the widths as they are; RemeasureColumns fits them to it.
-  const FontInfo& Font() const override { return font_; }
-  void SetFont(const FontInfo& font) { font_ = font; }
+  const FontInfo& Font() const override { return document_.Font(); }
+  void SetFont(const FontInfo& font) { document_.SetFont(font); }
 
   // Inserts a step column of name, value, the states of Shift, Ctrl and Alt, and a pause of
   // "0", in front of the current column. At the insertion column the step is appended, a new
@@ -94,26 +104,14 @@ class KeystrokeGrid : public GridModel {
   int TextWidth(const std::string& text) const;
 
  private:
-  using Cells = std::array<std::string, kRowCount>;
+  using Cells = GroupDocument::Cells;
 
   int WidestText(const Cells& cells) const;
-  Cells& CellsOf(int col) { return cells_[order_.at(col)]; }
-  const Cells& CellsOf(int col) const { return cells_[order_.at(col)]; }
-  // Inserts a column of the given width and cells in front of column col.
-  void InsertColumn(int col, int width, Cells cells);
-  void EraseColumn(int col);
-  // Keeps columns 0 to count - 1, their cells moved into column order.
-  void Truncate(int count);
 
+  std::unique_ptr<GroupDocument> ownDocument_;
+  GroupDocument& document_;
   TextMeasure& measure_;
   KeyboardState& keyboard_;
-  FontInfo font_;
-  // The widths, column by column, as the grid control reads them.
-  std::vector<int> widths_;
-  // Every column's cells in one block, in no particular order, and the columns' order over
-  // it: inserting or deleting a step on a long grid moves indices, not texts.
-  std::vector<Cells> cells_;
-  std::vector<int> order_;
   int col_ = 1;
   int row_ = 0;
 };

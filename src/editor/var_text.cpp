@@ -1,6 +1,6 @@
 #include "editor/var_text.h"
 
-#include "editor/int_text.h"
+#include "group/int_text.h"
 
 namespace {
 

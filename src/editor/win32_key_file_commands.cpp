@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "editor/grid_key_file.h"
+#include "keyfile/group_key_file.h"
 #include "keyfile/key_file.h"
 #include "base/dpi_scale.h"
 
@@ -22,11 +22,10 @@ void SetKeyFileDialog(ui::FileDialog& dialog) {
 
 }  // namespace
 
-KeyFileCommands::KeyFileCommands(KeystrokeGrid& grid, EditorControls& controls, std::string exeDir)
+KeyFileCommands::KeyFileCommands(GroupDocument& group, std::string exeDir)
     : OpenDlg(ui::FileDialog::Kind::kOpen, kOpenOptions),
       SaveDlg(ui::FileDialog::Kind::kSave, kSaveOptions),
-      grid_(grid),
-      controls_(controls),
+      group_(group),
       exeDir_(std::move(exeDir)) {
   SetKeyFileDialog(OpenDlg);
   SetKeyFileDialog(SaveDlg);
@@ -40,7 +39,13 @@ bool KeyFileCommands::ChooseOpen(HWND owner) {
 
 void KeyFileCommands::Load(const std::string& path) {
   keyFileLoaded_ = false;
-  GridKeyFile target(grid_, controls_);
+  struct Shown {
+    const std::function<void()>& show;
+    ~Shown() {
+      if (show) show();
+    }
+  } shown{OnGroupRead};
+  GroupKeyFile target(group_);
   target.OnSignatureMatched = [this] { keyFileLoaded_ = true; };
   // Files hold the font as at 96 DPI, as the grid does, whatever the screen.
   store_.Load(path, [&](ByteSource& in) { ReadKeyFile(in, target, kDesignDpi); });
@@ -49,6 +54,6 @@ void KeyFileCommands::Load(const std::string& path) {
 void KeyFileCommands::Save(HWND owner) {
   SaveDlg.SetInitialDir(exeDir_);
   if (!SaveDlg.Execute(owner)) return;
-  const GridKeyFile source(grid_, controls_);
+  const GroupKeyFile source(group_);
   store_.Save(SaveDlg.FileName(), [&](ByteSink& out) { WriteKeyFile(out, source, kDesignDpi); });
 }

@@ -37,6 +37,11 @@ void HotkeyChoice::Create() {
   WriteCaptions();
 }
 
+void HotkeyChoice::PickShown(const std::string& hotkey1Name, const std::string& hotkey2Name) {
+  state_.HotKeyNameAll = hotkey1Name;
+  state_.HotKeyNameOne = hotkey2Name;
+}
+
 bool HotkeyChoice::Ok() {
   if (hotkey1Index_ == hotkey2Index_) {
     messages_.ShowError(kSameKeyText, kErrorCaption);
@@ -58,13 +63,14 @@ bool HotkeyChoice::Ok() {
     return false;
   }
   state_.HotkeysRegistered = true;
+  PickShown(Hotkey1Text(), Hotkey2Text());
   WriteCaptions();
-  labels_.SetHotKeyAllEnabled(true);
-  labels_.SetHotKeyOneEnabled(true);
+  labels_.ShowHotkey1Armed(true);
+  labels_.ShowHotkey2Armed(true);
   return true;
 }
 
 void HotkeyChoice::WriteCaptions() {
-  labels_.SetHotKeyAllCaption(StartCaption(Hotkey1Text()));
-  labels_.SetHotKeyOneCaption(GroupCaption(Hotkey2Text()));
+  labels_.ShowHotkey1Text(StartCaption(Hotkey1Text()));
+  labels_.ShowHotkey2Text(GroupCaption(Hotkey2Text()));
 }

@@ -44,6 +44,10 @@ class HotkeyChoice {
   // is left alone and nothing is registered.
   void Create();
 
+  // The names the two lists show, into the run state: the dialog tells them when it is made,
+  // when a pick changes and when it closes, and OK the registered ones.
+  void PickShown(const std::string& hotkey1Name, const std::string& hotkey2Name);
+
   // The OK button. True when both hotkeys are registered and the labels armed: the dialog
   // then closes with mrOk. False after a message: the dialog stays open and neither hotkey
   // is registered (the old ones are kept only when both lists show the same key).

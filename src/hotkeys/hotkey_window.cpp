@@ -43,6 +43,10 @@ TFmHotKey::TFmHotKey(RunState& runState, HotkeyPort& hotkeys, HotkeyLabels& labe
   OnCreate = [this] { FormCreate(); };
   BtnOk.OnClick = [this] { BtnOkClick(); };
   BtnCancel.OnClick = [this] { BtnCancelClick(); };
+  ComboBoxAll.OnChange = [this] { ComboBoxChange(); };
+  ComboBoxOne.OnChange = [this] { ComboBoxChange(); };
+  // However the dialog closes, the lists keep their picks and the run names them.
+  OnClose = [this] { ComboBoxChange(); };
 }
 
 void TFmHotKey::Layout() {
@@ -64,6 +68,11 @@ void TFmHotKey::FormCreate() {
   choice_.SelectHotkey1(ComboBoxAll.ItemIndex());
   choice_.SelectHotkey2(ComboBoxOne.ItemIndex());
   choice_.Create();
+  ComboBoxChange();
+}
+
+void TFmHotKey::ComboBoxChange() {
+  choice_.PickShown(ComboBoxAll.Text(), ComboBoxOne.Text());
 }
 
 void TFmHotKey::BtnOkClick() {

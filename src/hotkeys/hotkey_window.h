@@ -2,7 +2,8 @@
 // (continuous playback) and hotkey 2 (one group per press), OK and Cancel. A thin window over
 // HotkeyChoice, which checks the picks, registers the hotkeys through the main window's port
 // and arms the main window's labels. Created once, after the main window, whose labels its
-// creation names; the main window reads the name of hotkey 1 from ComboBoxAll.
+// creation names; the names the lists show go into the run state, where run control reads
+// them.
 #pragma once
 
 #include <string>
@@ -30,6 +31,7 @@ class TFmHotKey : public ui::Form {
   void FormCreate();
   void BtnOkClick();
   void BtnCancelClick();
+  void ComboBoxChange();
 
   // In the order they are created, which is also the tab order of the lists and buttons.
   ui::Panel Panel2;

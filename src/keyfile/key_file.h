@@ -1,7 +1,8 @@
-// The keystroke file: a group's grid font, repeat text and every grid column after the
-// title column, in a fixed little-endian layout behind a 21-byte signature. The writer
-// reads the editor through KeyFileSource; the reader applies what it reads to a
-// KeyFileTarget piece by piece, so a file that ends early leaves what came before it applied.
+// The keystroke file: a group's font, repeat text and every column after the title column,
+// in a fixed little-endian layout behind a 21-byte signature. The writer reads the group
+// through KeyFileSource; the reader applies what it reads to a KeyFileTarget piece by piece,
+// so a file that ends early leaves what came before it applied (group_key_file.h joins both
+// to the group document).
 #pragma once
 
 #include <cstdint>
@@ -10,9 +11,10 @@
 #include "keyfile/byte_sink.h"
 #include "keyfile/byte_source.h"
 #include "base/font_info.h"
+#include "group/group_layout.h"
 
 // Every column has this many cells, rows 0 to 5.
-inline constexpr int32_t kKeyFileRows = 6;
+inline constexpr int32_t kKeyFileRows = kStepRowCount;
 
 // What the writer stores: the grid font, the repeat text, and columns 1 to ColCount() - 1.
 class KeyFileSource {

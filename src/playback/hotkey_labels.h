@@ -1,6 +1,6 @@
-// The main window's two hotkey labels, as the Set Hotkey dialog and run control write them:
-// LblHotKeyAll says what hotkey 1 does next, LblHotKeyOne names hotkey 2. A disabled label
-// draws greyed.
+// What the program shows of its two hotkeys, as the Set Hotkey dialog and run control write
+// it: a line that says what hotkey 1 does next, a line that names hotkey 2, and whether each
+// is armed (the main window draws a line that is not greyed).
 #pragma once
 
 #include <string>
@@ -9,10 +9,10 @@ class HotkeyLabels {
  public:
   virtual ~HotkeyLabels() = default;
 
-  virtual void SetHotKeyAllCaption(const std::string& caption) = 0;
-  virtual void SetHotKeyOneCaption(const std::string& caption) = 0;
-  virtual void SetHotKeyAllEnabled(bool enabled) = 0;
-  virtual void SetHotKeyOneEnabled(bool enabled) = 0;
+  virtual void ShowHotkey1Text(const std::string& text) = 0;
+  virtual void ShowHotkey2Text(const std::string& text) = 0;
+  virtual void ShowHotkey1Armed(bool armed) = 0;
+  virtual void ShowHotkey2Armed(bool armed) = 0;
 };
 
 // LblHotKeyAll while continuous playback is off; key is the name of hotkey 1 ("F11").

@@ -111,12 +111,16 @@ StopCause PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos, PlaybackWatch& wat
     // before it is seen inside its pause.
     if (i > 1 && stopped()) return cause;
     TKeyInfo& step = keyInfos[i];
-    if (step.KeyName == kTextStepName) {
-      PasteText(out, step.Text);
-    } else if (step.KeyName == kVariableStepName) {
-      PlayVariable(out, step);
-    } else {
-      PlayKey(out, step);
+    switch (step.Kind) {
+      case StepKind::kText:
+        PasteText(out, step.Text);
+        break;
+      case StepKind::kVariable:
+        PlayVariable(out, step);
+        break;
+      case StepKind::kKey:
+        PlayKey(out, step);
+        break;
     }
     // A negative pause would be a near-endless Sleep once converted; it pauses nothing.
     out.Sleep(step.Time > 0 ? static_cast<uint32_t>(step.Time) : 0, stopped);

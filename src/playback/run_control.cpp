@@ -22,16 +22,16 @@ void RunControl::WMHotKey(int32_t vk) {
     pausedByUser_ = false;
     state_.PlayAll = !state_.PlayAll;
     if (state_.PlayAll) {
-      host_.SetHotKeyAllCaption(PauseCaption(host_.ComboBoxAllText()));
+      host_.ShowHotkey1Text(PauseCaption(state_.HotKeyNameAll));
       host_.PostPlayGroup(state_.RunNumber);
     } else {
-      host_.SetHotKeyAllCaption(StartCaption(host_.ComboBoxAllText()));
+      host_.ShowHotkey1Text(StartCaption(state_.HotKeyNameAll));
     }
   }
   if (vk == state_.HotKeyVkOne) {
     state_.PlayAll = false;
     // The run goes on: a caption that said it was paused by the user no longer holds.
-    if (pausedByUser_) host_.SetHotKeyAllCaption(StartCaption(host_.ComboBoxAllText()));
+    if (pausedByUser_) host_.ShowHotkey1Text(StartCaption(state_.HotKeyNameAll));
     host_.PostPlayGroup(state_.RunNumber);
     pausedByUser_ = false;
   }
@@ -58,13 +58,13 @@ void RunControl::PlayNextGroup() {
   if (!KeystrokesReachForeground(rights_.Foreground(), rights_.Own())) {
     if (state_.PlayAll) {
       state_.PlayAll = false;
-      host_.SetHotKeyAllCaption(StartCaption(host_.ComboBoxAllText()));
+      host_.ShowHotkey1Text(StartCaption(state_.HotKeyNameAll));
     }
     throw std::runtime_error(kHigherRightsText);
   }
   ++state_.CurrentTimes;
   const StopCause cause = PlayWatched();
-  host_.SetCurrentText(std::to_string(state_.CurrentTimes));
+  host_.ShowPlayed(std::to_string(state_.CurrentTimes));
   if (cause != StopCause::kNone) PauseAfterStop(cause);
 }
 
@@ -86,10 +86,10 @@ StopCause RunControl::PlayWatched() {
 // user took over from says so until the run goes on or ends. The group counts as played.
 void RunControl::PauseAfterStop(StopCause cause) {
   state_.PlayAll = false;
-  const std::string key = host_.ComboBoxAllText();
+  const std::string key = state_.HotKeyNameAll;
   pausedByUser_ = cause != StopCause::kHotkey;
-  host_.SetHotKeyAllCaption(pausedByUser_ ? PausedByUserCaption(cause == StopCause::kMouse, key)
-                                          : StartCaption(key));
+  host_.ShowHotkey1Text(pausedByUser_ ? PausedByUserCaption(cause == StopCause::kMouse, key)
+                                      : StartCaption(key));
   host_.RepaintNow();
 }
 
@@ -97,8 +97,8 @@ void RunControl::PauseAfterStop(StopCause cause) {
 void RunControl::EndRun() {
   pausedByUser_ = false;
   ReleaseHotkeys(state_, hotkeys_);
-  host_.SetHotKeyAllCaption(StartCaption(host_.ComboBoxAllText()));
-  host_.SetHotKeyAllEnabled(false);
-  host_.SetHotKeyOneEnabled(false);
+  host_.ShowHotkey1Text(StartCaption(state_.HotKeyNameAll));
+  host_.ShowHotkey1Armed(false);
+  host_.ShowHotkey2Armed(false);
   state_.PlayAll = false;
 }

@@ -1,5 +1,6 @@
-// The compiled step table and the run state that compiling, the Set Hotkey dialog and run
-// control share. One RunState exists for the program; every user holds a reference to it.
+// The compiled step table and the run state that compiling, the Set Hotkey dialog, the
+// recorder and run control share. One RunState exists for the program; every user holds a reference
+// to it.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +8,11 @@
 #include <utility>
 #include <vector>
 
-// One compiled step. KeyName "[TEXT]" makes a text step, "[VARIABLE]" a variable step, any
-// other name a key step whose key is KeyValue (0: no key, the step only pauses).
+#include "group/group_layout.h"
+
+// One compiled step, played as its Kind says: a key step presses KeyValue (0: no key, the
+// step only pauses), a text step pastes Text, a variable step types VarValue. KeyName is the
+// upper-cased key-name cell that the kind was read from.
 struct TKeyInfo {
   std::string KeyName;
   uint8_t KeyValue = 0;
@@ -19,13 +23,11 @@ struct TKeyInfo {
   bool CtrlKey = false;
   bool AltKey = false;
   int32_t Time = 0;
+  StepKind Kind = StepKind::kKey;
 };
 
 // Element i comes from grid column i; element 0 (the title column) is never played.
 using TKeyInfos = std::vector<TKeyInfo>;
-
-inline constexpr char kTextStepName[] = "[TEXT]";
-inline constexpr char kVariableStepName[] = "[VARIABLE]";
 
 struct RunState {
   TKeyInfos KeyInfos;
@@ -36,6 +38,12 @@ struct RunState {
   int32_t HotKeyIdOne = 0;   // 2 likewise
   int32_t HotKeyVkAll = 0;   // virtual-key code of hotkey 1
   int32_t HotKeyVkOne = 0;   // virtual-key code of hotkey 2
+  // The names of the two hotkeys as the Set Hotkey dialog's lists pick them ("Esc", "F1" to
+  // "F12"), which the main window's labels show. The dialog writes them when it is made, when
+  // a pick changes and when it closes, so after a Cancel the name of hotkey 1 is the one
+  // picked, which may differ from the registered key; until the dialog exists, the defaults.
+  std::string HotKeyNameAll = "F11";
+  std::string HotKeyNameOne = "F12";
   // Both hotkeys are registered for the main window: set by the Set Hotkey dialog's OK, cleared
   // whenever they are released (a run's end, a new group, a refused registration).
   bool HotkeysRegistered = false;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/grid_compiler.h"
+#include "playback/group_compiler.h"
 #include "reading_reference.h"
 
 namespace {
@@ -23,26 +24,19 @@ constexpr int kMaxColumns = 40;
 constexpr size_t kMaxCellLength = 48;
 constexpr size_t kMaxRepeatLength = 16;
 
-// The editor's repeat field, its focus, the message box and the main window's counters, each
-// call written to one log.
-class FakeEditor : public EditorControls, public MessageBoxPort, public CounterDisplay {
+// The editor's focus, the message box and the main window's counters, each call written to
+// one log.
+class FakeEditor : public EditorFocus, public MessageBoxPort, public RunCounters {
  public:
-  explicit FakeEditor(std::string repeatText) : repeatText_(std::move(repeatText)) {}
-
-  std::string RepeatTimesText() const override { return repeatText_; }
-  void SetRepeatTimesText(const std::string& text) override { repeatText_ = text; }
-  void FocusGrid() override { log.push_back("focus grid"); }
+  void FocusSteps() override { log.push_back("focus grid"); }
   void FocusRepeatTimes() override { log.push_back("focus repeat"); }
   void ShowError(const std::string& text, const std::string& caption) override {
     log.push_back("box " + caption + ": " + text);
   }
-  void SetTotalText(const std::string& text) override { log.push_back("total " + text); }
-  void SetCurrentText(const std::string& text) override { log.push_back("current " + text); }
+  void ShowTotal(const std::string& text) override { log.push_back("total " + text); }
+  void ShowPlayed(const std::string& text) override { log.push_back("current " + text); }
 
   std::vector<std::string> log;
-
- private:
-  std::string repeatText_;
 };
 
 // A run state that no compile would leave, to tell whether a refused compile touched it.
@@ -93,8 +87,12 @@ TKeyInfo ExpectedElement(const KeystrokeGrid& grid, int col) {
   expected.AltKey = cell(KeystrokeGrid::kAltRow) == "1";
   expected.Time =
       static_cast<int32_t>(reference::SignedText(cell(KeystrokeGrid::kTimeRow), 32).value_or(0));
-  if (expected.KeyName == "[TEXT]") expected.Text = value;
+  if (expected.KeyName == "[TEXT]") {
+    expected.Kind = StepKind::kText;
+    expected.Text = value;
+  }
   if (expected.KeyName == "[VARIABLE]") {
+    expected.Kind = StepKind::kVariable;
     const reference::VarSpec spec = reference::ReadVarSpec(value);
     expected.VarValue = spec.value;
     expected.VarStep = spec.step;
@@ -108,6 +106,7 @@ void CheckElement(const TKeyInfo& got, const TKeyInfo& want, int col) {
     if (!same) std::fprintf(stderr, "column %d, %s:\n", col, name);
     Check(same, "a compiled field differs from the reference's reading of its cell");
   };
+  field(got.Kind == want.Kind, "Kind");
   field(got.KeyName == want.KeyName, "KeyName");
   field(got.KeyValue == want.KeyValue, "KeyValue");
   field(got.Text == want.Text, "Text");
@@ -123,10 +122,11 @@ void CheckElement(const TKeyInfo& got, const TKeyInfo& want, int col) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
-  const OkSender sender = in.ConsumeBool() ? OkSender::BtnOk : OkSender::None;
-  FakeEditor editor(in.ConsumeRandomLengthString(kMaxRepeatLength));
+  const bool checked = in.ConsumeBool();
+  FakeEditor editor;
   reference::BareGrid bare;
   KeystrokeGrid& grid = bare.grid;
+  grid.Document().SetRepeatText(in.ConsumeRandomLengthString(kMaxRepeatLength));
   // Column 0 keeps the row titles; the columns after it, the insertion column last, are read.
   for (int col = 1; in.remaining_bytes() > 0 && col < kMaxColumns; ++col) {
     grid.SetColCount(col + 1);
@@ -137,11 +137,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   RunState state = EarlierRun();
   GridCompiler compiler(grid, editor, editor, state, editor);
-  const bool compiled = compiler.BtnOkClick(sender);
+  bool compiled = true;
+  if (checked)
+    compiled = compiler.Accept();
+  else
+    StartGroupRun(state, grid.Document(), editor);
 
-  const std::string repeat = editor.RepeatTimesText();
+  const std::string repeat = grid.Document().RepeatText();
   std::vector<std::string> refusal;
-  if (sender == OkSender::BtnOk) {
+  if (checked) {
     if (grid.ColCount() < 3 && grid.Cell(1, KeystrokeGrid::kKeyValueRow).empty()) {
       refusal = {"box Stop: No keystroke.", "focus grid"};
     } else if (repeat.empty() || repeat == "0") {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string_view>
 
-#include "editor/int_text.h"
+#include "group/int_text.h"
 #include "reading_reference.h"
 
 using reference::Check;

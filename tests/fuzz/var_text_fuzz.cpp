@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/grid_compiler.h"
+#include "playback/group_compiler.h"
 #include "editor/var_text.h"
 #include "reading_reference.h"
 
@@ -75,8 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bare.grid.SetColCount(3);
   bare.grid.SetCell(1, KeystrokeGrid::kKeyNameRow, "[Variable]");
   bare.grid.SetCell(1, KeystrokeGrid::kKeyValueRow, check.varText);
-  const TKeyInfo step = CompileGrid(bare.grid).at(1);
-  Check(step.KeyName == "[VARIABLE]" && step.KeyValue == 0, "a variable step");
+  const TKeyInfo step = CompileGroup(bare.grid.Document()).at(1);
+  Check(step.Kind == StepKind::kVariable && step.KeyName == "[VARIABLE]" && step.KeyValue == 0,
+        "a variable step");
   Check(step.VarValue == *start, "the compiled start differs from the accepted one");
   const int64_t signedStep = reference::SignedText(sign + stepText, 64).value_or(0);
   Check(step.VarStep == reference::Low32Signed(signedStep), "the compiled step");

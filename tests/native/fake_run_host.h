@@ -14,19 +14,19 @@ class FakeRunHost : public RunHost {
  public:
   explicit FakeRunHost(std::vector<std::string>& log) : log_(log) {}
 
-  void SetHotKeyAllCaption(const std::string& caption) override {
+  void ShowHotkey1Text(const std::string& caption) override {
     allCaption = caption;
     log_.push_back("all caption " + caption);
   }
-  void SetHotKeyOneCaption(const std::string& caption) override {
+  void ShowHotkey2Text(const std::string& caption) override {
     oneCaption = caption;
     log_.push_back("one caption " + caption);
   }
-  void SetHotKeyAllEnabled(bool enabled) override {
+  void ShowHotkey1Armed(bool enabled) override {
     allEnabled = enabled;
     log_.push_back(enabled ? "enable all" : "disable all");
   }
-  void SetHotKeyOneEnabled(bool enabled) override {
+  void ShowHotkey2Armed(bool enabled) override {
     oneEnabled = enabled;
     log_.push_back(enabled ? "enable one" : "disable one");
   }
@@ -34,16 +34,15 @@ class FakeRunHost : public RunHost {
     queue.push_back({Message::PlayGroup, 0, run});
     log_.push_back("post");
   }
-  void SetTotalText(const std::string& text) override {
+  void ShowTotal(const std::string& text) override {
     totalText = text;
     log_.push_back("total " + text);
   }
-  void SetCurrentText(const std::string& text) override {
+  void ShowPlayed(const std::string& text) override {
     currentText = text;
     log_.push_back("current " + text);
   }
   void RepaintNow() override { log_.push_back("repaint"); }
-  std::string ComboBoxAllText() override { return comboBoxAllText; }
 
   std::string allCaption, oneCaption, totalText = "0", currentText = "0";
   bool allEnabled = false, oneEnabled = false;
@@ -57,7 +56,6 @@ class FakeRunHost : public RunHost {
     uint32_t run = 0;
   };
   std::deque<Queued> queue;
-  std::string comboBoxAllText = "F11";
 
  private:
   std::vector<std::string>& log_;

@@ -1,4 +1,4 @@
-#include "editor/int_text.h"
+#include "group/int_text.h"
 
 #include <gtest/gtest.h>
 

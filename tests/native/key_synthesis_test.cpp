@@ -71,11 +71,12 @@ TEST(PlayGroup, EmptyTableAndLoneTitleElementSendNothing) {
   EXPECT_TRUE(out.events.empty());
 }
 
-TEST(PlayGroup, StepNamesAreComparedExactly) {
+// Compiling reads the kind from the name; playing goes by the kind alone.
+TEST(PlayGroup, TheStepsKindDecidesNotItsName) {
   F out;
-  TKeyInfo lower = TextStep("x", 0);
-  lower.KeyName = "[Text]";  // not the compiled marker: a key step without a key
-  TKeyInfos t = Table({lower});
+  TKeyInfo named = TextStep("x", 0);
+  named.Kind = StepKind::kKey;  // a key step without a key, whatever its name says
+  TKeyInfos t = Table({named});
   EXPECT_EQ(Play(t, out), (std::vector<Ev>{F::Pause(0), F::Pause(0)}));
 }
 

@@ -307,3 +307,32 @@ TEST_F(KeystrokeGridTest, EditsAnywhereKeepEachColumnsCellsAndWidthTogether) {
     }
   }
 }
+
+namespace {
+
+// The grid shows and edits the document it is given: what the editor does is in the group,
+// and a group read from elsewhere (a file opened from the main window) is what the grid
+// shows, its current cell kept on a column that is still there.
+TEST(KeystrokeGridViewTest, TheGridIsAViewOverTheGroupItIsGiven) {
+  FakeTextMeasure measure;
+  FakeKeyboardState keyboard;
+  GroupDocument group;
+  KeystrokeGrid grid(group, measure, keyboard);
+  grid.AddKeystroke("A", "65");
+  grid.AddKeystroke("B", "66");
+  EXPECT_EQ(group.ColCount(), 4);
+  EXPECT_EQ(group.Cell(2, kKeyNameRow), "B");
+  EXPECT_EQ(group.ColWidths(), grid.ColWidths());
+  ASSERT_EQ(grid.Col(), 3);
+
+  group.SetColCount(3);
+  group.SetCell(1, kKeyNameRow, "read");
+  EXPECT_EQ(grid.Col(), 2);
+  EXPECT_EQ(grid.Cell(1, KeystrokeGrid::kKeyNameRow), "read");
+
+  // Growing it again leaves the current cell where the cut put it.
+  group.SetColCount(6);
+  EXPECT_EQ(grid.Col(), 2);
+}
+
+}  // namespace

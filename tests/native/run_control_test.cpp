@@ -54,6 +54,7 @@ class GroupOutput : public FakeKeyboardOutput {
 // insertion column. The text step comes first so that a clipboard failure plays nothing.
 TKeyInfos Group() {
   TKeyInfos table(4);
+  table[1].Kind = StepKind::kText;
   table[1].KeyName = "[TEXT]";
   table[1].Text = "hi";
   table[2].KeyName = "A";
@@ -78,9 +79,9 @@ class RunControlTest : public ::testing::Test {
   void SetUp() override {
     Arm(3);
     port.registered = {{1, kF11}, {2, kF12}};
-    host.SetHotKeyAllCaption(StartCaption("F11"));
-    host.SetHotKeyAllEnabled(true);
-    host.SetHotKeyOneEnabled(true);
+    host.ShowHotkey1Text(StartCaption("F11"));
+    host.ShowHotkey1Armed(true);
+    host.ShowHotkey2Armed(true);
     log.clear();
   }
 
@@ -157,7 +158,7 @@ struct HotKeyCase {
   bool playAllAfter;
 };
 
-// One press from the armed state, handled alone. The captions name what ComboBoxAll shows,
+// One press from the armed state, handled alone. The captions name the picked hotkey 1,
 // here another key than the registered one, as after a cancelled Set Hotkey dialog.
 TEST_F(RunControlTest, HotKeyHandlerTogglesPostsAndAlwaysRepaints) {
   const HotKeyCase cases[] = {
@@ -167,7 +168,7 @@ TEST_F(RunControlTest, HotKeyHandlerTogglesPostsAndAlwaysRepaints) {
       {kF12, true, {"post", "repaint"}, false},
       {win::VK_ESCAPE, true, {"repaint"}, true},
   };
-  host.comboBoxAllText = "F3";
+  state.HotKeyNameAll = "F3";
   for (const HotKeyCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.vk) + (c.playAllBefore ? " while playing" : " while armed"));
     log.clear();

@@ -6,10 +6,10 @@
 namespace wt {
 
 EditorWindows::EditorWindows(RunState& state)
-    : FmText(TestApplication().CreateForm<TFmText>()),
+    : Files(Group, ui::Application::ExeFolder()),
+      FmText(TestApplication().CreateForm<TFmText>()),
       FmVar(TestApplication().CreateForm<TFmVar>(Desktop)),
-      FmKey(TestApplication().CreateForm<TFmKey>(state, Counters, FmText, FmVar,
-                                                 ui::Application::ExeFolder())) {}
+      FmKey(TestApplication().CreateForm<TFmKey>(Group, Files, state, Counters, FmText, FmVar)) {}
 
 EditorWindows::~EditorWindows() {
   TestApplication().SetMessageHook(nullptr);

@@ -9,15 +9,17 @@
 #include "editor/editor_window.h"
 #include "editor/text_window.h"
 #include "editor/var_window.h"
-#include "playback/counter_display.h"
+#include "editor/win32_key_file_commands.h"
+#include "group/group_document.h"
+#include "playback/run_counters.h"
 #include "playback/run_state.h"
 
 namespace wt {
 
-class CounterRecord : public CounterDisplay {
+class CounterRecord : public RunCounters {
  public:
-  void SetTotalText(const std::string& text) override { total = text; }
-  void SetCurrentText(const std::string& text) override { current = text; }
+  void ShowTotal(const std::string& text) override { total = text; }
+  void ShowPlayed(const std::string& text) override { current = text; }
 
   // "-" until compiling writes a count.
   std::string total = "-";
@@ -32,6 +34,9 @@ class EditorWindows {
   EditorWindows& operator=(const EditorWindows&) = delete;
 
   CounterRecord Counters;
+  // The group that the editor shows, and its file commands.
+  GroupDocument Group;
+  KeyFileCommands Files;
   // What the windows asked of the desktop (the refusals' beeps).
   DesktopRecord Desktop;
   TFmText& FmText;

@@ -21,6 +21,7 @@ inline TKeyInfo KeyStep(uint8_t vk, int32_t time = 0, bool shift = false, bool c
 
 inline TKeyInfo TextStep(const std::string& text, int32_t time = 0) {
   TKeyInfo s;
+  s.Kind = StepKind::kText;
   s.KeyName = kTextStepName;
   s.Text = text;
   s.Time = time;
@@ -29,6 +30,7 @@ inline TKeyInfo TextStep(const std::string& text, int32_t time = 0) {
 
 inline TKeyInfo VarStep(int64_t value, int32_t step) {
   TKeyInfo s;
+  s.Kind = StepKind::kVariable;
   s.KeyName = kVariableStepName;
   s.VarValue = value;
   s.VarStep = step;

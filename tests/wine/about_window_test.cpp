@@ -73,7 +73,7 @@ class AboutWindowTest : public ::testing::Test {
       if (fmAbout_->ModalResult() == ui::mrNone) PostMessageA(fmAbout_->Handle(), WM_CLOSE, 0, 0);
     });
     PostMessageA(nullptr, kSteps, 0, 0);
-    windows_.Flows.LblAboutClick();
+    windows_.Flows.ShowAbout();
     wt::TestApplication().SetMessageHook(nullptr);
   }
 

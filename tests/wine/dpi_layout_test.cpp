@@ -278,8 +278,8 @@ TEST_F(DpiLayoutTest, EveryHotkeyOneCaptionStaysOnTheMainWindow) {
 }
 
 TEST_F(DpiLayoutTest, Screenshots) {
-  forms_->FmMain.SetHotKeyAllCaption("Press <F11> key to make all keystrokes.");
-  forms_->FmMain.SetHotKeyOneCaption("Press <F12> key to make a group of keystrokes.");
+  forms_->FmMain.ShowHotkey1Text("Press <F11> key to make all keystrokes.");
+  forms_->FmMain.ShowHotkey2Text("Press <F12> key to make a group of keystrokes.");
   SetCursorPos(5, 5);
   const std::string prefix = ARTEFACT_DIR "/dpi" + std::to_string(forms_->FmMain.Dpi()) + "_";
   for (const WindowCase& window : Windows()) {

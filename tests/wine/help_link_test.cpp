@@ -22,11 +22,10 @@ constexpr char kSampleTitle[] = "Strokewright Sample Help";
 TEST(HelpLinkTest, OpensTheHelpViewerOnTheHelpFile) {
   ASSERT_EQ(FindWindowA(kViewerClass, nullptr), nullptr) << "a help viewer is open already";
   RunState state;
-  const HotkeyOneName hotkeyName;
-  TFmMain& fmMain = wt::TestApplication().CreateForm<TFmMain>(
-      state, hotkeyName, wt::WinPath(TOOLS_DIR "/help_sample/"));
+  TFmMain& fmMain =
+      wt::TestApplication().CreateForm<TFmMain>(state, wt::WinPath(TOOLS_DIR "/help_sample/"));
   fmMain.Show();
-  fmMain.LblHelpClick();
+  fmMain.LblHelp.Click();
 
   HWND viewer = nullptr;
   EXPECT_TRUE(wt::WaitFor(

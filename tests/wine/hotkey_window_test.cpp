@@ -200,7 +200,7 @@ TEST_F(HotkeyWindowTest, CreationNamesF11AndF12OnTheGreyedLabelsAndRegistersNoth
   EXPECT_EQ(dialog_.ComboBoxAll.Text(), "F11");
   EXPECT_EQ(dialog_.ComboBoxOne.Text(), "F12");
   ExpectLabels("F11", "F12", false);
-  EXPECT_EQ(main_.ComboBoxAllText(), "F11");
+  EXPECT_EQ(state_.HotKeyNameAll, "F11");
   EXPECT_FALSE(wt::HotkeyHeld(VK_F11));
   EXPECT_FALSE(wt::HotkeyHeld(VK_F12));
   EXPECT_EQ(state_.HotKeyIdAll, 0);
@@ -320,7 +320,7 @@ TEST_F(HotkeyWindowTest, CancelAndTheTitleBarCloseChangeNothingButThePicks) {
     // The lists keep the picks, and run control names the picked key.
     EXPECT_EQ(dialog_.ComboBoxAll.Text(), "F3") << c.name;
     EXPECT_EQ(dialog_.ComboBoxOne.Text(), "F5") << c.name;
-    EXPECT_EQ(main_.ComboBoxAllText(), "F3") << c.name;
+    EXPECT_EQ(state_.HotKeyNameAll, "F3") << c.name;
   }
   EXPECT_TRUE(MainWindowHolds(1, VK_F11));
   EXPECT_TRUE(MainWindowHolds(2, VK_F12));

@@ -59,7 +59,7 @@ class KeyEntryTest : public ::testing::Test {
       if (message.message != kStart) return;
       handled = true;
       SetForegroundWindow(Form().Handle());
-      Form().FocusGrid();
+      Form().FocusSteps();
       const bool focused = wt::WaitInApp(
           [&] { return GetForegroundWindow() == Form().Handle() && Form().sg.Focused(); });
       EXPECT_TRUE(focused);
@@ -166,7 +166,7 @@ TEST_F(KeyEntryTest, KeysWithCtrlOrAltAndTheGridsOwnKeysAddNothingAndWorkAsBefor
     SCOPED_TRACE(c.what);
     Form().sg.CancelEdit();
     Form().sg.MoveTo(2, 1);
-    Form().FocusGrid();
+    Form().FocusSteps();
     ASSERT_TRUE(wt::WaitInApp([&] { return Form().sg.Focused(); }));
     wt::PressKey(c.vk, c.modifiers);
     EXPECT_EQ(Steps(), steps);

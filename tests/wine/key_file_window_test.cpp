@@ -190,10 +190,10 @@ class KeyFileWindowTest : public ::testing::Test {
     state_.KeyInfos = {TKeyInfo{}, TKeyInfo{"A", 65}, TKeyInfo{}};
     state_.TotalTimes = 7;
     state_.CurrentTimes = 3;
-    FmMain.SetTotalText("7");
-    FmMain.SetCurrentText("3");
-    FmMain.SetHotKeyAllEnabled(true);
-    FmMain.SetHotKeyOneEnabled(true);
+    FmMain.ShowTotal("7");
+    FmMain.ShowPlayed("3");
+    FmMain.ShowHotkey1Armed(true);
+    FmMain.ShowHotkey2Armed(true);
     SetWindowPos(FmMain.Handle(), HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ASSERT_FALSE(MainWindowTopMost());
@@ -272,12 +272,12 @@ TEST_F(KeyFileWindowTest, SaveWritesTheGroupAndOpenBringsItBack) {
 
   // A changed group, then Open on the hidden editor: the dialog belongs to the main window,
   // and the editor holds the saved group again.
-  FmKey.SBtnClearClick();
+  FmKey.SBtnClear.Click();
   FmKey.SetRepeatTimesText("3");
   FmKey.Grid().SetFont(FontInfo{});
   {
     FileDialogUser user(path);
-    FmKey.SBtnOpenClick();
+    FmKey.SBtnOpen.Click();
     user.CommandEnded();
     EXPECT_EQ(user.owner, FmMain.Handle());
     EXPECT_EQ(user.boxAfter.hwnd, nullptr) << user.boxAfter.text;
@@ -289,7 +289,7 @@ TEST_F(KeyFileWindowTest, SaveWritesTheGroupAndOpenBringsItBack) {
   // Saving over the file asks first, and the same group gives the same bytes.
   {
     FileDialogUser user(path);
-    FmKey.SBtnSaveClick();
+    FmKey.SBtnSave.Click();
     user.CommandEnded();
     EXPECT_TRUE(user.replacePrompt);
   }
@@ -304,7 +304,7 @@ TEST_F(KeyFileWindowTest, OpenThatLoadsNoFileChangesNothingAndShowsNothing) {
   const std::string same = WriteFile("same.swq", "");
   {
     FileDialogUser user(same);
-    FmKey.SBtnSaveClick();
+    FmKey.SBtnSave.Click();
     user.CommandEnded();
   }
   const struct {
@@ -321,7 +321,7 @@ TEST_F(KeyFileWindowTest, OpenThatLoadsNoFileChangesNothingAndShowsNothing) {
     ASSERT_NO_FATAL_FAILURE(SetEarlierRun());
     {
       FileDialogUser user(same);
-      FmKey.SBtnOpenClick();
+      FmKey.SBtnOpen.Click();
       user.CommandEnded();
     }
     ASSERT_TRUE(FmKey.KeyFileLoaded());

@@ -76,8 +76,7 @@ struct MoveWatch {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = &wt::TestApplication().CreateForm<TFmMain>(state_, hotkeyName_,
-                                                       ui::Application::ExeFolder());
+    form_ = &wt::TestApplication().CreateForm<TFmMain>(state_, ui::Application::ExeFolder());
     form_->Show();
     ASSERT_TRUE(wt::WaitOnScreen(form_->Handle()));
   }
@@ -101,7 +100,6 @@ class MainWindowTest : public ::testing::Test {
   }
 
   RunState state_;
-  const HotkeyOneName hotkeyName_;
   TFmMain* form_ = nullptr;
 };
 
@@ -190,8 +188,8 @@ TEST_F(MainWindowTest, StartsWithZeroCountersAndGreyedHotkeyLabels) {
   EXPECT_EQ(wt::WindowText(form_->StcTextCurnt.Handle()), "0");
   EXPECT_FALSE(form_->LblHotKeyAll.Enabled());
   EXPECT_FALSE(form_->LblHotKeyOne.Enabled());
-  form_->SetTotalText("12");
-  form_->SetCurrentText("3");
+  form_->ShowTotal("12");
+  form_->ShowPlayed("3");
   EXPECT_EQ(wt::WindowText(form_->StcTextTotal.Handle()), "12");
   EXPECT_EQ(wt::WindowText(form_->StcTextCurnt.Handle()), "3");
 }
@@ -229,7 +227,7 @@ int CountOf(const std::vector<COLORREF>& pixels, COLORREF color) {
 
 TEST_F(MainWindowTest, DisabledHotkeyLabelIsDrawnGreyedAndEnabledGreen) {
   ui::Label& label = form_->LblHotKeyAll;
-  form_->SetHotKeyAllCaption("Press <F11> key to make all keystrokes.");
+  form_->ShowHotkey1Text("Press <F11> key to make all keystrokes.");
   EXPECT_GT(label.Width(), 100);
   const COLORREF green = RGB(0, 128, 0);
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
@@ -240,14 +238,14 @@ TEST_F(MainWindowTest, DisabledHotkeyLabelIsDrawnGreyedAndEnabledGreen) {
   EXPECT_GT(CountOf(greyed, shadow), 20);
   EXPECT_GT(CountOf(greyed, highlight), 20);
 
-  form_->SetHotKeyAllEnabled(true);
+  form_->ShowHotkey1Armed(true);
   const std::vector<COLORREF> armed = Render(label);
   EXPECT_GT(CountOf(armed, green), 20);
   EXPECT_EQ(CountOf(armed, shadow), 0);
 }
 
 TEST_F(MainWindowTest, OnlyALeftPressOnTheBarePictureStartsADrag) {
-  form_->SetHotKeyAllCaption("Press <F11> key to make all keystrokes.");
+  form_->ShowHotkey1Text("Press <F11> key to make all keystrokes.");
   int hotSpotClicks = 0;
   form_->LblMin.OnClick = [&] { ++hotSpotClicks; };
   form_->LblExit.OnClick = [&] { ++hotSpotClicks; };
@@ -403,8 +401,7 @@ TEST_F(MainWindowTest, DestroyEmptiesTheStepTableAndReleasesBothHotkeys) {
   state_.KeyInfos.resize(3);
   wt::TestApplication().DestroyForms();
   EXPECT_TRUE(state_.KeyInfos.empty());
-  form_ =
-      &wt::TestApplication().CreateForm<TFmMain>(state_, hotkeyName_, ui::Application::ExeFolder());
+  form_ = &wt::TestApplication().CreateForm<TFmMain>(state_, ui::Application::ExeFolder());
 }
 
 // Message boxes of this process seen by another thread while the handler's box is open.
@@ -467,7 +464,7 @@ TEST_F(MainWindowTest, HelpWithoutHelpFileShowsNothing) {
   const std::string folder = std::string(temp) + "strokewright-no-help\\";
   CreateDirectoryA(folder.c_str(), nullptr);
   wt::TestApplication().DestroyForms();
-  form_ = &wt::TestApplication().CreateForm<TFmMain>(state_, hotkeyName_, folder);
+  form_ = &wt::TestApplication().CreateForm<TFmMain>(state_, folder);
   form_->Show();
   BoxWatch watch;
   watch.Start();
@@ -480,8 +477,8 @@ TEST_F(MainWindowTest, HelpWithoutHelpFileShowsNothing) {
 
 TEST_F(MainWindowTest, Screenshot) {
   // As at start-up, when the Set Hotkey dialog has named the keys.
-  form_->SetHotKeyAllCaption("Press <F11> key to make all keystrokes.");
-  form_->SetHotKeyOneCaption("Press <F12> key to make a group of keystrokes.");
+  form_->ShowHotkey1Text("Press <F11> key to make all keystrokes.");
+  form_->ShowHotkey2Text("Press <F12> key to make a group of keystrokes.");
   EXPECT_TRUE(wt::ShootForm(*form_, ARTEFACT_DIR "/main_window.bmp"));
 }
 

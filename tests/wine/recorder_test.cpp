@@ -93,7 +93,7 @@ TEST_F(RecorderTest, KeysTypedIntoAnotherProgramBecomeStepsWithTheirPauses) {
   RunModal([&] {
     // The button as the user clicks it: it becomes Stop, looks pressed and takes no focus.
     const LPARAM centre = MAKELPARAM(FmKey.SBtnRecord.Left() + 32, FmKey.SBtnRecord.Top() + 32);
-    FmKey.FocusGrid();
+    FmKey.FocusSteps();
     PostMessageA(FmKey.PanelTop.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, centre);
     PostMessageA(FmKey.PanelTop.Handle(), WM_LBUTTONUP, 0, centre);
     ASSERT_TRUE(wt::WaitInApp([&] { return FmKey.Recording(); }));
@@ -130,7 +130,7 @@ TEST_F(RecorderTest, KeysTypedIntoAnotherProgramBecomeStepsWithTheirPauses) {
       EXPECT_EQ(std::stoi(FmKey.Grid().Cell(col, KeystrokeGrid::kTimeRow)) % 10, 0) << col;
     Screenshot(ARTEFACT_DIR "/editor_recording.bmp");
 
-    FmKey.SBtnRecordClick();
+    FmKey.SBtnRecord.Click();
     EXPECT_FALSE(FmKey.Recording());
     EXPECT_EQ(FmKey.SBtnRecord.Caption(), "Record");
     EXPECT_FALSE(FmKey.SBtnRecord.Latched());
@@ -145,14 +145,14 @@ TEST_F(RecorderTest, KeysTypedIntoAnotherProgramBecomeStepsWithTheirPauses) {
 
 TEST_F(RecorderTest, KeysTypedIntoTheEditorAddNoStepWhileTheGridCaptureWorksAsBefore) {
   RunModal([&] {
-    FmKey.SBtnRecordClick();
+    FmKey.SBtnRecord.Click();
     ASSERT_TRUE(FmKey.Recording());
     FmKey.FocusRepeatTimes();
     FmKey.LabeledEditReTimes.SelectAll();
     wt::PressKey('2');
     wt::PressKey('5');
     EXPECT_EQ(FmKey.RepeatTimesText(), "25");
-    FmKey.FocusGrid();
+    FmKey.FocusSteps();
     ASSERT_TRUE(wt::WaitInApp([&] { return FmKey.sg.Focused(); }));
     wt::PressKey('X', wt::kShift);
     // Whatever the hook queued has been taken: a key into notepad arrives behind it.
@@ -168,7 +168,7 @@ TEST_F(RecorderTest, ARunThatAHotkeyStartsPlaysAsUsualAndAddsNothing) {
   state_.TotalTimes = 5;
   ASSERT_EQ(windows_.ShowHotKeyDialog([&] { windows_.FmHotKey.BtnOk.Click(); }), ui::mrOk);
   RunModal([&] {
-    FmKey.SBtnRecordClick();
+    FmKey.SBtnRecord.Click();
     ASSERT_NO_FATAL_FAILURE(NotepadInFront());
     wt::Tap(VK_F12);
     ASSERT_TRUE(wt::WaitInApp([&] { return notepad_.Text() == "xyz!"; }, 10s)) << notepad_.Text();
@@ -188,7 +188,7 @@ TEST_F(RecorderTest, KeysTypedWhileALongGroupPlaysAreRecorded) {
   state_.TotalTimes = 1;
   ASSERT_EQ(windows_.ShowHotKeyDialog([&] { windows_.FmHotKey.BtnOk.Click(); }), ui::mrOk);
   RunModal([&] {
-    FmKey.SBtnRecordClick();
+    FmKey.SBtnRecord.Click();
     ASSERT_NO_FATAL_FAILURE(NotepadInFront());
     // The user, on a thread of their own, types once the group is under way.
     std::atomic<bool> typed = false;
@@ -233,13 +233,13 @@ void SaveAs(const std::string& path) {
 
 TEST_F(RecorderTest, StopThenSaveKeepsTheRecordedStepsInTheFile) {
   RunModal([&] {
-    FmKey.SBtnRecordClick();
+    FmKey.SBtnRecord.Click();
     ASSERT_NO_FATAL_FAILURE(NotepadInFront());
     wt::Tap(VK_NEXT);
     wt::Tap('2', {VK_SHIFT});
     wt::Tap(VK_RETURN, {VK_CONTROL});
     ASSERT_TRUE(wt::WaitInApp([&] { return Steps().size() >= 3; }, 10s));
-    FmKey.SBtnRecordClick();
+    FmKey.SBtnRecord.Click();
     const std::vector<std::string> recorded = Steps();
     ASSERT_EQ(recorded.size(), 3u);
     EXPECT_EQ(recorded[2], "Enter|13|0|1|0|0");
@@ -247,7 +247,7 @@ TEST_F(RecorderTest, StopThenSaveKeepsTheRecordedStepsInTheFile) {
     const std::string path = wt::WinPath(ARTEFACT_DIR "/recorded.swq");
     DeleteFileA(path.c_str());
     std::thread user(SaveAs, path);
-    FmKey.SBtnSaveClick();
+    FmKey.SBtnSave.Click();
     user.join();
     std::ifstream in(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -270,7 +270,7 @@ TEST_F(RecorderTest, ClosingTheEditorByAnyPathEndsTheRecording) {
   for (const auto& path : paths) {
     SCOPED_TRACE(path.what);
     RunModal([&] {
-      FmKey.SBtnRecordClick();
+      FmKey.SBtnRecord.Click();
       ASSERT_TRUE(FmKey.Recording());
       path.close();
     });
@@ -298,7 +298,7 @@ TEST_F(RecorderTest, AfterTheRunHasEndedItsKeysAreRecordedLikeAnyOther) {
   ASSERT_TRUE(wt::WaitInApp([] { return !wt::HotkeyHeld(VK_F11) && !wt::HotkeyHeld(VK_F12); }));
 
   RunModal([&] {
-    FmKey.SBtnRecordClick();
+    FmKey.SBtnRecord.Click();
     ASSERT_NO_FATAL_FAILURE(NotepadInFront());
     wt::Tap('A');
     wt::Tap(VK_F11);

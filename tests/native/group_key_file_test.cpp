@@ -1,4 +1,5 @@
-#include "editor/grid_key_file.h"
+#include "keyfile/group_key_file.h"
+#include "editor/keystroke_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "fake_editor_controls.h"
 #include "fake_keyboard_state.h"
 #include "fake_text_measure.h"
 #include "keyfile/memory_byte_source.h"
@@ -16,13 +16,12 @@
 
 namespace {
 
-using Log = std::vector<std::string>;
 using Cells = std::vector<std::string>;
 
 constexpr int kPixelsPerInch = 96;
 constexpr size_t kColumnCountAt = 310;
 
-// One editor: its grid and its repeat-times field.
+// One editor: its grid over a group of its own.
 struct Editor {
   std::vector<Cells> AllCells() const {
     std::vector<Cells> columns;
@@ -36,14 +35,14 @@ struct Editor {
 
   std::string Save() {
     StringByteSink sink;
-    WriteKeyFile(sink, GridKeyFile(grid, controls), kPixelsPerInch);
+    WriteKeyFile(sink, GroupKeyFile(grid.Document()), kPixelsPerInch);
     return sink.Bytes();
   }
 
   // Returns the reader's error text, empty when none.
   std::string Open(const std::string& bytes) {
     MemoryByteSource source(bytes);
-    GridKeyFile file(grid, controls);
+    GroupKeyFile file(grid.Document());
     file.OnSignatureMatched = [this] { keyFileLoaded = true; };
     try {
       ReadKeyFile(source, file, kPixelsPerInch);
@@ -53,11 +52,9 @@ struct Editor {
     return "";
   }
 
-  Log log;
   FakeTextMeasure measure;
   FakeKeyboardState keyboard;
   KeystrokeGrid grid{measure, keyboard};
-  FakeEditorControls controls{log};
   bool keyFileLoaded = false;
 };
 
@@ -80,12 +77,12 @@ void ComposeSample(Editor& editor) {
   editor.grid.SetCell(1, KeystrokeGrid::kTimeRow, "250");
   editor.grid.SetColWidth(2, 140);
   editor.grid.SetCell(4, KeystrokeGrid::kKeyNameRow, "typed by hand");
-  editor.controls.repeatTimes = "12345678";
+  editor.grid.Document().SetRepeatText("12345678");
 }
 
 // A file opened into an editor reproduces the grid that saved it, whether the grid that
 // opens it has to grow or shrink; the title column stays the editor's own.
-TEST(GridKeyFileTest, SaveThenOpenReproducesTheGrid) {
+TEST(GroupKeyFileTest, SaveThenOpenReproducesTheGrid) {
   Editor saved;
   ComposeSample(saved);
   const std::string bytes = saved.Save();
@@ -105,7 +102,7 @@ TEST(GridKeyFileTest, SaveThenOpenReproducesTheGrid) {
     EXPECT_EQ(opened->grid.ColCount(), 5);
     EXPECT_EQ(opened->grid.ColWidths(), saved.grid.ColWidths());
     EXPECT_EQ(opened->grid.Font(), saved.grid.Font());
-    EXPECT_EQ(opened->controls.repeatTimes, "12345678");
+    EXPECT_EQ(opened->grid.Document().RepeatText(), "12345678");
     std::vector<Cells> expected = saved.AllCells();
     expected[0][0] = title;
     EXPECT_EQ(opened->AllCells(), expected);
@@ -117,7 +114,7 @@ TEST(GridKeyFileTest, SaveThenOpenReproducesTheGrid) {
 
 // A stored count that leaves no room for the insertion column opens as a grid without
 // steps: its insertion column empty and as wide as a column the grid opens itself.
-TEST(GridKeyFileTest, CountBelowTwoOpensEmptyGrid) {
+TEST(GroupKeyFileTest, CountBelowTwoOpensEmptyGrid) {
   Editor saved;
   const std::string header = saved.Save().substr(0, kColumnCountAt);
   for (const int32_t count : {1, 0, -1}) {
@@ -137,7 +134,7 @@ TEST(GridKeyFileTest, CountBelowTwoOpensEmptyGrid) {
 }
 
 // A file cut short inside a cell keeps what was read before the end.
-TEST(GridKeyFileTest, TruncatedFileKeepsWhatWasRead) {
+TEST(GroupKeyFileTest, TruncatedFileKeepsWhatWasRead) {
   Editor saved;
   ComposeSample(saved);
   const std::string bytes = saved.Save();
@@ -147,7 +144,7 @@ TEST(GridKeyFileTest, TruncatedFileKeepsWhatWasRead) {
 
   EXPECT_TRUE(opened.keyFileLoaded);
   EXPECT_EQ(opened.grid.Font(), saved.grid.Font());
-  EXPECT_EQ(opened.controls.repeatTimes, "12345678");
+  EXPECT_EQ(opened.grid.Document().RepeatText(), "12345678");
   EXPECT_EQ(opened.grid.ColCount(), 5);
   EXPECT_EQ(opened.AllCells()[1], saved.AllCells()[1]);
   EXPECT_EQ(opened.AllCells()[2], saved.AllCells()[2]);
@@ -157,7 +154,7 @@ TEST(GridKeyFileTest, TruncatedFileKeepsWhatWasRead) {
 // screen's pixels (-20), and composes the same group as a user at 96 DPI, whose 10 points are
 // -13. The grid keeps the font as at 96 DPI, so both files are the same bytes, and the file
 // from the larger screen opens at 96 DPI with the widths and the font of the other.
-TEST(GridKeyFileTest, FileSavedAt144DpiIsTheFileSavedAt96) {
+TEST(GroupKeyFileTest, FileSavedAt144DpiIsTheFileSavedAt96) {
   struct Screen {
     int dpi;
     int32_t pickedHeight;

@@ -1,4 +1,5 @@
 #include "editor/grid_compiler.h"
+#include "playback/group_compiler.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "fake_editor_controls.h"
+#include "fake_editor_focus.h"
 #include "fake_keyboard_output.h"
 #include "fake_keyboard_state.h"
 #include "fake_text_measure.h"
@@ -20,7 +21,7 @@ using Log = std::vector<std::string>;
 using Cells = std::vector<std::string>;
 
 auto Fields(const TKeyInfo& info) {
-  return std::tie(info.KeyName, info.KeyValue, info.Text, info.VarValue, info.VarStep,
+  return std::tie(info.Kind, info.KeyName, info.KeyValue, info.Text, info.VarValue, info.VarStep,
                   info.ShiftKey, info.CtrlKey, info.AltKey, info.Time);
 }
 
@@ -34,12 +35,14 @@ TKeyInfo Step(std::string name, uint8_t value, int32_t time = 0) {
 
 TKeyInfo TextStep(std::string text, uint8_t value = 0) {
   TKeyInfo info = Step(kTextStepName, value);
+  info.Kind = StepKind::kText;
   info.Text = std::move(text);
   return info;
 }
 
 TKeyInfo VariableStep(int64_t value, int32_t step) {
   TKeyInfo info = Step(kVariableStepName, 0);
+  info.Kind = StepKind::kVariable;
   info.VarValue = value;
   info.VarStep = step;
   return info;
@@ -55,15 +58,15 @@ TKeyInfo Modifiers(bool shift, bool ctrl, bool alt) {
 
 // The main window's counters and the editor's message box, in one log. Each caption also
 // notes the run state that the compile had written by then.
-class FakeShell : public MessageBoxPort, public CounterDisplay {
+class FakeShell : public MessageBoxPort, public RunCounters {
  public:
   FakeShell(Log& log, const RunState& state) : log_(log), state_(state) {}
 
   void ShowError(const std::string& text, const std::string& caption) override {
     log_.push_back("box " + caption + ": " + text);
   }
-  void SetTotalText(const std::string& text) override { Caption("total " + text); }
-  void SetCurrentText(const std::string& text) override { Caption("current " + text); }
+  void ShowTotal(const std::string& text) override { Caption("total " + text); }
+  void ShowPlayed(const std::string& text) override { Caption("current " + text); }
 
   Log runStates;
 
@@ -92,7 +95,7 @@ class GridCompilerTest : public ::testing::Test {
   TKeyInfo CompileStep(const Cells& cells) {
     SetColumn(1, cells);
     grid.SetColCount(3);
-    const TKeyInfos keyInfos = CompileGrid(grid);
+    const TKeyInfos keyInfos = CompileGroup(grid.Document());
     EXPECT_EQ(keyInfos.size(), 3u);
     return keyInfos.at(1);
   }
@@ -110,9 +113,9 @@ class GridCompilerTest : public ::testing::Test {
   KeystrokeGrid grid{measure, keyboard};
   Log log;
   RunState state;
-  FakeEditorControls controls{log};
+  FakeEditorFocus focus{log};
   FakeShell shell{log, state};
-  GridCompiler compiler{grid, controls, shell, state, shell};
+  GridCompiler compiler{grid, focus, shell, state, shell};
 };
 
 TEST_F(GridCompilerTest, ColumnBecomesStep) {
@@ -206,7 +209,7 @@ TEST_F(GridCompilerTest, EveryColumnGivesOneElementInOrder) {
   grid.AddKeystroke("A", "65");
   grid.AddKeystroke("[Text]", "Hi");
   grid.AddKeystroke("[Variable]", "1(1)");
-  const TKeyInfos keyInfos = CompileGrid(grid);
+  const TKeyInfos keyInfos = CompileGroup(grid.Document());
 
   ASSERT_EQ(keyInfos.size(), 5u);
   EXPECT_EQ(Fields(keyInfos[0]), Fields(Step("KEY NAME", 0)));
@@ -219,7 +222,7 @@ TEST_F(GridCompilerTest, EveryColumnGivesOneElementInOrder) {
 // Text typed by hand into the insertion column compiles like any other step.
 TEST_F(GridCompilerTest, HandTypedInsertionColumnIsAStep) {
   SetColumn(1, {"b", "66", "1", "0", "0", "20"});
-  const TKeyInfos keyInfos = CompileGrid(grid);
+  const TKeyInfos keyInfos = CompileGroup(grid.Document());
 
   ASSERT_EQ(keyInfos.size(), 2u);
   TKeyInfo expected = Step("B", 66, 20);
@@ -227,42 +230,46 @@ TEST_F(GridCompilerTest, HandTypedInsertionColumnIsAStep) {
   EXPECT_EQ(Fields(keyInfos[1]), Fields(expected));
 }
 
-// The OK button's checks, against the Open command's unchecked compile.
+// The OK button's checks, against the Open command's unchecked start of the run.
 TEST_F(GridCompilerTest, OkButtonChecksGridThenRepeatTimes) {
   const Log noKeystroke{"box Stop: No keystroke.", "focus grid"};
   const Log noRepeatTimes{"box Stop: Please enter repeat times.", "focus repeat times"};
   const struct {
     const char* label;
-    OkSender sender;
+    bool checked;
     int stepColumns;
     std::string insertionValue;
     std::string repeatTimes;
     Log expectedLog;  // empty: compiled
     int32_t total;
   } cases[] = {
-      {"new editor", OkSender::BtnOk, 0, "", "1", noKeystroke, 0},
-      {"new editor, no repeat", OkSender::BtnOk, 0, "", "", noKeystroke, 0},
-      {"key value typed into insertion column", OkSender::BtnOk, 0, "65", "1", {}, 1},
-      {"blank step columns", OkSender::BtnOk, 1, "", "3", {}, 3},
-      {"empty repeat", OkSender::BtnOk, 1, "", "", noRepeatTimes, 0},
-      {"zero repeat", OkSender::BtnOk, 1, "", "0", noRepeatTimes, 0},
-      {"double zero repeat", OkSender::BtnOk, 1, "", "00", {}, 0},
-      {"leading zeros", OkSender::BtnOk, 1, "", "007", {}, 7},
-      {"repeat beyond 32 bits", OkSender::BtnOk, 1, "", "99999999999", {}, 0},
-      {"open, new editor, no repeat", OkSender::None, 0, "", "", {}, 0},
-      {"open, zero repeat", OkSender::None, 1, "", "0", {}, 0},
-      {"open, hex repeat from a file", OkSender::None, 1, "", "$10", {}, 16},
+      {"new editor", true, 0, "", "1", noKeystroke, 0},
+      {"new editor, no repeat", true, 0, "", "", noKeystroke, 0},
+      {"key value typed into insertion column", true, 0, "65", "1", {}, 1},
+      {"blank step columns", true, 1, "", "3", {}, 3},
+      {"empty repeat", true, 1, "", "", noRepeatTimes, 0},
+      {"zero repeat", true, 1, "", "0", noRepeatTimes, 0},
+      {"double zero repeat", true, 1, "", "00", {}, 0},
+      {"leading zeros", true, 1, "", "007", {}, 7},
+      {"repeat beyond 32 bits", true, 1, "", "99999999999", {}, 0},
+      {"open, new editor, no repeat", false, 0, "", "", {}, 0},
+      {"open, zero repeat", false, 1, "", "0", {}, 0},
+      {"open, hex repeat from a file", false, 1, "", "$10", {}, 16},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     grid.DeleteAll();
     grid.SetColCount(2 + c.stepColumns);
     grid.SetCell(grid.ColCount() - 1, KeystrokeGrid::kKeyValueRow, c.insertionValue);
-    controls.repeatTimes = c.repeatTimes;
+    grid.Document().SetRepeatText(c.repeatTimes);
     StartOldRun();
     log.clear();
 
-    const bool compiled = compiler.BtnOkClick(c.sender);
+    bool compiled = true;
+    if (c.checked)
+      compiled = compiler.Accept();
+    else
+      StartGroupRun(state, grid.Document(), shell);
 
     EXPECT_EQ(compiled, c.expectedLog.empty());
     if (compiled) {
@@ -285,7 +292,7 @@ TEST_F(GridCompilerTest, OkButtonChecksGridThenRepeatTimes) {
 TEST_F(GridCompilerTest, KeyValueTypedIntoInsertionColumnCompilesToTwoElements) {
   grid.SetCell(1, KeystrokeGrid::kKeyValueRow, "65");
 
-  ASSERT_TRUE(compiler.BtnOkClick(OkSender::BtnOk));
+  ASSERT_TRUE(compiler.Accept());
   ASSERT_EQ(state.KeyInfos.size(), 2u);
   EXPECT_EQ(state.KeyInfos[1].KeyValue, 65);
 }
@@ -294,11 +301,11 @@ TEST_F(GridCompilerTest, KeyValueTypedIntoInsertionColumnCompilesToTwoElements) 
 // playback stops last.
 TEST_F(GridCompilerTest, RunStateIsWrittenInOrder) {
   grid.AddKeystroke("A", "65");
-  controls.repeatTimes = "007";
+  grid.Document().SetRepeatText("007");
   StartOldRun();
   state.KeyInfos.resize(9);
 
-  ASSERT_TRUE(compiler.BtnOkClick(OkSender::BtnOk));
+  ASSERT_TRUE(compiler.Accept());
 
   // The run before has stopped by the time the counters show the new group.
   EXPECT_EQ(shell.runStates, (Log{"total 7: steps 3, total 7, current 0, stopped",
@@ -309,7 +316,7 @@ TEST_F(GridCompilerTest, RunStateIsWrittenInOrder) {
 // Playing advances a variable in the table; the next compile starts it over.
 TEST_F(GridCompilerTest, CompilingAgainRestartsVariablesAndCount) {
   grid.AddKeystroke("[Variable]", "100(-5)");
-  ASSERT_TRUE(compiler.BtnOkClick(OkSender::BtnOk));
+  ASSERT_TRUE(compiler.Accept());
   const TKeyInfos first = state.KeyInfos;
   FakeKeyboardOutput output;
   PlayGroup(output, state.KeyInfos);
@@ -317,7 +324,7 @@ TEST_F(GridCompilerTest, CompilingAgainRestartsVariablesAndCount) {
   state.CurrentTimes = 2;
   ASSERT_EQ(state.KeyInfos[1].VarValue, 90);
 
-  ASSERT_TRUE(compiler.BtnOkClick(OkSender::None));
+  StartGroupRun(state, grid.Document(), shell);
 
   ASSERT_EQ(state.KeyInfos.size(), first.size());
   for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(Fields(state.KeyInfos[i]), Fields(first[i]));
