@@ -262,10 +262,10 @@ TEST_F(DpiLayoutTest, EveryHotkeyOneCaptionStaysOnTheMainWindow) {
                                   PausedByUserCaption(false, "F10"),
                                   PausedByUserCaption(true, "F10")};
   for (const std::string& caption : captions) {
-    main.SetHotKeyAllCaption(caption);
+    main.ShowHotkey1Text(caption);
     EXPECT_LE(main.LblHotKeyAll.BoundsRect().right, main.ClientWidth() - main.Scale(6)) << caption;
   }
-  main.SetHotKeyAllCaption(PausedByUserCaption(true, "F11"));
+  main.ShowHotkey1Text(PausedByUserCaption(true, "F11"));
   main.Show();
   main.Repaint();
   wt::PumpMessages();
