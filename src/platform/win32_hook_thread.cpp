@@ -23,7 +23,8 @@ Win32HookThread::Win32HookThread(KeyboardProcedure keyboard, const char* failure
 }
 
 Win32HookThread::~Win32HookThread() {
-  // The thread's queue exists (the hook made it) and its loop reads it until WM_QUIT.
+  // The thread's queue exists (Run made it before the constructor returned) and its loop
+  // reads it until WM_QUIT.
   PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
   thread_.join();
 }
@@ -31,11 +32,14 @@ Win32HookThread::~Win32HookThread() {
 void Win32HookThread::Run(std::promise<bool>& installed) {
   tOwner = this;
   threadId_ = GetCurrentThreadId();
+  // A thread has a message queue only once it asks for a message; without one, the WM_QUIT
+  // that the destructor posts would be lost and the join would wait for ever.
+  MSG message;
+  PeekMessageA(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
   // A low-level hook is global without a DLL: the module only has to be the program's own.
   HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, GetModuleHandleA(nullptr), 0);
   installed.set_value(hook != nullptr);
   if (!hook) return;
-  MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
   UnhookWindowsHookEx(hook);
 }
