@@ -18,24 +18,44 @@ inline double Median(std::vector<double> figures) {
   return figures.size() % 2 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
 }
 
-inline void Report(const std::string& name, double ours, double reference,
-                   const std::string& unit) {
-  std::printf("RESULT\t%s\t%.3f\t%.3f\t%s\n", name.c_str(), ours, reference, unit.c_str());
+// ratio, when given, is the figure the goal is checked against (scripts/bench.sh), else
+// ours / reference.
+inline void Report(const std::string& name, double ours, double reference, const std::string& unit,
+                   double ratio = -1) {
+  if (ratio < 0) {
+    std::printf("RESULT\t%s\t%.3f\t%.3f\t%s\n", name.c_str(), ours, reference, unit.c_str());
+  } else {
+    std::printf("RESULT\t%s\t%.3f\t%.3f\t%s\t%.3f\n", name.c_str(), ours, reference, unit.c_str(),
+                ratio);
+  }
   std::fflush(stdout);
 }
 
-// Runs ours and reference in turn, ours first, pairs times, each returning its figure;
-// reports the medians.
+// Runs ours and reference in turn, pairs times, each returning its figure, and reports the
+// medians and the median of the pairs' ratios. The two of a pair run back to back, so a slow
+// spell of the shared machine weighs on both of them, and the ratio of each pair cancels it;
+// which of the two runs first alternates, so that neither always runs on the other's heels.
 template <typename Ours, typename Reference>
 void Interleave(const std::string& name, int pairs, const std::string& unit, Ours ours,
                 Reference reference) {
   std::vector<double> oursFigures;
   std::vector<double> referenceFigures;
+  std::vector<double> ratios;
   for (int i = 0; i < pairs; ++i) {
-    oursFigures.push_back(ours());
-    referenceFigures.push_back(reference());
+    double our = 0;
+    double their = 0;
+    if (i % 2 == 0) {
+      our = ours();
+      their = reference();
+    } else {
+      their = reference();
+      our = ours();
+    }
+    oursFigures.push_back(our);
+    referenceFigures.push_back(their);
+    ratios.push_back(their > 0 ? our / their : 0);
   }
-  Report(name, Median(oursFigures), Median(referenceFigures), unit);
+  Report(name, Median(oursFigures), Median(referenceFigures), unit, Median(ratios));
 }
 
 }  // namespace bench

@@ -2,7 +2,8 @@
 # Builds and runs the benchmarks and prints one line each: the name, our figure, the
 # reference figure measured in the same run, the ratio, the goal and "meets" or "short".
 # The same lines go to build/bench/results.txt.
-#   scripts/bench.sh          full sizes, at least 5 interleaved pairs each, goals checked
+#   scripts/bench.sh          full sizes, at least 5 interleaved pairs each (B3 playback, whose
+#                             figures spread the most, twice as many), goals checked
 #   scripts/bench.sh --quick  small sizes and few pairs, goals not checked: only proves that
 #                             every benchmark still builds and runs (for make test)
 # A benchmark that fails to run fails the script; a figure never does.
@@ -43,7 +44,7 @@ scripts/with_wine.sh "$arch" "build/wineprefix-$arch" sh -c "
   run() { wine $bench_exe \"\$@\" >>$wine_out 2>&1 </dev/null; }
   run startup '$(realpath "$tree/Strokewright.exe")' TFmMain \
     '$(realpath "$tree/bench/bare_window.exe")' StrokewrightBareWindow $pairs
-  run playback $steps $pairs
+  run playback $steps $((pairs * 2))
   run pauses $pairs
   run editing $steps $pairs
   run soak $soak_groups
@@ -81,7 +82,8 @@ results="$out/results.txt"
         "$name" "$ours" "$unit" "$reference" "$unit" - "$goal" "$verdict" "$note" "$growth"
       continue
     fi
-    ratio=$(awk -v a="$ours" -v b="$reference" 'BEGIN {printf "%.3f", (b > 0) ? a / b : 0}')
+    # Interleaved pairs report the median of their ratios, in the field after the unit.
+    ratio=${clean:-$(awk -v a="$ours" -v b="$reference" 'BEGIN {printf "%.3f", (b > 0) ? a / b : 0}')}
     goal=$(goal_of "$name")
     if [ $quick -eq 1 ]; then
       verdict=quick

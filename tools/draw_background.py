@@ -6,6 +6,7 @@
 The picture carries the title strip with the program's name and version, the minimise and
 close marks under the two hot spots at (216, 7) and (238, 7), 12 x 13 each, and a raised
 panel in the window colour with engraved frames around the places of the controls.
+The program carries it packed: tools/pack_picture.py background.bmp background.pic.
 """
 import sys
 

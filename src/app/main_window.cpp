@@ -115,7 +115,7 @@ void TFmMain::Layout() {
   Panel1.SetBounds(0, 0, kClientWidth, kClientHeight);
   SetClientSize(kClientWidth, kClientHeight);
   ImgBack.SetBounds(0, 0, kClientWidth, kClientHeight);
-  ImgBack.SetPicture(ui::Image::LoadBitmapResource("BACKGROUND"));
+  ImgBack.SetPicture(ui::Image::LoadPackedResource("BACKGROUND"));
 
   PlaceHotSpot(LblMin, 216, "Minimize");
   PlaceHotSpot(LblExit, 238, "Close");

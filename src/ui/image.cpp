@@ -1,8 +1,11 @@
 #include "ui/image.h"
 
+#include "base/packed_picture.h"
 #include "ui/memory_dc.h"
 #include "ui/selected_object.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace ui {
@@ -12,6 +15,33 @@ Image::Image(CustomControl& parent) : GraphicControl(parent) {}
 GdiBitmap Image::LoadBitmapResource(const char* name) {
   return GdiBitmap(static_cast<HBITMAP>(
       LoadImageA(GetModuleHandleA(nullptr), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+}
+
+GdiBitmap Image::LoadPackedResource(const char* name) {
+  const HMODULE module = GetModuleHandleA(nullptr);
+  const HRSRC found = FindResourceA(module, name, MAKEINTRESOURCEA(10));  // RT_RCDATA
+  const HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+  if (!loaded) return GdiBitmap();
+  const UnpackedPicture picture = UnpackPicture(static_cast<const uint8_t*>(LockResource(loaded)),
+                                                SizeofResource(module, found));
+  // Bottom-up rows, each padded to four bytes, as the bitmap resource had them.
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = picture.width;
+  info.bmiHeader.biHeight = picture.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  GdiBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap) return bitmap;
+  const size_t row = static_cast<size_t>(picture.width) * 3;
+  const size_t stride = (row + 3) / 4 * 4;
+  for (int y = 0; y < picture.height; ++y) {
+    std::copy_n(&picture.bgr[y * row], row,
+                static_cast<uint8_t*>(bits) + (picture.height - 1 - y) * stride);
+  }
+  return bitmap;
 }
 
 void Image::SetPicture(GdiBitmap picture) {

@@ -17,6 +17,9 @@ class Image : public GraphicControl {
 
   // A bitmap resource of the program file.
   static GdiBitmap LoadBitmapResource(const char* name);
+  // A picture of the program file in the packed format of base/packed_picture.h, as the
+  // 24-bit bitmap it was packed from.
+  static GdiBitmap LoadPackedResource(const char* name);
 
   void SetPicture(GdiBitmap picture);
   HBITMAP Picture() const { return picture_.Get(); }
