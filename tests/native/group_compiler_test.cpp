@@ -88,7 +88,8 @@ class GridCompilerTest : public ::testing::Test {
   // Writes the six cells of column col, growing the grid when needed.
   void SetColumn(int col, const Cells& cells) {
     if (col >= grid.ColCount()) grid.SetColCount(col + 1);
-    for (int row = 0; row < KeystrokeGrid::kRowCount; ++row) grid.SetCell(col, row, cells.at(row));
+    for (int row = 0; row < KeystrokeGrid::kRowCount; ++row)
+      grid.SetCell(col, row, row < static_cast<int>(cells.size()) ? cells[row] : "");
   }
 
   // A grid of one step column, then the insertion column.
