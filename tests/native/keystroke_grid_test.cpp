@@ -98,6 +98,26 @@ TEST_F(KeystrokeGridTest, AddInMiddleMovesLaterStepsWithTheirWidths) {
   EXPECT_EQ(grid.Row(), 4);
 }
 
+// New steps take the hold set for them, until it changes; the steps already there keep theirs.
+// SetHold widens a column as a pause does.
+TEST_F(KeystrokeGridTest, NewStepsTakeTheHoldSetForThem) {
+  grid.AddKeystroke("a", "65");
+  grid.SetNewStepHold("30");
+  grid.AddKeystroke("b", "66");
+  grid.AddKeystroke("[Text]", "t");
+  grid.SetNewStepHold("");
+  grid.AddKeystroke("c", "67");
+  std::vector<std::string> holds;
+  for (int col = 1; col < grid.ColCount(); ++col) holds.push_back(grid.Cell(col, kHoldRow));
+  EXPECT_EQ(holds, (std::vector<std::string>{"", "30", "30", "", ""}));
+
+  grid.SetHold(1, "1234567890");  // 5 pixels a character
+  EXPECT_EQ(grid.Cell(1, kHoldRow), "1234567890");
+  EXPECT_EQ(grid.ColWidth(1), 52);
+  grid.SetHold(1, "5");
+  EXPECT_EQ(grid.ColWidth(1), 52) << "never narrows";
+}
+
 TEST_F(KeystrokeGridTest, AddOverwritesTextTypedIntoTheInsertionColumn) {
   grid.SetCell(1, 5, "250");
   grid.AddKeystroke("a", "65");
