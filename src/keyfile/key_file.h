@@ -43,8 +43,9 @@ class KeyFileSource {
   virtual int32_t ColCount() const = 0;
   virtual int32_t ColWidth(int32_t col) const = 0;
   virtual std::string Cell(int32_t col, int32_t row) const = 0;
-  virtual std::string HoldCell(int32_t col) const = 0;
-  virtual uint32_t Options() const = 0;
+  // A source that knows no holds or options writes none.
+  virtual std::string HoldCell(int32_t /*col*/) const { return ""; }
+  virtual uint32_t Options() const { return 0; }
 };
 
 // What the reader sets, in the order of the calls: that the signature matched, the font, the

@@ -91,7 +91,7 @@ class FakeShell : public MessageBoxPort, public RunCounters {
 
 class GridCompilerTest : public ::testing::Test {
  protected:
-  // Writes the six cells of column col, growing the grid when needed.
+  // Writes the cells of column col (the rows not given empty), growing the grid when needed.
   void SetColumn(int col, const Cells& cells) {
     if (col >= grid.ColCount()) grid.SetColCount(col + 1);
     for (int row = 0; row < KeystrokeGrid::kRowCount; ++row)
