@@ -40,7 +40,10 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
   std::string RepeatText() const override { return state.repeatText; }
   int32_t ColCount() const override { return static_cast<int32_t>(state.widths.size()); }
   int32_t ColWidth(int32_t col) const override { return state.widths.at(col); }
-  std::string Cell(int32_t col, int32_t row) const override { return state.cells.at(col).at(row); }
+  // Row 6 is the hold, as in the group; the writer asks only for rows 0 to 5.
+  std::string Cell(int32_t col, int32_t row) const override {
+    return row == kHoldRow ? HoldCell(col) : state.cells.at(col).at(row);
+  }
   std::string HoldCell(int32_t col) const override {
     const auto i = static_cast<size_t>(col - 1);
     return i < state.extras.holds.size() ? state.extras.holds[i] : std::string();
