@@ -1,9 +1,10 @@
-// The benchmarks that run under Wine: start-up (B2), playback (B3), pauses (B4), editing
-// (B6), the soak (B7) and the recorder's keyboard hook (B8). The program's windows are made in this
-// process as start-up makes them; keys go to a window of another process. Every wait is a bounded
-// poll, and a figure that cannot be taken, or keys that never arrive, fail the run.
+// The benchmarks that run under Wine: start-up (B2), playback (B3), pauses (B4), holds (B10),
+// editing (B6), the soak (B7) and the recorder's keyboard hook (B8). The program's windows are made
+// in this process as start-up makes them; keys go to a window of another process. Every wait is a
+// bounded poll, and a figure that cannot be taken, or keys that never arrive, fail the run.
 //   wine_bench startup OURS_EXE OURS_CLASS REFERENCE_EXE REFERENCE_CLASS PAIRS
-//   wine_bench playback STEPS PAIRS | pauses PAIRS | editing STEPS PAIRS | soak GROUPS
+//   wine_bench playback STEPS PAIRS | pauses PAIRS | holds PAIRS | editing STEPS PAIRS
+//   wine_bench soak GROUPS
 //   wine_bench hook EVENTS PAIRS | watch STEPS PAIRS
 #include <windows.h>
 #include <mmsystem.h>
@@ -198,6 +199,27 @@ void Pauses(char** args) {
   bench::Interleave(
       "B4 pauses", std::stoi(args[0]), "s",
       [&] { return PlayOneGroup(state, windows.FmMain, group) / 1000; }, [] { return 1.0; });
+}
+
+// B10: 100 keys held 20 ms each into a window of another process, against the 2 s their holds
+// ask for.
+void Holds(char** args) {
+  RunState state;
+  wt::ProgramWindows windows(state);
+  Target target;
+  TKeyInfo held = KeyStep('A');
+  held.Hold = 20;
+  const TKeyInfos group = Group(std::vector<TKeyInfo>(100, held));
+  bench::Interleave(
+      "B10 holds", std::stoi(args[0]), "s",
+      [&] {
+        target.Focus();
+        target.Reset();
+        const double figure = PlayOneGroup(state, windows.FmMain, group) / 1000;
+        target.Settle();
+        return figure;
+      },
+      [] { return 2.0; });
 }
 
 // B6: the same edits on a grid of many steps and on a grid of ten, each with the repaint it
@@ -519,8 +541,8 @@ int main(int argc, char** argv) try {
   timeBeginPeriod(1);
   const std::string command = argc > 1 ? argv[1] : "";
   const std::vector<std::pair<std::string, int>> arities = {
-      {"startup", 5}, {"playback", 2}, {"pauses", 1}, {"editing", 2},
-      {"soak", 1},    {"hook", 2},     {"watch", 2}};
+      {"startup", 5}, {"playback", 2}, {"pauses", 1}, {"holds", 1},
+      {"editing", 2}, {"soak", 1},     {"hook", 2},   {"watch", 2}};
   for (const auto& [name, count] : arities) {
     if (command != name) continue;
     Require(argc == count + 2, "wrong number of arguments for " + name);
@@ -528,13 +550,15 @@ int main(int argc, char** argv) try {
     if (name == "startup") Startup(args);
     if (name == "playback") Playback(args);
     if (name == "pauses") Pauses(args);
+    if (name == "holds") Holds(args);
     if (name == "editing") Editing(args);
     if (name == "soak") Soak(args);
     if (name == "hook") Hook(args);
     if (name == "watch") Watch(args);
     return 0;
   }
-  throw std::runtime_error("usage: wine_bench startup|playback|pauses|editing|soak|hook|watch ...");
+  throw std::runtime_error(
+      "usage: wine_bench startup|playback|pauses|holds|editing|soak|hook|watch ...");
 } catch (const std::exception& error) {
   std::fprintf(stderr, "wine_bench: %s\n", error.what());
   return 1;

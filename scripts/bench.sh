@@ -46,6 +46,7 @@ scripts/with_wine.sh "$arch" "build/wineprefix-$arch" sh -c "
     '$(realpath "$tree/bench/bare_window.exe")' StrokewrightBareWindow $pairs
   run playback $steps $((pairs * 2))
   run pauses $pairs
+  run holds $pairs
   run editing $steps $pairs
   run soak $soak_groups
   run hook $hook_events $pairs
@@ -61,6 +62,7 @@ goal_of() {
     "B2 start-up") echo 1.2 ;;
     "B3 playback") echo 1.05 ;;
     "B4 pauses") echo 1.02 ;;
+    "B10 holds") echo 1.05 ;;
     "B3 watch on/off") echo 1.1 ;;
     "B9 stop") echo 1 ;;
     "B5 reading") echo 3 ;;

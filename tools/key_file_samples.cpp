@@ -1,5 +1,5 @@
 // Writes the starting corpus of the keystroke file fuzzer: a few valid files from the writer.
-//   src="src/keyfile/key_file.cpp src/platform/font_info.cpp"
+//   src="src/keyfile/key_file.cpp src/base/font_info.cpp"
 //   g++ -std=c++20 -Isrc tools/key_file_samples.cpp $src -o build/key_file_samples
 //   build/key_file_samples tests/fuzz/corpus/key_file_fuzz
 #include <array>
@@ -20,10 +20,13 @@ struct SampleGroup : KeyFileSource {
   std::string repeatText = "1";
   std::vector<int32_t> widths{86};
   std::vector<Column> cells{Column{}};
+  std::vector<std::string> holds{""};
+  uint32_t options = 0;
 
   SampleGroup& Step(int32_t width, const Column& column) {
     widths.push_back(width);
     cells.push_back(column);
+    holds.push_back("");
     return *this;
   }
   SampleGroup& InsertionColumn() { return Step(26, Column{}); }
@@ -33,6 +36,8 @@ struct SampleGroup : KeyFileSource {
   int32_t ColCount() const override { return static_cast<int32_t>(widths.size()); }
   int32_t ColWidth(int32_t col) const override { return widths[col]; }
   std::string Cell(int32_t col, int32_t row) const override { return cells[col][row]; }
+  std::string HoldCell(int32_t col) const override { return holds[col]; }
+  uint32_t Options() const override { return options; }
 };
 
 void WriteSample(const std::string& folder, const std::string& name, const SampleGroup& group) {
@@ -74,5 +79,15 @@ int main(int argc, char** argv) {
     many.Step(28, {std::string(1, key), std::to_string(key), "0", "0", "0", "10"});
   }
   WriteSample(folder, "twelve_keys.swq", many.InsertionColumn());
+
+  // A file with a trailer: holds on some steps and the keys sent as scan codes.
+  SampleGroup held;
+  held.Step(30, {"W", "87", "0", "0", "0", "0"})
+      .Step(30, {"Space", "32", "0", "1", "0", "20"})
+      .Step(30, {"[Text]", "go", "0", "0", "0", "0"})
+      .InsertionColumn();
+  held.holds = {"", "200", "0", "50", ""};
+  held.options = kKeyFileScanCodes;
+  WriteSample(folder, "held_keys_scan_codes.swq", held);
   return 0;
 }

@@ -68,6 +68,8 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
       sg(*this, grid_),
       PanelButton(*this),
       LabeledEditReTimes(PanelButton),
+      LabeledEditHold(PanelButton),
+      CheckScanCodes(PanelButton),
       PanelBtn(PanelButton),
       BtnOk(PanelBtn),
       BtnExit(PanelBtn),
@@ -104,6 +106,8 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
   SBtnRecord.OnClick = [this] { SBtnRecordClick(); };
   sg.OnColumnFont = [this](int col) -> const ui::Control& { return sgDrawCell(col); };
   LabeledEditReTimes.OnKeyPress = [this](char& key) { LabeledEditReTimesKeyPress(key); };
+  LabeledEditHold.OnKeyPress = [this](char& key) { LabeledEditReTimesKeyPress(key); };
+  CheckScanCodes.OnClick = [this] { CheckScanCodesClick(); };
   BtnOk.OnClick = [this] { BtnOkClick(); };
   BtnExit.OnClick = [this] { BtnExitClick(); };
 }
@@ -163,6 +167,16 @@ void TFmKey::LayoutButtonPanel() {
   LabeledEditReTimes.SetMaxLength(8);
   LabeledEditReTimes.SetText(grid_.Document().RepeatText());
 
+  LabeledEditHold.SetFont(MakeFont("MS Sans Serif", -11, FontInfo::kWindowText));
+  LabeledEditHold.SetBounds(318, 30, 48, 21);
+  LabeledEditHold.SetLabelCaption("&Hold for new keys(ms):");
+  LabeledEditHold.SetMaxLength(8);
+
+  CheckScanCodes.SetFont(MakeFont("MS Sans Serif", -11, FontInfo::kWindowText));
+  CheckScanCodes.SetBounds(80, 55, 180, 17);
+  CheckScanCodes.SetCaption("Send scan codes (games)");
+  CheckScanCodes.SetChecked(grid_.Document().SendScanCodes());
+
   PanelBtn.SetBevelOuter(ui::BevelCut::kNone);
   PanelBtn.SetSize(kButtonPanelWidth, PanelBtn.Height());
   PanelBtn.SetAlign(ui::Alignment::kRight);
@@ -198,6 +212,7 @@ void TFmKey::FormCreate() {
 }
 
 void TFmKey::AddKeystroke(const std::string& name, const std::string& value) {
+  grid_.SetNewStepHold(LabeledEditHold.Text());
   sg.ChangeModel([&] { grid_.AddKeystroke(name, value); });
 }
 
@@ -216,6 +231,7 @@ void TFmKey::StoreRepeatTimes() {
 void TFmKey::ShowGroup() {
   sg.ModelChanged();
   LabeledEditReTimes.SetText(grid_.Document().RepeatText());
+  CheckScanCodes.SetChecked(grid_.Document().SendScanCodes());
 }
 
 void TFmKey::FocusSteps() {
@@ -228,12 +244,13 @@ void TFmKey::FocusRepeatTimes() {
 
 bool TFmKey::PreTranslateMessage(MSG& message) {
   ApplicationEvents1Message(message);
-  // Alt and the label's underlined letter: the repeat-times field.
-  if (message.message == WM_SYSCHAR &&
-      LabeledEditReTimes.IsAccessKey(static_cast<char>(message.wParam))) {
-    LabeledEditReTimes.Focus();
-    LabeledEditReTimes.SelectAll();
-    return true;
+  // Alt and a label's underlined letter: its field.
+  for (ui::LabeledEdit* field : {&LabeledEditReTimes, &LabeledEditHold}) {
+    if (message.message == WM_SYSCHAR && field->IsAccessKey(static_cast<char>(message.wParam))) {
+      field->Focus();
+      field->SelectAll();
+      return true;
+    }
   }
   return ui::Form::PreTranslateMessage(message);
 }
@@ -324,6 +341,10 @@ const ui::Control& TFmKey::sgDrawCell(int col) const {
 
 void TFmKey::LabeledEditReTimesKeyPress(char& key) {
   if (key != '\b' && (key < '0' || key > '9')) key = 0;
+}
+
+void TFmKey::CheckScanCodesClick() {
+  grid_.Document().SetSendScanCodes(CheckScanCodes.Checked());
 }
 
 void TFmKey::BtnOkClick() {

@@ -1,5 +1,6 @@
 // The keystroke editor FmKey: the toolbar of commands over the keystroke grid sg, the grid
-// itself, and below it the repeat-times field with the Ok and Cancel buttons. It shows and
+// itself, and below it the repeat-times field, the hold that new steps take, the group's
+// scan-code box and the Ok and Cancel buttons. It shows and
 // edits the application's group document, which stays from one showing to the next; Cancel
 // undoes nothing. Ok compiles the group into the program's step table. Open and Save read
 // and write the group as a keystroke file through the application's KeyFileCommands, whose
@@ -22,6 +23,7 @@
 #include "playback/run_state.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
+#include "ui/check_box.h"
 #include "ui/error_box.h"
 #include "ui/font_dialog.h"
 #include "ui/form.h"
@@ -61,7 +63,7 @@ class TFmKey : public ui::Form, public EditorFocus {
   KeystrokeGrid& Grid() { return grid_; }
 
   // Inserts a step column of name and value in front of the current column, with the
-  // current state of Shift, Ctrl and Alt and a pause of "0".
+  // current state of Shift, Ctrl and Alt, a pause of "0" and the hold of LabeledEditHold.
   void AddKeystroke(const std::string& name, const std::string& value);
 
   // The text of LabeledEditReTimes, which goes into the group when the window closes, on Ok
@@ -107,6 +109,7 @@ class TFmKey : public ui::Form, public EditorFocus {
   // every other.
   const ui::Control& sgDrawCell(int col) const;
   void LabeledEditReTimesKeyPress(char& key);
+  void CheckScanCodesClick();
   void BtnOkClick();
   void BtnExitClick();
 
@@ -129,6 +132,10 @@ class TFmKey : public ui::Form, public EditorFocus {
   ui::StringGrid sg;
   ui::Panel PanelButton;
   ui::LabeledEdit LabeledEditReTimes;
+  // The hold that every step added from now on takes (the recorder's steps take their own).
+  ui::LabeledEdit LabeledEditHold;
+  // The group's keys as scan codes: "Send scan codes (games)".
+  ui::CheckBox CheckScanCodes;
   ui::Panel PanelBtn;
   ui::Button BtnOk;
   ui::Button BtnExit;

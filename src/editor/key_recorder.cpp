@@ -64,7 +64,9 @@ KeyRecorder::KeyRecorder(KeystrokeGrid& grid, KeyboardState& keyboard,
 void KeyRecorder::Start() {
   held_.reset();
   capsLock_ = (keyboard_.GetKeyState(win::VK_CAPITAL) & 1) != 0;
-  hasPrevious_ = false;
+  previous_.reset();
+  previousUp_.reset();
+  holding_.fill(std::nullopt);
 }
 
 bool KeyRecorder::Take(const HookedKey& key) {
@@ -72,19 +74,20 @@ bool KeyRecorder::Take(const HookedKey& key) {
   // The name is read with the keys held before this key-down, as the target reads it.
   const std::string name = records ? NameOf(key) : "";
   Track(key);
+  // A key-up, or a repeat's key-down, ends the hold of the step that pressed the key.
+  EndHold(key.vk, key.time);
   if (!records) return false;
   EndPreviousStep(key.time);
-  const std::string value = std::to_string(key.vk);
-  previousCol_ = grid_.Col();
-  grid_.AddKeystroke(name, value, StateText(key.shift), StateText(key.ctrl), StateText(key.alt));
+  StepAt step{grid_.Col(), name, std::to_string(key.vk), key.time};
+  grid_.AddKeystroke(name, step.value, StateText(key.shift), StateText(key.ctrl),
+                     StateText(key.alt));
   // In the middle of the grid the current cell stays on the new step; moving it behind the
   // step keeps the recorded keys in the order they were typed, as at the insertion column.
-  if (grid_.Col() == previousCol_) grid_.SetCurrentCell(previousCol_ + 1, grid_.Row());
-  hasPrevious_ = true;
-  previousTime_ = key.time;
-  previousCount_ = grid_.ColCount();
-  previousName_ = name;
-  previousValue_ = value;
+  if (grid_.Col() == step.col) grid_.SetCurrentCell(step.col + 1, grid_.Row());
+  recordedCount_ = grid_.ColCount();
+  holding_[key.vk] = step;
+  previous_ = std::move(step);
+  previousUp_.reset();
   return true;
 }
 
@@ -123,13 +126,23 @@ std::string KeyRecorder::NameOf(const HookedKey& key) {
   return typed.empty() ? std::to_string(key.vk) : typed;
 }
 
-// A grid that the user changed since the previous step (a step inserted or deleted, another
-// file opened) may hold that step elsewhere or not at all: it then keeps its pause.
+bool KeyRecorder::StillThere(const StepAt& step) const {
+  return grid_.ColCount() == recordedCount_ &&
+         grid_.Cell(step.col, KeystrokeGrid::kKeyNameRow) == step.name &&
+         grid_.Cell(step.col, KeystrokeGrid::kKeyValueRow) == step.value;
+}
+
+// The pause runs from the previous step's key-up; when the next key went down before that up,
+// there is none. The time stamps wrap around: the unsigned difference is the gap all the same.
 void KeyRecorder::EndPreviousStep(uint32_t time) {
-  if (!hasPrevious_ || grid_.ColCount() != previousCount_) return;
-  if (grid_.Cell(previousCol_, KeystrokeGrid::kKeyNameRow) != previousName_ ||
-      grid_.Cell(previousCol_, KeystrokeGrid::kKeyValueRow) != previousValue_)
-    return;
-  // The time stamps wrap around: the unsigned difference is the gap all the same.
-  grid_.SetPause(previousCol_, PauseText(time - previousTime_));
+  if (!previous_ || !StillThere(*previous_)) return;
+  grid_.SetPause(previous_->col, previousUp_ ? PauseText(time - *previousUp_) : "0");
+}
+
+void KeyRecorder::EndHold(uint8_t vk, uint32_t time) {
+  std::optional<StepAt>& step = holding_[vk];
+  if (!step) return;
+  if (previous_ && step->col == previous_->col) previousUp_ = time;
+  if (StillThere(*step)) grid_.SetHold(step->col, PauseText(time - step->down));
+  step.reset();
 }

@@ -5,13 +5,18 @@
 // as the system held Shift, Ctrl and Alt at that key-down (the hook reads them with the event:
 // a modifier's own key-up may never come, or its key-down came before the recording). Its name is
 // the Keystroke menu's name for the key, else the name the key would get when typed on the grid (in
-// the keyboard layout of the window that received it), else its decimal code. Its pause is the time
-// to the next recorded key-down, rounded to 10 ms and cut to 10 s; the last step keeps "0". Keys
+// the keyboard layout of the window that received it), else its decimal code. Its hold is the time
+// from its key-down to its key-up (or to the key's next repeat), and its pause the time from that
+// up to the next recorded key-down, none when the next key went down first; both rounded to
+// 10 ms and cut to 10 s. The last step keeps a pause of "0", a step whose key is still down at
+// the end no hold. Keys
 // typed into the program's own windows, keys that it injects itself and the bare keys that are its
 // hotkeys make no step.
 #pragma once
 
+#include <array>
 #include <bitset>
+#include <optional>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,18 +50,29 @@ class KeyRecorder {
   bool Records(const HookedKey& key) const;
   std::string NameOf(const HookedKey& key);
   void EndPreviousStep(uint32_t time);
+  void EndHold(uint8_t vk, uint32_t time);
+
+  // A recorded step, by its column and texts: the grid that the user changed since the last
+  // recorded step (a step inserted or deleted, another file opened) may hold it elsewhere or
+  // not at all, and then no figure is written into it.
+  struct StepAt {
+    int col = 0;
+    std::string name;
+    std::string value;
+    uint32_t down = 0;
+  };
+  bool StillThere(const StepAt& step) const;
 
   KeystrokeGrid& grid_;
   KeyboardState& keyboard_;
   std::function<bool(uint8_t)> isHotkey_;
   std::bitset<256> held_;
   bool capsLock_ = false;
-  // The step recorded last, to be given its pause by the next: its column, its texts and the
-  // column count behind it, by which a grid changed meanwhile is noticed.
-  bool hasPrevious_ = false;
-  uint32_t previousTime_ = 0;
-  int previousCol_ = 0;
-  int previousCount_ = 0;
-  std::string previousName_;
-  std::string previousValue_;
+  // The column count behind the step recorded last, by which a grid changed meanwhile is noticed.
+  int recordedCount_ = 0;
+  // The step recorded last, to be given its pause by the next, and the time its key went up.
+  std::optional<StepAt> previous_;
+  std::optional<uint32_t> previousUp_;
+  // The steps whose keys are down, by key, to be given their holds at the key-up.
+  std::array<std::optional<StepAt>, 256> holding_;
 };

@@ -44,7 +44,7 @@ void KeystrokeGrid::AddKeystroke(const std::string& name, const std::string& val
 void KeystrokeGrid::AddKeystroke(const std::string& name, const std::string& value,
                                  const std::string& shift, const std::string& ctrl,
                                  const std::string& alt) {
-  Cells step = {name, value, shift, ctrl, alt, "0"};
+  Cells step = {name, value, shift, ctrl, alt, "0", newStepHold_};
   const int width = std::min(WidestText(step) + 2, kMaxMeasuredWidth);
   // The step goes in front of the current column, which moves one to the right with its
   // width; at the insertion column that opens a new insertion column and the current cell
@@ -59,7 +59,15 @@ void KeystrokeGrid::AddKeystroke(const std::string& name, const std::string& val
 }
 
 void KeystrokeGrid::SetPause(int col, std::string pause) {
-  SetCell(col, kTimeRow, std::move(pause));
+  SetWidening(col, kTimeRow, std::move(pause));
+}
+
+void KeystrokeGrid::SetHold(int col, std::string hold) {
+  SetWidening(col, kHoldRow, std::move(hold));
+}
+
+void KeystrokeGrid::SetWidening(int col, int row, std::string text) {
+  SetCell(col, row, std::move(text));
   SetColWidth(col, std::max(ColWidth(col), std::min(WidestText(document_.ColumnCells(col)) + 2,
                                                     kMaxMeasuredWidth)));
 }

@@ -1,4 +1,4 @@
-// The editor's keystroke grid: a view over the group document that shows its columns as six
+// The editor's keystroke grid: a view over the group document that shows its columns as seven
 // rows of text cells, the fixed title column 0, one step column per step and the empty
 // insertion column last; it adds the current cell, measures the columns in the group's font
 // and holds the operations that change the group's shape as the editor's commands do.
@@ -62,7 +62,7 @@ class KeystrokeGrid : public GridModel {
   }
 
   // The current cell. Its column is never the title column: SetCurrentCell clamps the column
-  // to 1..ColCount() - 1 and the row to 0..5.
+  // to 1..ColCount() - 1 and the row to 0..6.
   int Col() const override { return col_; }
   int Row() const override { return row_; }
   void SetCurrentCell(int col, int row) override;
@@ -73,15 +73,23 @@ class KeystrokeGrid : public GridModel {
   const FontInfo& Font() const override { return document_.Font(); }
   void SetFont(const FontInfo& font) { document_.SetFont(font); }
 
-  // Inserts a step column of name, value, the states of Shift, Ctrl and Alt, and a pause of
-  // "0", in front of the current column. At the insertion column the step is appended, a new
-  // insertion column opens behind it and the current cell moves onto that; otherwise the
-  // current cell stays, now on the new step. The column is as wide as its widest text but at
-  // least the default width, plus 2, and at most 200.
+  // Inserts a step column of name, value, the states of Shift, Ctrl and Alt, a pause of "0"
+  // and the hold for new steps, in front of the current column. At the insertion column the step is
+  // appended, a new insertion column opens behind it and the current cell moves onto that;
+  // otherwise the current cell stays, now on the new step. The column is as wide as its widest text
+  // but at least the default width, plus 2, and at most 200.
   void AddKeystroke(const std::string& name, const std::string& value);
   // The same with the texts of the Shift, Ctrl and Alt cells given.
   void AddKeystroke(const std::string& name, const std::string& value, const std::string& shift,
                     const std::string& ctrl, const std::string& alt);
+
+  // The hold that AddKeystroke gives a new step: empty (no hold) until set. It belongs to the
+  // editing, not to the group: the file does not keep it.
+  const std::string& NewStepHold() const { return newStepHold_; }
+  void SetNewStepHold(std::string hold) { newStepHold_ = std::move(hold); }
+
+  // Writes the hold of the step in column col, and widens the column as SetPause does.
+  void SetHold(int col, std::string hold);
 
   // Writes the pause of the step in column col and widens the column as far as the texts of
   // an inserted step would have it; it never narrows.
@@ -107,11 +115,13 @@ class KeystrokeGrid : public GridModel {
   using Cells = GroupDocument::Cells;
 
   int WidestText(const Cells& cells) const;
+  void SetWidening(int col, int row, std::string text);
 
   std::unique_ptr<GroupDocument> ownDocument_;
   GroupDocument& document_;
   TextMeasure& measure_;
   KeyboardState& keyboard_;
+  std::string newStepHold_;
   int col_ = 1;
   int row_ = 0;
 };

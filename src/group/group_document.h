@@ -1,7 +1,7 @@
 // The group as the program's data: its columns of cells exactly as text, column 0 the title
 // column and the last the empty insertion column, each column's width, the font of the steps'
-// cells and the repeat text. The application owns one; the keystroke file reads and writes
-// it, the editor's grid shows and edits it, and compiling reads it.
+// cells, the repeat text and whether its keys go out as scan codes. The application owns one; the
+// keystroke file reads and writes it, the editor's grid shows and edits it, and compiling reads it.
 #pragma once
 
 #include <array>
@@ -49,6 +49,10 @@ class GroupDocument {
   const std::string& RepeatText() const { return repeatText_; }
   void SetRepeatText(std::string text) { repeatText_ = std::move(text); }
 
+  // Whether the group's keys go out as scan codes, for programs that read only those.
+  bool SendScanCodes() const { return sendScanCodes_; }
+  void SetSendScanCodes(bool on) { sendScanCodes_ = on; }
+
   // Told after SetColCount dropped columns, so that a view can keep its current cell on one.
   std::function<void()> OnColumnsCut;
 
@@ -60,6 +64,7 @@ class GroupDocument {
 
   FontInfo font_;
   std::string repeatText_ = "1";
+  bool sendScanCodes_ = false;
   // The widths, column by column, as the grid control reads them.
   std::vector<int> widths_;
   // Every column's cells in one block, in no particular order, and the columns' order over

@@ -1,4 +1,4 @@
-// The layout of a step as the group holds it: six text cells in a fixed row order, the
+// The layout of a step as the group holds it: seven text cells in a fixed row order, the
 // titles the editor shows beside them, and the kinds of step that a key-name cell makes.
 // The keystroke file, the editor's grid and compiling all take the rows from here.
 #pragma once
@@ -6,10 +6,12 @@
 #include <array>
 #include <string_view>
 
-enum StepRow { kKeyNameRow, kKeyValueRow, kShiftRow, kCtrlRow, kAltRow, kTimeRow };
-inline constexpr int kStepRowCount = 6;
+// The hold row is how long the step's keys stay down; empty or 0, they go down and up at once.
+enum StepRow { kKeyNameRow, kKeyValueRow, kShiftRow, kCtrlRow, kAltRow, kTimeRow, kHoldRow };
+inline constexpr int kStepRowCount = 7;
 inline constexpr std::array<const char*, kStepRowCount> kStepRowTitles = {
-    "Key Name", "Key Value", "Shift Key", "Ctrl Key", "Alt Key", "Time(millisecond)"};
+    "Key Name", "Key Value",         "Shift Key",        "Ctrl Key",
+    "Alt Key",  "Time(millisecond)", "Hold(millisecond)"};
 
 // A step presses a key (or none, and only pauses), pastes a text, or types a counter.
 enum class StepKind { kKey, kText, kVariable };

@@ -20,6 +20,8 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
   int32_t ColCount() const override { return group_.ColCount(); }
   int32_t ColWidth(int32_t col) const override { return group_.ColWidth(col); }
   std::string Cell(int32_t col, int32_t row) const override { return group_.Cell(col, row); }
+  std::string HoldCell(int32_t col) const override { return group_.Cell(col, kHoldRow); }
+  uint32_t Options() const override { return group_.SendScanCodes() ? kKeyFileScanCodes : 0; }
 
   void SignatureMatched() override {
     if (OnSignatureMatched) OnSignatureMatched();
@@ -30,6 +32,13 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
   void SetColWidth(int32_t col, int32_t width) override { group_.SetColWidth(col, width); }
   void SetCell(int32_t col, int32_t row, const std::string& text) override {
     group_.SetCell(col, row, text);
+  }
+  void SetExtras(const KeyFileExtras& extras) override {
+    for (int32_t col = 1; col < group_.ColCount(); ++col) {
+      const auto i = static_cast<size_t>(col - 1);
+      group_.SetCell(col, kHoldRow, i < extras.holds.size() ? extras.holds[i] : std::string());
+    }
+    group_.SetSendScanCodes((extras.options & kKeyFileScanCodes) != 0);
   }
 
   std::function<void()> OnSignatureMatched;

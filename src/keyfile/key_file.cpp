@@ -1,6 +1,7 @@
 #include "keyfile/key_file.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -25,6 +26,13 @@ constexpr uint8_t kStyleBits = 0x0F;  // bold, italic, underline, strike-out
 // The repeat field: a length byte and 8 characters.
 constexpr size_t kRepeatFieldSize = 9;
 constexpr size_t kMaxRepeatLength = 8;
+
+// The trailer: the magic, the version and the length of the body, then the body: the options
+// and the hold cells, a count and each cell as a length and its bytes. The body must be
+// exactly as long as the trailer says.
+constexpr std::string_view kTrailerMagic{"SWXTRA\r\n", 8};
+constexpr int32_t kTrailerVersion = 1;
+constexpr size_t kTrailerHeadSize = kTrailerMagic.size() + 4 + 4;
 
 // A column record is at least a width and six empty cells' lengths.
 constexpr uint64_t kMinRecordSize = 4 + kKeyFileRows * 4;
@@ -103,6 +111,57 @@ std::string ColumnRecord(const KeyFileSource& source, int32_t col) {
   return record;
 }
 
+bool NeedsTrailer(const KeyFileSource& source) {
+  if ((source.Options() & kKeyFileKnownOptions) != 0) return true;
+  for (int32_t col = 1; col < source.ColCount(); ++col) {
+    const std::string hold = source.HoldCell(col);
+    if (!hold.empty() && hold != "0") return true;
+  }
+  return false;
+}
+
+std::string Trailer(const KeyFileSource& source) {
+  std::string body;
+  AppendInt32(body, static_cast<int32_t>(source.Options() & kKeyFileKnownOptions));
+  const int32_t holds = std::max(source.ColCount() - 1, 0);
+  AppendInt32(body, holds);
+  for (int32_t col = 1; col <= holds; ++col) {
+    const std::string hold = source.HoldCell(col);
+    AppendInt32(body, static_cast<int32_t>(hold.size()));
+    body += hold;
+  }
+  std::string trailer(kTrailerMagic);
+  AppendInt32(trailer, kTrailerVersion);
+  AppendInt32(trailer, static_cast<int32_t>(body.size()));
+  return trailer + body;
+}
+
+// The body of a trailer of this version, for a group of holdCount steps; nullopt when it is
+// damaged in any way.
+std::optional<KeyFileExtras> ExtrasOfBody(std::string_view body, int32_t holdCount) {
+  size_t at = 0;
+  const auto int32 = [&]() -> std::optional<int32_t> {
+    if (body.size() - at < 4) return std::nullopt;
+    at += 4;
+    return Int32At(body, at - 4);
+  };
+  KeyFileExtras extras;
+  const auto options = int32();
+  const auto count = int32();
+  if (!options || !count || *count != holdCount) return std::nullopt;
+  extras.options = static_cast<uint32_t>(*options) & kKeyFileKnownOptions;
+  for (int32_t i = 0; i < holdCount; ++i) {
+    const auto length = int32();
+    if (!length || *length < 0 || static_cast<size_t>(*length) > body.size() - at) {
+      return std::nullopt;
+    }
+    extras.holds.emplace_back(body.substr(at, static_cast<size_t>(*length)));
+    at += static_cast<size_t>(*length);
+  }
+  if (at != body.size()) return std::nullopt;
+  return extras;
+}
+
 [[noreturn]] void ThrowReadError() {
   throw std::runtime_error("Stream read error");
 }
@@ -170,12 +229,29 @@ void ReadColumn(BlockReader& in, KeyFileTarget& target, int32_t col) {
   for (int32_t row = 0; row < kKeyFileRows; ++row) target.SetCell(col, row, ReadCell(in));
 }
 
+// The extras after the last column: the trailer's when it is whole and of this version, else
+// none. Never throws: whatever follows the columns cannot make the file unreadable.
+KeyFileExtras ReadExtras(BlockReader& in, int32_t holdCount) {
+  KeyFileExtras none;
+  none.holds.resize(static_cast<size_t>(holdCount));
+  if (in.Remaining() < kTrailerHeadSize) return none;
+  const std::string head = in.Bytes(kTrailerHeadSize);
+  if (std::string_view(head).substr(0, kTrailerMagic.size()) != kTrailerMagic) return none;
+  const int32_t version = Int32At(head, kTrailerMagic.size());
+  const int32_t length = Int32At(head, kTrailerMagic.size() + 4);
+  if (version != kTrailerVersion || length < 0 || static_cast<uint64_t>(length) > in.Remaining()) {
+    return none;
+  }
+  return ExtrasOfBody(in.Bytes(static_cast<size_t>(length)), holdCount).value_or(none);
+}
+
 }  // namespace
 
 void WriteKeyFile(ByteSink& out, const KeyFileSource& source, int pixelsPerInch) {
   out.Write(Header(source, pixelsPerInch));
   const int32_t count = source.ColCount();
   for (int32_t col = 1; col < count; ++col) out.Write(ColumnRecord(source, col));
+  if (NeedsTrailer(source)) out.Write(Trailer(source));
 }
 
 bool ReadKeyFile(ByteSource& source, KeyFileTarget& target, int pixelsPerInch) {
@@ -188,11 +264,16 @@ bool ReadKeyFile(ByteSource& source, KeyFileTarget& target, int pixelsPerInch) {
   const int32_t count = in.Int32();
   if (count < 2) {
     target.SetColCount(count);
+    // The one column the target then has is new: its hold stays empty, options may be set.
+    KeyFileExtras extras = ReadExtras(in, 0);
+    extras.holds.resize(1);
+    target.SetExtras(extras);
     return true;
   }
   // Checked before the grid grows, so a damaged count cannot make it take all memory.
   if (static_cast<uint64_t>(count - 1) * kMinRecordSize > in.Remaining()) ThrowReadError();
   target.SetColCount(count);
   for (int32_t col = 1; col < count; ++col) ReadColumn(in, target, col);
+  target.SetExtras(ReadExtras(in, count - 1));
   return true;
 }

@@ -1,5 +1,8 @@
 // The keystroke file: a group's font, repeat text and every column after the title column,
-// in a fixed little-endian layout behind a 21-byte signature. The writer reads the group
+// in a fixed little-endian layout behind a 21-byte signature, then, only when the group has
+// something the first layout cannot hold, a trailer: its hold cells and its options behind a
+// magic value and a version of their own. A reader that does not know the trailer stops
+// before it, as every reader ignores bytes after the last column. The writer reads the group
 // through KeyFileSource; the reader applies what it reads to a KeyFileTarget piece by piece,
 // so a file that ends early leaves what came before it applied (group_key_file.h joins both
 // to the group document).
@@ -7,14 +10,29 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "keyfile/byte_sink.h"
 #include "keyfile/byte_source.h"
 #include "base/font_info.h"
 #include "group/group_layout.h"
 
-// Every column has this many cells, rows 0 to 5.
-inline constexpr int32_t kKeyFileRows = kStepRowCount;
+// Every column record has this many cells, rows 0 to 5; the hold row is in the trailer.
+inline constexpr int32_t kKeyFileRows = 6;
+static_assert(kHoldRow == kKeyFileRows, "the trailer holds the rows after the column records");
+
+// The group's options in the trailer, one bit each.
+inline constexpr uint32_t kKeyFileScanCodes = 1;
+inline constexpr uint32_t kKeyFileKnownOptions = kKeyFileScanCodes;
+
+// What the trailer adds to a group: the hold cell of columns 1 to the last, in order, and the
+// options. Read from a file without a trailer (or with one that is ignored): every hold cell
+// empty and no option.
+struct KeyFileExtras {
+  std::vector<std::string> holds;
+  uint32_t options = 0;
+  bool operator==(const KeyFileExtras&) const = default;
+};
 
 // What the writer stores: the grid font, the repeat text, and columns 1 to ColCount() - 1.
 class KeyFileSource {
@@ -25,11 +43,14 @@ class KeyFileSource {
   virtual int32_t ColCount() const = 0;
   virtual int32_t ColWidth(int32_t col) const = 0;
   virtual std::string Cell(int32_t col, int32_t row) const = 0;
+  // A source that knows no holds or options writes none.
+  virtual std::string HoldCell(int32_t /*col*/) const { return ""; }
+  virtual uint32_t Options() const { return 0; }
 };
 
 // What the reader sets, in the order of the calls: that the signature matched, the font, the
 // repeat text, the column count (at least 2), then for each column from 1 its width and its
-// cells in row order.
+// cells in row order, and last, once every column was read, the extras.
 class KeyFileTarget {
  public:
   virtual ~KeyFileTarget() = default;
@@ -43,15 +64,20 @@ class KeyFileTarget {
   virtual void SetColCount(int32_t count) = 0;
   virtual void SetColWidth(int32_t col, int32_t width) = 0;
   virtual void SetCell(int32_t col, int32_t row, const std::string& text) = 0;
+  // One hold cell for each column from 1 of the grid the count made.
+  virtual void SetExtras(const KeyFileExtras& extras) = 0;
 };
 
-// Writes the whole file. The font's point size is taken at the screen's pixels per inch.
+// Writes the whole file: with a trailer only when a hold cell is neither empty nor "0" or an
+// option is on, so that every other group gives the file of the first layout byte for byte.
+// The font's point size is taken at the screen's pixels per inch.
 void WriteKeyFile(ByteSink& out, const KeyFileSource& source, int pixelsPerInch);
 
 // Reads a file into target; returns whether its signature matched. A signature that differs
 // changes nothing and gives false. Once it matched, target hears so before anything else is
 // read; a file that ends early or holds a length or count its remaining bytes cannot hold
 // throws std::runtime_error "Stream read error", with what was applied until then left
-// applied. The font's height comes from its stored point size at the screen's pixels per
-// inch.
+// applied. A trailer that is damaged or of another version is ignored as a whole, as any
+// bytes after the last column; it never makes a read error. The font's height comes from its stored
+// point size at the screen's pixels per inch.
 bool ReadKeyFile(ByteSource& in, KeyFileTarget& target, int pixelsPerInch);

@@ -11,7 +11,8 @@ class KeyboardOutput {
   virtual ~KeyboardOutput() = default;
 
   // Injects exactly one keyboard event for vk with the given KEYEVENTF_* flags; the scan code
-  // is the low byte of the layout's mapping of vk.
+  // is the low byte of the layout's mapping of vk. With KEYEVENTF_SCANCODE the event carries
+  // the scan code alone, for programs that read only scan codes.
   virtual void Inject(uint8_t vk, uint8_t flags) = 0;
 
   // The current layout's answer for a character: virtual-key code in the low byte, and in the

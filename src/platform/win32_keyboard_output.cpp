@@ -3,9 +3,35 @@
 #include "platform/hooked_key.h"
 #include "platform/waiting.h"
 
+namespace {
+
+// The keypad's digits and decimal point have the same keys on every keyboard, whatever Num
+// Lock makes of them; a layout may map their virtual keys to no scan code at all.
+BYTE KeypadScanCode(uint8_t vk) {
+  static constexpr BYTE kDigits[] = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49};
+  if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return kDigits[vk - VK_NUMPAD0];
+  return vk == VK_DECIMAL ? 0x53 : 0;
+}
+
+}  // namespace
+
 void Win32KeyboardOutput::Inject(uint8_t vk, uint8_t flags) {
-  const BYTE scan = static_cast<BYTE>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC) & 0xFF);
-  keybd_event(vk, scan, flags, kOwnKeystrokeMark);
+  BYTE scan = static_cast<BYTE>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC) & 0xFF);
+  if ((flags & KEYEVENTF_SCANCODE) == 0) {
+    keybd_event(vk, scan, flags, kOwnKeystrokeMark);
+    return;
+  }
+  // A key sent by its scan code alone must have one.
+  if (scan == 0) scan = KeypadScanCode(vk);
+  // The scan code identifies the key, as it does for a real keyboard: Windows ignores wVk
+  // then and finds the key from the scan code. Wine (8) does not, and takes the key from wVk.
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = vk;
+  input.ki.wScan = scan;
+  input.ki.dwFlags = flags;
+  input.ki.dwExtraInfo = kOwnKeystrokeMark;
+  SendInput(1, &input, sizeof(input));
 }
 
 int16_t Win32KeyboardOutput::KeyScan(char ch) {

@@ -1,6 +1,6 @@
-// Keystroke output through the real system: keybd_event, the layout's VkKeyScanA, the
-// clipboard with delayed rendering, and pauses that keep serving the messages other programs
-// send to this thread's windows.
+// Keystroke output through the real system: keybd_event (SendInput for scan codes), the layout's
+// VkKeyScanA, the clipboard with delayed rendering, and pauses that keep serving the messages other
+// programs send to this thread's windows.
 #pragma once
 
 #include <windows.h>

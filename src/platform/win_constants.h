@@ -45,6 +45,7 @@ inline constexpr uint8_t VK_LAUNCH_APP2 = 0xB7;
 
 inline constexpr uint8_t KEYEVENTF_EXTENDEDKEY = 0x0001;
 inline constexpr uint8_t KEYEVENTF_KEYUP = 0x0002;
+inline constexpr uint8_t KEYEVENTF_SCANCODE = 0x0008;
 
 inline constexpr uint32_t WM_USER = 0x0400;
 inline constexpr uint32_t WM_HOTKEY = 0x0312;

@@ -40,6 +40,7 @@ TKeyInfo CompileColumn(const GroupDocument::Cells& cells) {
   info.CtrlKey = cells[kCtrlRow] == "1";
   info.AltKey = cells[kAltRow] == "1";
   info.Time = Int32OfText(cells[kTimeRow], 0);
+  info.Hold = Int32OfText(cells[kHoldRow], 0);
   if (info.Kind == StepKind::kText) info.Text = cells[kKeyValueRow];
   if (info.Kind == StepKind::kVariable) {
     ReadVarSpec(cells[kKeyValueRow], info);
@@ -60,7 +61,7 @@ TKeyInfos CompileGroup(const GroupDocument& group) {
 }
 
 void StartGroupRun(RunState& state, const GroupDocument& group, RunCounters& counters) {
-  BeginRun(state, CompileGroup(group), Int32OfText(group.RepeatText(), 0));
+  BeginRun(state, CompileGroup(group), Int32OfText(group.RepeatText(), 0), group.SendScanCodes());
   counters.ShowTotal(std::to_string(state.TotalTimes));
   counters.ShowPlayed("0");
 }

@@ -48,88 +48,131 @@ constexpr int kShiftBit = 0x100;
 constexpr int kCtrlBit = 0x200;
 constexpr int kAltBit = 0x400;
 
-void Tap(KeyboardOutput& out, uint8_t vk) {
-  SendKey(out, vk, 0);
-  SendKey(out, vk, KEYEVENTF_KEYUP);
-}
+// One playing of a group: where its keys go, how, and whether the watch has stopped it.
+class GroupPlayer {
+ public:
+  GroupPlayer(KeyboardOutput& out, PlaybackWatch& watch, bool scanCodes)
+      : out_(out), watch_(watch), mode_(scanCodes ? KEYEVENTF_SCANCODE : 0) {}
 
-void TypeChar(KeyboardOutput& out, char ch) {
-  const int16_t scan = out.KeyScan(ch);
-  if (scan == -1) return;  // no key types this character on the current layout
-  const bool shift = (scan & kShiftBit) != 0;
-  const bool ctrl = (scan & kCtrlBit) != 0;
-  const bool alt = (scan & kAltBit) != 0;
-  if (shift) SendKey(out, VK_SHIFT, 0);
-  if (ctrl) SendKey(out, VK_CONTROL, 0);
-  if (alt) SendKey(out, VK_MENU, 0);
-  Tap(out, static_cast<uint8_t>(scan & 0xFF));
-  if (alt) SendKey(out, VK_MENU, KEYEVENTF_KEYUP);
-  if (ctrl) SendKey(out, VK_CONTROL, KEYEVENTF_KEYUP);
-  if (shift) SendKey(out, VK_SHIFT, KEYEVENTF_KEYUP);
-}
+  StopCause Cause() const { return cause_; }
 
-void PasteText(KeyboardOutput& out, const std::string& text) {
-  out.SetClipboardText(text);
-  SendKey(out, VK_CONTROL, 0);
-  Tap(out, kVkV);
-  SendKey(out, VK_CONTROL, KEYEVENTF_KEYUP);
-}
+  // Asks the watch once; a cause, once given, stays.
+  bool Stopped() {
+    if (cause_ == StopCause::kNone) cause_ = watch_.Cause();
+    return cause_ != StopCause::kNone;
+  }
 
-void PlayVariable(KeyboardOutput& out, TKeyInfo& step) {
-  TypeNumber(out, step.VarValue);
-  // The counter wraps in two's complement; unsigned arithmetic makes that well defined.
-  step.VarValue = static_cast<int64_t>(static_cast<uint64_t>(step.VarValue) +
-                                       static_cast<uint64_t>(static_cast<int64_t>(step.VarStep)));
-}
+  // A pause of ms (none when not positive), cut short by a cause.
+  void Pause(int32_t ms) {
+    if (cause_ != StopCause::kNone) return;
+    out_.Sleep(ms > 0 ? static_cast<uint32_t>(ms) : 0, stopped_);
+  }
 
-void PlayKey(KeyboardOutput& out, const TKeyInfo& step) {
-  if (step.KeyValue == 0) return;
-  if (step.CtrlKey) SendKey(out, VK_CONTROL, 0);
-  if (step.ShiftKey) SendKey(out, VK_SHIFT, 0);
-  if (step.AltKey) SendKey(out, VK_MENU, 0);
-  Tap(out, step.KeyValue);
-  if (step.AltKey) SendKey(out, VK_MENU, KEYEVENTF_KEYUP);
-  if (step.ShiftKey) SendKey(out, VK_SHIFT, KEYEVENTF_KEYUP);
-  if (step.CtrlKey) SendKey(out, VK_CONTROL, KEYEVENTF_KEYUP);
-}
+  void PlayStep(TKeyInfo& step) {
+    switch (step.Kind) {
+      case StepKind::kText:
+        PasteText(step.Text, step.Hold);
+        break;
+      case StepKind::kVariable:
+        PlayVariable(step);
+        break;
+      case StepKind::kKey:
+        PlayKey(step);
+        break;
+    }
+  }
+
+  void TypeNumber(int64_t value, int32_t hold) {
+    for (char ch : std::to_string(value)) {
+      TypeChar(ch, hold);
+      if (cause_ != StopCause::kNone) return;
+    }
+  }
+
+ private:
+  void Down(uint8_t vk) { SendKey(out_, vk, mode_); }
+  void Up(uint8_t vk) { SendKey(out_, vk, mode_ | KEYEVENTF_KEYUP); }
+
+  // The key down, the hold (nothing when not positive), the key up: the up comes also when
+  // a cause cut the hold short.
+  void Press(uint8_t vk, int32_t hold) {
+    Down(vk);
+    if (hold > 0) out_.Sleep(static_cast<uint32_t>(hold), stopped_);
+    Up(vk);
+  }
+
+  void TypeChar(char ch, int32_t hold) {
+    const int16_t scan = out_.KeyScan(ch);
+    if (scan == -1) return;  // no key types this character on the current layout
+    const bool shift = (scan & kShiftBit) != 0;
+    const bool ctrl = (scan & kCtrlBit) != 0;
+    const bool alt = (scan & kAltBit) != 0;
+    if (shift) Down(VK_SHIFT);
+    if (ctrl) Down(VK_CONTROL);
+    if (alt) Down(VK_MENU);
+    Press(static_cast<uint8_t>(scan & 0xFF), hold);
+    if (alt) Up(VK_MENU);
+    if (ctrl) Up(VK_CONTROL);
+    if (shift) Up(VK_SHIFT);
+  }
+
+  void PasteText(const std::string& text, int32_t hold) {
+    out_.SetClipboardText(text);
+    Down(VK_CONTROL);
+    Press(kVkV, hold);
+    Up(VK_CONTROL);
+  }
+
+  void PlayVariable(TKeyInfo& step) {
+    TypeNumber(step.VarValue, step.Hold);
+    // The counter wraps in two's complement; unsigned arithmetic makes that well defined.
+    step.VarValue = static_cast<int64_t>(static_cast<uint64_t>(step.VarValue) +
+                                         static_cast<uint64_t>(static_cast<int64_t>(step.VarStep)));
+  }
+
+  void PlayKey(const TKeyInfo& step) {
+    if (step.KeyValue == 0) return;
+    if (step.CtrlKey) Down(VK_CONTROL);
+    if (step.ShiftKey) Down(VK_SHIFT);
+    if (step.AltKey) Down(VK_MENU);
+    Press(step.KeyValue, step.Hold);
+    if (step.AltKey) Up(VK_MENU);
+    if (step.ShiftKey) Up(VK_SHIFT);
+    if (step.CtrlKey) Up(VK_CONTROL);
+  }
+
+  KeyboardOutput& out_;
+  PlaybackWatch& watch_;
+  const uint8_t mode_;
+  StopCause cause_ = StopCause::kNone;
+  const std::function<bool()> stopped_ = [this] { return Stopped(); };
+};
 
 }  // namespace
 
 void TypeNumber(KeyboardOutput& out, int64_t value) {
-  for (char ch : std::to_string(value)) TypeChar(out, ch);
+  NoWatch none;
+  GroupPlayer(out, none, false).TypeNumber(value, 0);
 }
 
-StopCause PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos, PlaybackWatch& watch) {
-  StopCause cause = StopCause::kNone;
-  const std::function<bool()> stopped = [&] {
-    cause = watch.Cause();
-    return cause != StopCause::kNone;
-  };
+StopCause PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos, PlaybackWatch& watch,
+                    bool scanCodes) {
+  GroupPlayer player(out, watch, scanCodes);
   const int last = static_cast<int>(keyInfos.size()) - 1;
   for (int i = 1; i <= last; ++i) {
     // The first step always plays: a group that counts has typed something. A cause that came
-    // before it is seen inside its pause.
-    if (i > 1 && stopped()) return cause;
+    // before it is seen inside its hold or pause.
+    if (i > 1 && player.Stopped()) return player.Cause();
     TKeyInfo& step = keyInfos[i];
-    switch (step.Kind) {
-      case StepKind::kText:
-        PasteText(out, step.Text);
-        break;
-      case StepKind::kVariable:
-        PlayVariable(out, step);
-        break;
-      case StepKind::kKey:
-        PlayKey(out, step);
-        break;
-    }
+    player.PlayStep(step);
     // A negative pause would be a near-endless Sleep once converted; it pauses nothing.
-    out.Sleep(step.Time > 0 ? static_cast<uint32_t>(step.Time) : 0, stopped);
-    if (cause != StopCause::kNone) return cause;
+    player.Pause(step.Time);
+    if (player.Cause() != StopCause::kNone) return player.Cause();
   }
   return StopCause::kNone;
 }
 
-void PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos) {
+void PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos, bool scanCodes) {
   NoWatch none;
-  PlayGroup(out, keyInfos, none);
+  PlayGroup(out, keyInfos, none, scanCodes);
 }

@@ -14,6 +14,7 @@
 bool IsExtendedKey(uint8_t vk);
 
 // One press (flags 0) or release (KEYEVENTF_KEYUP) of vk; extended keys get their flag.
+// flags may carry KEYEVENTF_SCANCODE, which the event then keeps.
 void SendKey(KeyboardOutput& out, uint8_t vk, uint8_t flags);
 
 // Types the decimal text of value, each character as a press and a release of its key,
@@ -22,9 +23,14 @@ void SendKey(KeyboardOutput& out, uint8_t vk, uint8_t flags);
 void TypeNumber(KeyboardOutput& out, int64_t value);
 
 // Plays elements 1 to the last of keyInfos once and advances its variable steps in place.
-// Throws the clipboard's error, which ends the group at once. watch is asked inside each
-// pause and before each step but the first; the group ends there, every key it pressed released, at
-// the first cause, which is returned (kNone: the group played to its end).
-StopCause PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos, PlaybackWatch& watch);
+// A step's hold keeps its key down that long between the step's modifiers going down and
+// coming up: a key step's key, each digit of a variable step, the V of a text step's Ctrl+V.
+// scanCodes sends every key as its scan code. Throws the clipboard's error, which ends the
+// group at once. watch is asked inside each hold and pause and before each step but the first;
+// the group ends there at the first cause, which is returned (kNone: the group played to its
+// end). A cause inside a hold first releases the held key, then its modifiers: no key the
+// group pressed is left down.
+StopCause PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos, PlaybackWatch& watch,
+                    bool scanCodes = false);
 // The same with nothing that stops the group.
-void PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos);
+void PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos, bool scanCodes = false);

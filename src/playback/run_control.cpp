@@ -79,7 +79,7 @@ StopCause RunControl::PlayWatched() {
   };
   watch_.Begin(key(state_.HotKeyVkAll), key(state_.HotKeyVkOne));
   const WatchScope scope{watch_};
-  return PlayGroup(output_, state_.KeyInfos, watch_);
+  return PlayGroup(output_, state_.KeyInfos, watch_, state_.ScanCodes);
 }
 
 // A group stopped by hotkey 1 pauses the run as the press would between groups; one that the

@@ -12,7 +12,8 @@
 
 // One compiled step, played as its Kind says: a key step presses KeyValue (0: no key, the
 // step only pauses), a text step pastes Text, a variable step types VarValue. KeyName is the
-// upper-cased key-name cell that the kind was read from.
+// upper-cased key-name cell that the kind was read from. Hold is how long the step's keys stay
+// down (0: down and up at once).
 struct TKeyInfo {
   std::string KeyName;
   uint8_t KeyValue = 0;
@@ -23,6 +24,7 @@ struct TKeyInfo {
   bool CtrlKey = false;
   bool AltKey = false;
   int32_t Time = 0;
+  int32_t Hold = 0;
   StepKind Kind = StepKind::kKey;
 };
 
@@ -31,6 +33,7 @@ using TKeyInfos = std::vector<TKeyInfo>;
 
 struct RunState {
   TKeyInfos KeyInfos;
+  bool ScanCodes = false;    // the group's keys go out as scan codes
   int32_t TotalTimes = 0;    // groups one run plays
   int32_t CurrentTimes = 0;  // group requests handled in this run, the ending one included
   bool PlayAll = false;      // continuous playback: each handled request posts the next
@@ -55,8 +58,10 @@ struct RunState {
 
 // A new group is the whole step table and the total of a new run: nothing is counted or
 // playing yet, and requests of the earlier run are left to fall through.
-inline void BeginRun(RunState& state, TKeyInfos keyInfos, int32_t totalTimes) {
+inline void BeginRun(RunState& state, TKeyInfos keyInfos, int32_t totalTimes,
+                     bool scanCodes = false) {
   state.KeyInfos = std::move(keyInfos);
+  state.ScanCodes = scanCodes;
   state.TotalTimes = totalTimes;
   state.CurrentTimes = 0;
   state.PlayAll = false;

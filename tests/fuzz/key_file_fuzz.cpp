@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the keystroke file reader. Beyond the sanitizers it checks that
 // the only failure is "Stream read error", that the grid never holds more than the file
-// could, and that a file read whole saves and reads back to the same grid.
+// could, that a file read whole has one hold cell for each step column (from its trailer or
+// empty), and that it saves and reads back to the same grid, holds and options included.
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -53,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(CellBytes(grid) <= cellBytesBefore + size);
   Check(grid.state.widths.size() <= 2 + size / kMinRecordSize);
   if (!whole || !loaded) return 0;
+  Check(grid.state.extras.holds.size() + 1 == grid.state.widths.size());
+  Check((grid.state.extras.options & ~kKeyFileKnownOptions) == 0);
 
   StringByteSink saved;
   WriteKeyFile(saved, grid, kPixelsPerInch);

@@ -22,7 +22,7 @@ using Cells = std::vector<std::string>;
 
 auto Fields(const TKeyInfo& info) {
   return std::tie(info.Kind, info.KeyName, info.KeyValue, info.Text, info.VarValue, info.VarStep,
-                  info.ShiftKey, info.CtrlKey, info.AltKey, info.Time);
+                  info.ShiftKey, info.CtrlKey, info.AltKey, info.Time, info.Hold);
 }
 
 TKeyInfo Step(std::string name, uint8_t value, int32_t time = 0) {
@@ -30,6 +30,12 @@ TKeyInfo Step(std::string name, uint8_t value, int32_t time = 0) {
   info.KeyName = std::move(name);
   info.KeyValue = value;
   info.Time = time;
+  return info;
+}
+
+TKeyInfo HeldStep(int32_t hold) {
+  TKeyInfo info = Step("A", 65);
+  info.Hold = hold;
   return info;
 }
 
@@ -85,10 +91,11 @@ class FakeShell : public MessageBoxPort, public RunCounters {
 
 class GridCompilerTest : public ::testing::Test {
  protected:
-  // Writes the six cells of column col, growing the grid when needed.
+  // Writes the cells of column col (the rows not given empty), growing the grid when needed.
   void SetColumn(int col, const Cells& cells) {
     if (col >= grid.ColCount()) grid.SetColCount(col + 1);
-    for (int row = 0; row < KeystrokeGrid::kRowCount; ++row) grid.SetCell(col, row, cells.at(row));
+    for (int row = 0; row < KeystrokeGrid::kRowCount; ++row)
+      grid.SetCell(col, row, row < static_cast<int>(cells.size()) ? cells[row] : "");
   }
 
   // A grid of one step column, then the insertion column.
@@ -142,6 +149,11 @@ TEST_F(GridCompilerTest, ColumnBecomesStep) {
       {{"A", "65", "0", "0", "0", "2147483647"}, Step("A", 65, 2147483647)},
       {{"A", "65", "0", "0", "0", "2147483648"}, Step("A", 65, 0)},
       {{"A", "65", "0", "0", "0", "10ms"}, Step("A", 65, 0)},
+      // Holds: the integer-text rule, as pauses.
+      {{"A", "65", "0", "0", "0", "0", "200"}, HeldStep(200)},
+      {{"A", "65", "0", "0", "0", "0", "$14"}, HeldStep(20)},
+      {{"A", "65", "0", "0", "0", "0", "-3"}, HeldStep(-3)},
+      {{"A", "65", "0", "0", "0", "0", "long"}, HeldStep(0)},
       // Modifiers: pressed only for the one-character text "1".
       {{"A", "65", "1", "0", "0", "0"}, Modifiers(true, false, false)},
       {{"A", "65", "0", "1", "0", "0"}, Modifiers(false, true, false)},
@@ -330,6 +342,16 @@ TEST_F(GridCompilerTest, CompilingAgainRestartsVariablesAndCount) {
   for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(Fields(state.KeyInfos[i]), Fields(first[i]));
   EXPECT_EQ(state.KeyInfos[1].VarValue, 100);
   EXPECT_EQ(state.CurrentTimes, 0);
+}
+
+// The group's scan-code box goes with each run it starts.
+TEST_F(GridCompilerTest, EachRunTakesTheGroupsScanCodeBox) {
+  grid.AddKeystroke("A", "65");
+  for (const bool on : {true, false}) {
+    grid.Document().SetSendScanCodes(on);
+    ASSERT_TRUE(compiler.Accept());
+    EXPECT_EQ(state.ScanCodes, on);
+  }
 }
 
 }  // namespace

@@ -112,6 +112,29 @@ TEST(GroupKeyFileTest, SaveThenOpenReproducesTheGrid) {
   }
 }
 
+// The holds and the scan-code box travel in the trailer; a file without one clears both in
+// the group it is opened into.
+TEST(GroupKeyFileTest, HoldsAndScanCodesComeBackAndAPlainFileClearsThem) {
+  Editor saved;
+  ComposeSample(saved);
+  const std::string plain = saved.Save();
+  saved.grid.SetCell(1, kHoldRow, "120");
+  saved.grid.SetCell(3, kHoldRow, "x");
+  saved.grid.Document().SetSendScanCodes(true);
+  const std::string held = saved.Save();
+  ASSERT_NE(held, plain);
+
+  Editor opened;
+  ASSERT_EQ(opened.Open(held), "");
+  EXPECT_EQ(opened.AllCells(), saved.AllCells());
+  EXPECT_TRUE(opened.grid.Document().SendScanCodes());
+
+  ASSERT_EQ(opened.Open(plain), "");
+  for (int col = 1; col < opened.grid.ColCount(); ++col)
+    EXPECT_EQ(opened.grid.Cell(col, kHoldRow), "") << col;
+  EXPECT_FALSE(opened.grid.Document().SendScanCodes());
+}
+
 // A stored count that leaves no room for the insertion column opens as a grid without
 // steps: its insertion column empty and as wide as a column the grid opens itself.
 TEST(GroupKeyFileTest, CountBelowTwoOpensEmptyGrid) {

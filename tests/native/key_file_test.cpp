@@ -158,6 +158,7 @@ TEST(KeyFileReadTest, AppliesTheFileInItsOrder) {
     for (int row = 0; row < 6; ++row)
       expected.push_back("cell " + std::to_string(col) + "," + std::to_string(row));
   }
+  expected.push_back("extras 4");
   EXPECT_EQ(opened.log, expected);
 }
 
@@ -328,6 +329,7 @@ TEST(KeyFileReadTest, CountBelowTwoGivesAnEmptyGrid) {
     expected.widths = {86, 26};
     expected.cells.resize(2);
     expected.cells[1] = Column{};
+    expected.extras = {{""}, 0};
     EXPECT_EQ(opened.state, expected);
   }
 }
@@ -350,6 +352,122 @@ TEST(KeyFileReadTest, StyleKeepsOnlyItsFourBits) {
   bool loaded = false;
   EXPECT_EQ(Open(bytes, opened, loaded), "");
   EXPECT_EQ(opened.state.font.style, FontInfo::kBold | FontInfo::kUnderline);
+}
+
+// A group with holds and the scan-code option, and the same group as a file of the first
+// layout: what the trailer tests cut and damage.
+FakeKeyFileGrid HeldGrid() {
+  FakeKeyFileGrid grid = SampleGrid();
+  grid.state.extras.holds = {"50", "", "200", ""};
+  grid.state.extras.options = kKeyFileScanCodes;
+  return grid;
+}
+
+TEST(KeyFileTrailerTest, IsWrittenOnlyForHoldsOrOptions) {
+  const std::string plain = Save(SampleGrid());
+  FakeKeyFileGrid zeros = SampleGrid();
+  zeros.state.extras.holds = {"0", "", "0", ""};
+  EXPECT_EQ(Save(zeros), plain);
+
+  FakeKeyFileGrid held = SampleGrid();
+  held.state.extras.holds = {"", "20", "", ""};
+  FakeKeyFileGrid scanCodes = SampleGrid();
+  scanCodes.state.extras.options = kKeyFileScanCodes;
+  for (const FakeKeyFileGrid* grid : {&held, &scanCodes}) {
+    const std::string bytes = Save(*grid);
+    ASSERT_GT(bytes.size(), plain.size());
+    // The trailer follows the first layout unchanged, so an older reader stops before it.
+    EXPECT_EQ(bytes.substr(0, plain.size()), plain);
+    EXPECT_EQ(bytes.substr(plain.size(), 8), std::string("SWXTRA\r\n", 8));
+    EXPECT_EQ(Int32At(bytes, plain.size() + 8), 1);  // the trailer's version
+    EXPECT_EQ(Int32At(bytes, plain.size() + 12),
+              static_cast<int32_t>(bytes.size() - plain.size() - 16));
+  }
+}
+
+// Every file of the first layout reads and saves to the very same bytes.
+TEST(KeyFileTrailerTest, FilesOfTheFirstLayoutSaveByteForByte) {
+  const auto corpus = std::filesystem::path(__FILE__).parent_path().parent_path() / "fuzz" /
+                      "corpus" / "key_file_fuzz";
+  int samples = 0;
+  for (const char* name : {"new_editor.swq", "three_kinds_of_step.swq", "twelve_keys.swq"}) {
+    SCOPED_TRACE(name);
+    std::ifstream file(corpus / name, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(bytes.empty());
+    FakeKeyFileGrid opened = OldGrid(2);
+    opened.state.extras.holds = {"30", "40", ""};
+    opened.state.extras.options = kKeyFileScanCodes;
+    bool loaded = false;
+    ASSERT_EQ(Open(bytes, opened, loaded), "");
+    EXPECT_EQ(Save(opened), bytes);
+    ++samples;
+  }
+  EXPECT_EQ(samples, 3);
+}
+
+TEST(KeyFileTrailerTest, TableOfTrailers) {
+  const std::string plain = Save(SampleGrid());
+  const std::string held = Save(HeldGrid());
+  const size_t at = plain.size();  // where the trailer starts
+  const KeyFileExtras none{{"", "", "", ""}, 0};
+  const KeyFileExtras good = HeldGrid().state.extras;
+
+  FakeKeyFileGrid oddGrid = SampleGrid();
+  const std::string odd = std::string("x\0\r\n\xff 7", 7) + std::string(300, 'h');
+  oddGrid.state.extras.holds = {odd, "-5", "", "0x10"};
+
+  const auto with = [&](size_t offset, int32_t value) {
+    std::string bytes = held;
+    PutInt32(bytes, offset, value);
+    return bytes;
+  };
+  std::string wrongMagic = held;
+  wrongMagic[at + 1] = 'x';
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+    KeyFileExtras extras;
+  };
+  const std::vector<Case> cases{
+      {"no trailer", plain, none},
+      {"a good trailer", held, good},
+      {"bytes after a good trailer", held + "tail", good},
+      {"a hold cell of arbitrary text", Save(oddGrid), oddGrid.state.extras},
+      {"cut inside the head", held.substr(0, at + 10), none},
+      {"cut inside the body", held.substr(0, held.size() - 1), none},
+      {"a wrong magic", wrongMagic, none},
+      {"an unknown version", with(at + 8, 2), none},
+      {"a body longer than its length says", with(at + 12, Int32At(held, at + 12) - 1), none},
+      {"a negative body length", with(at + 12, -1), none},
+      {"a hold count unlike the steps'", with(at + 20, 3), none},
+      {"a hold cell past the body", with(at + 24, 1000), none},
+      {"options it does not know", with(at + 16, 0x7FFFFFF0 | 1), good},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeKeyFileGrid opened = OldGrid(1);
+    opened.state.extras = {{"9", "9"}, kKeyFileScanCodes};
+    bool loaded = false;
+    ASSERT_EQ(Open(c.bytes, opened, loaded), "");
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(opened.state.extras, c.extras);
+    // Whatever the trailer, the rest of the file is read as before.
+    FakeKeyFileGrid rest = opened;
+    rest.state.extras = HeldGrid().state.extras;
+    EXPECT_EQ(rest.state, HeldGrid().state);
+  }
+}
+
+// A file of no steps keeps its options; its one new column has no hold.
+TEST(KeyFileTrailerTest, GroupWithoutStepsKeepsItsOptions) {
+  FakeKeyFileGrid grid;
+  grid.state.extras.options = kKeyFileScanCodes;
+  FakeKeyFileGrid opened = OldGrid(3);
+  bool loaded = false;
+  ASSERT_EQ(Open(Save(grid), opened, loaded), "");
+  EXPECT_EQ(opened.state, grid.state);
 }
 
 // The fuzzer starts from these files; they must stay files that the reader takes whole.

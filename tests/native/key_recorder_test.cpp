@@ -95,7 +95,9 @@ class KeyRecorderTest : public ::testing::Test {
   std::set<uint8_t> systemHeld;
 };
 
-TEST_F(KeyRecorderTest, TypedKeysBecomeStepsWithModifiersAsSeenAndPausesToTheNextKeyDown) {
+// Each step's hold runs from its key-down to its key-up, its pause from that up to the next
+// recorded key-down.
+TEST_F(KeyRecorderTest, TypedKeysBecomeStepsWithModifiersAsSeenHoldsAndPauses) {
   Down('A');
   Wait(40);
   Up('A');
@@ -112,8 +114,9 @@ TEST_F(KeyRecorderTest, TypedKeysBecomeStepsWithModifiersAsSeenAndPausesToTheNex
   Tap(kF5);
   Wait(103);
   Tap(win::VK_LEFT);
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"a|65|0|0|0|100", "b|66|0|0|0|320", "C|67|1|0|0|180",
-                                               "F5|116|0|0|0|100", "Left|37|0|0|0|0"}));
+  EXPECT_EQ(Steps(),
+            (std::vector<std::string>{"a|65|0|0|0|60|40", "b|66|0|0|0|320|0", "C|67|1|0|0|180|0",
+                                      "F5|116|0|0|0|100|0", "Left|37|0|0|0|0|0"}));
   // The names were read on the layout of the thread that received the keys.
   EXPECT_EQ(keyboard.lastLayout, kFrenchLayout);
   EXPECT_EQ(grid.Col(), grid.ColCount() - 1);
@@ -157,8 +160,8 @@ TEST_F(KeyRecorderTest, CapsLockIsFollowedFromItsStateAtTheStartAndItsOwnPresses
   Tap('Q');
   Down(win::VK_SHIFT);
   Tap('Q');
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"Q|81|0|0|0|0", "Caps_Lock|20|0|0|0|0",
-                                               "q|81|0|0|0|0", "Q|81|1|0|0|0"}));
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"Q|81|0|0|0|0|0", "Caps_Lock|20|0|0|0|0|0",
+                                               "q|81|0|0|0|0|0", "Q|81|1|0|0|0|0"}));
 }
 
 TEST_F(KeyRecorderTest, KeysThatMakeNoStepAddNothingAndLeaveThePauseToTheNextKey) {
@@ -182,7 +185,7 @@ TEST_F(KeyRecorderTest, KeysThatMakeNoStepAddNothingAndLeaveThePauseToTheNextKey
   Wait(50);
   Down(win::VK_SHIFT);
   EXPECT_TRUE(Down(0x7B));
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"a|65|0|0|0|150", "F12|123|1|0|0|0"}));
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"a|65|0|0|0|150|0", "F12|123|1|0|0|0"}));
 }
 
 // The modifier cells and the name follow the system's state at the key-down, not the events
@@ -294,14 +297,37 @@ TEST_F(KeyRecorderTest, NamingAKeyLeavesTheTargetsKeyboardStateAlone) {
   }
 }
 
+// Each repeat ends the hold of the step before it: the key stays down in playback as it was.
 TEST_F(KeyRecorderTest, AHeldKeysRepeatsAreStepsOfTheirOwn) {
   Down('B');
   Wait(500);
   Down('B');
   Wait(33);
   Down('B');
+  Wait(12);
   Up('B');
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"b|66|0|0|0|500", "b|66|0|0|0|30", "b|66|0|0|0|0"}));
+  EXPECT_EQ(Steps(),
+            (std::vector<std::string>{"b|66|0|0|0|0|500", "b|66|0|0|0|0|30", "b|66|0|0|0|0|10"}));
+}
+
+// Keys that overlap (the next down before the previous up) have no pause between them; each
+// hold is still its own key's down to up, rounded and cut as pauses are. A key still down when
+// the recording ends keeps no hold.
+TEST_F(KeyRecorderTest, OverlappingKeysHoldEachTheirOwnTimeWithNoPause) {
+  Down('A');
+  Wait(30);
+  Down('B');
+  Wait(44);
+  Up('A');
+  Wait(100);
+  Up('B');
+  Wait(207);
+  Down('C');
+  Wait(12000);
+  Up('C');
+  Down('D');
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"a|65|0|0|0|0|70", "b|66|0|0|0|210|140",
+                                               "c|67|0|0|0|0|10000", "d|68|0|0|0|0"}));
 }
 
 TEST_F(KeyRecorderTest, PausesAreRoundedToTenMillisecondsAndCutAtTenSeconds) {
@@ -340,23 +366,26 @@ TEST_F(KeyRecorderTest, StepsGoInAtTheCurrentColumnAndAWiderPauseWidensTheColumn
   Tap('A');
   Wait(12345);
   Tap('B');
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"x|88|0|0|0|0", "a|65|0|0|0|10000", "b|66|0|0|0|0",
-                                               "y|89|0|0|0|0"}));
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"x|88|0|0|0|0", "a|65|0|0|0|10000|0",
+                                               "b|66|0|0|0|0|0", "y|89|0|0|0|0"}));
   // "10000" is 35 pixels wide, plus 2; "b" and "0" keep the default width, plus 2.
   EXPECT_EQ(grid.ColWidth(2), 37);
   EXPECT_EQ(grid.ColWidth(3), 28);
 }
 
-TEST_F(KeyRecorderTest, AStepTheUserMovedOrDeletedKeepsItsPause) {
-  Tap('A');
+TEST_F(KeyRecorderTest, AStepTheUserMovedOrDeletedKeepsItsPauseAndHold) {
+  Down('A');
   grid.SetCurrentCell(1, 0);
   grid.DeleteStep();
   grid.AddKeystroke("x", "88");
+  Wait(100);
+  Up('A');
   Wait(200);
   Tap('B');
   Wait(200);
   Tap('C');
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"x|88|0|0|0|0", "b|66|0|0|0|200", "c|67|0|0|0|0"}));
+  EXPECT_EQ(Steps(),
+            (std::vector<std::string>{"x|88|0|0|0|0", "b|66|0|0|0|200|0", "c|67|0|0|0|0|0"}));
 }
 
 }  // namespace

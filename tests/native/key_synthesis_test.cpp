@@ -278,3 +278,89 @@ TEST(TypeNumber, ZeroAndNegativeExtremes) {
 }
 
 }  // namespace
+
+namespace {
+
+TKeyInfo Held(TKeyInfo step, int32_t hold) {
+  step.Hold = hold;
+  return step;
+}
+
+// The hold keeps the step's own key down between its modifiers, which go down first and up
+// last; a hold of 0 or less is no hold at all.
+TEST(PlayGroup, AHoldKeepsTheStepsKeyDownInsideItsModifiers) {
+  const int kC = 0x11, kS = 0x10, kA = 0x12;
+  const struct {
+    const char* name;
+    TKeyInfo step;
+    std::vector<Ev> events;
+  } cases[] = {
+      {"key with modifiers",
+       Held(KeyStep('A', 15, true, true, true), 50),
+       {F::Key(kC, 0), F::Key(kS, 0), F::Key(kA, 0), F::Key('A', 0), F::Pause(50), F::Key('A', kUp),
+        F::Key(kA, kUp), F::Key(kS, kUp), F::Key(kC, kUp), F::Pause(15)}},
+      {"text step",
+       Held(TextStep("x", 5), 40),
+       {F::Clip("x"), F::Key(kC, 0), F::Key(86, 0), F::Pause(40), F::Key(86, kUp), F::Key(kC, kUp),
+        F::Pause(5)}},
+      {"variable step, each digit",
+       Held(VarStep(12, 1), 30),
+       {F::Key('1', 0), F::Pause(30), F::Key('1', kUp), F::Key('2', 0), F::Pause(30),
+        F::Key('2', kUp), F::Pause(0)}},
+      {"negative hold",
+       Held(KeyStep('B', 0), -20),
+       {F::Key('B', 0), F::Key('B', kUp), F::Pause(0)}},
+      {"no key", Held(KeyStep(0, 7), 200), {F::Pause(7)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    F out;
+    TKeyInfos t = Table({c.step});
+    std::vector<Ev> expected = c.events;
+    expected.push_back(F::Pause(0));  // the insertion column's
+    EXPECT_EQ(Play(t, out), expected);
+  }
+}
+
+// A stop inside a hold releases the held key, then its modifiers, and ends the group there:
+// no further digit, pause or step.
+TEST(PlayGroup, AStopInsideAHoldReleasesTheKeysAndEndsTheGroup) {
+  const struct {
+    const char* name;
+    TKeyInfo step;
+    std::vector<Ev> events;
+  } cases[] = {
+      {"key",
+       Held(KeyStep('A', 400, true, true), 1000),
+       {F::Key(0x11, 0), F::Key(0x10, 0), F::Key('A', 0), F::Pause(1000), F::Key('A', kUp),
+        F::Key(0x10, kUp), F::Key(0x11, kUp)}},
+      {"variable", Held(VarStep(34, 1), 1000), {F::Key('3', 0), F::Pause(1000), F::Key('3', kUp)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    F out;
+    FakePlaybackWatch watch;
+    watch.cause = StopCause::kMouse;
+    TKeyInfos t = Table({c.step, KeyStep('B', 400)});
+    EXPECT_EQ(PlayGroup(out, t, watch), StopCause::kMouse);
+    EXPECT_EQ(out.events, c.events);
+    EXPECT_EQ(watch.asked, 1);
+  }
+}
+
+// With scan codes every event of every kind of step carries the scan-code flag, and extended
+// keys keep theirs.
+TEST(PlayGroup, ScanCodesFlagEveryEventAndKeepTheExtendedFlag) {
+  constexpr int kScan = win::KEYEVENTF_SCANCODE;
+  F out;
+  TKeyInfos t = Table({KeyStep(0x25, 0, true), TextStep("x"), VarStep(7, 1)});
+  PlayGroup(out, t, true);
+  EXPECT_EQ(out.events,
+            (std::vector<Ev>{
+                F::Key(0x10, kScan), F::Key(0x25, kScan | kExt), F::Key(0x25, kScan | kExt | kUp),
+                F::Key(0x10, kScan | kUp), F::Pause(0), F::Clip("x"), F::Key(0x11, kScan),
+                F::Key(86, kScan), F::Key(86, kScan | kUp), F::Key(0x11, kScan | kUp), F::Pause(0),
+                F::Key('7', kScan), F::Key('7', kScan | kUp), F::Pause(0), F::Pause(0)}));
+}
+
+}  // namespace

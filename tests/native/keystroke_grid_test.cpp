@@ -14,7 +14,7 @@
 namespace {
 
 using Cells = std::vector<std::string>;
-const Cells kEmpty(6);
+const Cells kEmpty(7);
 
 // Fonts of the fake measurer: height -2 is 1 pixel a character, -11 is 5, -60 is 30.
 FontInfo FontOfCharWidth(int pixels) {
@@ -50,7 +50,7 @@ class KeystrokeGridTest : public ::testing::Test {
 TEST_F(KeystrokeGridTest, NewGridHasTitleColumnAndEmptyInsertionColumn) {
   EXPECT_EQ(grid.ColCount(), 2);
   EXPECT_EQ(ColumnCells(0), (Cells{"Key Name", "Key Value", "Shift Key", "Ctrl Key", "Alt Key",
-                                   "Time(millisecond)"}));
+                                   "Time(millisecond)", "Hold(millisecond)"}));
   EXPECT_EQ(ColumnCells(1), kEmpty);
   EXPECT_EQ(grid.ColWidths(), (std::vector<int>{86, 26}));
   EXPECT_EQ(grid.Col(), 1);
@@ -78,7 +78,7 @@ TEST_F(KeystrokeGridTest, AddToEmptyGridAppendsAndMovesOntoNewInsertionColumn) {
   grid.AddKeystroke("a", "65");
 
   EXPECT_EQ(grid.ColCount(), 3);
-  EXPECT_EQ(ColumnCells(1), (Cells{"a", "65", "0", "1", "0", "0"}));
+  EXPECT_EQ(ColumnCells(1), (Cells{"a", "65", "0", "1", "0", "0", ""}));
   EXPECT_EQ(ColumnCells(2), kEmpty);
   EXPECT_EQ(grid.ColWidths(), (std::vector<int>{86, 28, 26}));
   EXPECT_EQ(grid.Col(), 2);
@@ -96,6 +96,26 @@ TEST_F(KeystrokeGridTest, AddInMiddleMovesLaterStepsWithTheirWidths) {
   EXPECT_EQ(grid.Cell(5, 1), "typed");
   EXPECT_EQ(grid.Col(), 2);
   EXPECT_EQ(grid.Row(), 4);
+}
+
+// New steps take the hold set for them, until it changes; the steps already there keep theirs.
+// SetHold widens a column as a pause does.
+TEST_F(KeystrokeGridTest, NewStepsTakeTheHoldSetForThem) {
+  grid.AddKeystroke("a", "65");
+  grid.SetNewStepHold("30");
+  grid.AddKeystroke("b", "66");
+  grid.AddKeystroke("[Text]", "t");
+  grid.SetNewStepHold("");
+  grid.AddKeystroke("c", "67");
+  std::vector<std::string> holds;
+  for (int col = 1; col < grid.ColCount(); ++col) holds.push_back(grid.Cell(col, kHoldRow));
+  EXPECT_EQ(holds, (std::vector<std::string>{"", "30", "30", "", ""}));
+
+  grid.SetHold(1, "1234567890");  // 5 pixels a character
+  EXPECT_EQ(grid.Cell(1, kHoldRow), "1234567890");
+  EXPECT_EQ(grid.ColWidth(1), 52);
+  grid.SetHold(1, "5");
+  EXPECT_EQ(grid.ColWidth(1), 52) << "never narrows";
 }
 
 TEST_F(KeystrokeGridTest, AddOverwritesTextTypedIntoTheInsertionColumn) {
@@ -238,7 +258,7 @@ TEST_F(KeystrokeGridTest, CurrentCellNeverLeavesTheStepColumnsAndRows) {
   AddSteps({"a"});
   const struct {
     int col, row, wantCol, wantRow;
-  } cases[] = {{0, 0, 1, 0}, {-3, -1, 1, 0}, {9, 6, 2, 5}, {2, 3, 2, 3}};
+  } cases[] = {{0, 0, 1, 0}, {-3, -1, 1, 0}, {9, 7, 2, 6}, {2, 3, 2, 3}};
   for (const auto& c : cases) {
     grid.SetCurrentCell(c.col, c.row);
     EXPECT_EQ(grid.Col(), c.wantCol) << c.col;
@@ -248,7 +268,7 @@ TEST_F(KeystrokeGridTest, CurrentCellNeverLeavesTheStepColumnsAndRows) {
 
 TEST_F(KeystrokeGridTest, CellsOutOfRangeThrow) {
   EXPECT_THROW(grid.Cell(2, 0), std::out_of_range);
-  EXPECT_THROW(grid.SetCell(1, 6, "x"), std::out_of_range);
+  EXPECT_THROW(grid.SetCell(1, 7, "x"), std::out_of_range);
   EXPECT_THROW(grid.SetColWidth(-1, 5), std::out_of_range);
 }
 

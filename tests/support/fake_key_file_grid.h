@@ -19,6 +19,8 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
     std::vector<Column> cells{
         Column{"Key Name", "Key Value", "Shift Key", "Ctrl Key", "Alt Key", "Time(millisecond)"},
         Column{}};
+    // The extras the reader gave last; holds[i] is column i + 1's.
+    KeyFileExtras extras{{""}, 0};
     bool operator==(const State&) const = default;
   };
 
@@ -28,16 +30,25 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
   bool signatureMatched = false;
 
   // Puts a step in front of the insertion column.
-  void AddStep(int32_t width, const Column& cells) {
+  void AddStep(int32_t width, const Column& cells, const std::string& hold = "") {
     state.widths.insert(state.widths.end() - 1, width);
     state.cells.insert(state.cells.end() - 1, cells);
+    state.extras.holds.insert(state.extras.holds.end() - 1, hold);
   }
 
   FontInfo Font() const override { return state.font; }
   std::string RepeatText() const override { return state.repeatText; }
   int32_t ColCount() const override { return static_cast<int32_t>(state.widths.size()); }
   int32_t ColWidth(int32_t col) const override { return state.widths.at(col); }
-  std::string Cell(int32_t col, int32_t row) const override { return state.cells.at(col).at(row); }
+  // Row 6 is the hold, as in the group; the writer asks only for rows 0 to 5.
+  std::string Cell(int32_t col, int32_t row) const override {
+    return row == kHoldRow ? HoldCell(col) : state.cells.at(col).at(row);
+  }
+  std::string HoldCell(int32_t col) const override {
+    const auto i = static_cast<size_t>(col - 1);
+    return i < state.extras.holds.size() ? state.extras.holds[i] : std::string();
+  }
+  uint32_t Options() const override { return state.extras.options; }
 
   void SignatureMatched() override { signatureMatched = true; }
   void SetFont(const FontInfo& font) override {
@@ -58,6 +69,7 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
     const size_t n = count < 2 ? 2 : static_cast<size_t>(count);
     state.widths.resize(n, 26);
     state.cells.resize(n);
+    state.extras.holds.resize(n - 1);
     log.push_back("count " + std::to_string(count));
   }
   void SetColWidth(int32_t col, int32_t width) override {
@@ -67,5 +79,9 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
   void SetCell(int32_t col, int32_t row, const std::string& text) override {
     state.cells.at(col).at(row) = text;
     log.push_back("cell " + std::to_string(col) + "," + std::to_string(row));
+  }
+  void SetExtras(const KeyFileExtras& extras) override {
+    state.extras = extras;
+    log.push_back("extras " + std::to_string(extras.holds.size()));
   }
 };

@@ -7,15 +7,17 @@
 #include "editor/keystroke_grid.h"
 
 // Every step column, from the first after the title column to the last before the insertion
-// column, as "name|value|shift|ctrl|alt|pause": of the editor's grid, or of a grid that a
-// keystroke file was read into.
+// column, as "name|value|shift|ctrl|alt|pause", and "|hold" after it when the hold cell is not
+// empty: of the editor's grid, or of a grid that a keystroke file was read into.
 template <typename Grid>
 std::vector<std::string> StepsOf(const Grid& grid) {
   std::vector<std::string> steps;
   for (int col = 1; col + 1 < grid.ColCount(); ++col) {
     std::string step;
-    for (int row = 0; row < KeystrokeGrid::kRowCount; ++row)
+    for (int row = 0; row < KeystrokeGrid::kRowCount; ++row) {
+      if (row == kHoldRow && grid.Cell(col, row).empty()) break;
       step += (row ? "|" : "") + grid.Cell(col, row);
+    }
     steps.push_back(step);
   }
   return steps;

@@ -159,6 +159,8 @@ TEST_F(EditorWindowTest, ThePanelsKeepToTheirEdgesAndTheGridFillsTheMiddle) {
     EXPECT_EQ(tools[i]->Caption(), captions[i]);
   }
   EXPECT_TRUE(SameRect(Bounds(Form().LabeledEditReTimes), {80, 30, 185, 51}));
+  EXPECT_TRUE(SameRect(Bounds(Form().LabeledEditHold), {318, 30, 366, 51}));
+  EXPECT_EQ(Form().CheckScanCodes.Caption(), "Send scan codes (games)");
   EXPECT_TRUE(SameRect(Bounds(Form().BtnOk), {16, 22, 112, 54}));
   EXPECT_TRUE(SameRect(Bounds(Form().BtnExit), {152, 22, 248, 54}));
   EXPECT_EQ(Form().BtnOk.Caption(), "Ok");
@@ -194,8 +196,12 @@ TEST_F(EditorWindowTest, ThePanelsKeepToTheirEdgesAndTheGridFillsTheMiddle) {
 
 TEST_F(EditorWindowTest, TheFocusGoesFromTheGridToTheRepeatFieldOkAndCancel) {
   ShowFocused();
-  const HWND order[] = {Form().LabeledEditReTimes.Handle(), Form().BtnOk.Handle(),
-                        Form().BtnExit.Handle(), Form().sg.Handle()};
+  const HWND order[] = {Form().LabeledEditReTimes.Handle(),
+                        Form().LabeledEditHold.Handle(),
+                        Form().CheckScanCodes.Handle(),
+                        Form().BtnOk.Handle(),
+                        Form().BtnExit.Handle(),
+                        Form().sg.Handle()};
   for (HWND next : order) {
     wt::PressKey(VK_TAB);
     EXPECT_EQ(GetFocus(), next) << wt::ClassName(GetFocus());
@@ -416,9 +422,30 @@ TEST_F(EditorWindowTest, CancelKeepsEveryChangeForTheNextShowing) {
   EXPECT_EQ(repeat, "3");
 }
 
+// The hold field gives every step added after it its hold; the box is the group's and follows
+// it both ways.
+TEST_F(EditorWindowTest, NewKeysTakeTheHoldFieldAndTheScanCodeBoxIsTheGroups) {
+  ShowFocused();
+  Form().LabeledEditHold.SetText("40");
+  Form().AddKeystroke("a", "65");
+  Form().LabeledEditHold.SetText("");
+  Form().AddKeystroke("b", "66");
+  EXPECT_EQ(Grid().Cell(1, kHoldRow), "40");
+  EXPECT_EQ(Grid().Cell(2, kHoldRow), "");
+  EXPECT_FALSE(Form().CheckScanCodes.Checked());
+  Form().CheckScanCodes.Click();
+  EXPECT_TRUE(Grid().Document().SendScanCodes());
+  Form().CheckScanCodes.Click();
+  EXPECT_FALSE(Grid().Document().SendScanCodes());
+}
+
 TEST_F(EditorWindowTest, Screenshot) {
   AddSampleSteps();
   Form().SetRepeatTimesText("10");
+  Grid().SetCell(1, kHoldRow, "50");
+  Form().LabeledEditHold.SetText("50");
+  Grid().Document().SetSendScanCodes(true);
+  Form().CheckScanCodes.SetChecked(true);
   ShowFocused();
   Form().sg.MoveTo(3, 1);
   EXPECT_TRUE(wt::ShootForm(Form(), ARTEFACT_DIR "/editor_window.bmp", 8));

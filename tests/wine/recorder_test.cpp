@@ -69,7 +69,21 @@ class RecorderTest : public ::testing::Test {
         [&] { return StepsOf(FmKey.Grid()).size() >= count && notepad_.Text() == text; }, 10s);
   }
 
-  std::vector<std::string> Steps() const { return StepsOf(windows_.FmKey.Grid()); }
+  // The steps without their holds: a hold is written when its key-up arrives, which may come
+  // after the steps are read. HoldsOf gives them apart.
+  std::vector<std::string> Steps() const {
+    std::vector<std::string> steps = StepsOf(windows_.FmKey.Grid());
+    for (std::string& step : steps) {
+      if (std::count(step.begin(), step.end(), '|') > 5) step.erase(step.rfind('|'));
+    }
+    return steps;
+  }
+  std::vector<std::string> HoldsOf(int first, int last) const {
+    std::vector<std::string> holds;
+    for (int col = first; col <= last; ++col)
+      holds.push_back(windows_.FmKey.Grid().Cell(col, KeystrokeGrid::kHoldRow));
+    return holds;
+  }
 
   void Screenshot(const char* path) {
     SetForegroundWindow(FmKey.Handle());
@@ -128,6 +142,16 @@ TEST_F(RecorderTest, KeysTypedIntoAnotherProgramBecomeStepsWithTheirPauses) {
     EXPECT_LE(pauseAfterB, 300 + 100);
     for (int col = 1; col <= 5; ++col)
       EXPECT_EQ(std::stoi(FmKey.Grid().Cell(col, KeystrokeGrid::kTimeRow)) % 10, 0) << col;
+    // Each key's hold, from its down to its up, once the ups have come: short taps, in 10 ms.
+    EXPECT_TRUE(wt::WaitInApp([&] {
+      const auto holds = HoldsOf(1, 5);
+      return std::ranges::none_of(holds, [](const std::string& h) { return h.empty(); });
+    }));
+    for (const std::string& hold : HoldsOf(1, 5)) {
+      ASSERT_FALSE(hold.empty());
+      EXPECT_EQ(std::stoi(hold) % 10, 0) << hold;
+      EXPECT_LE(std::stoi(hold), 100) << hold;
+    }
     Screenshot(ARTEFACT_DIR "/editor_recording.bmp");
 
     FmKey.SBtnRecord.Click();
@@ -254,7 +278,10 @@ TEST_F(RecorderTest, StopThenSaveKeepsTheRecordedStepsInTheFile) {
     MemoryByteSource source(bytes);
     FakeKeyFileGrid file;
     ASSERT_TRUE(ReadKeyFile(source, file, 96));
-    EXPECT_EQ(StepsOf(file), recorded);
+    std::vector<std::string> saved = StepsOf(file);
+    ASSERT_EQ(saved.size(), recorded.size());
+    for (size_t i = 0; i < saved.size(); ++i)
+      EXPECT_EQ(saved[i].substr(0, recorded[i].size()), recorded[i]);
     DeleteFileA(path.c_str());
   });
 }

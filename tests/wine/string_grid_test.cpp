@@ -236,9 +236,9 @@ TEST_F(StringGridTest, KeysMoveTheCurrentCellButNeverOntoTheFixedColumn) {
     int row;
   };
   const Step steps[] = {{VK_RIGHT, false, 2, 0}, {VK_DOWN, false, 2, 1},  {VK_LEFT, false, 1, 1},
-                        {VK_LEFT, false, 1, 1},  {VK_NEXT, false, 1, 5},  {VK_DOWN, false, 1, 5},
-                        {VK_END, false, 4, 5},   {VK_RIGHT, false, 4, 5}, {VK_PRIOR, false, 4, 0},
-                        {VK_UP, false, 4, 0},    {VK_HOME, false, 1, 0},  {VK_END, true, 4, 5},
+                        {VK_LEFT, false, 1, 1},  {VK_NEXT, false, 1, 6},  {VK_DOWN, false, 1, 6},
+                        {VK_END, false, 4, 6},   {VK_RIGHT, false, 4, 6}, {VK_PRIOR, false, 4, 0},
+                        {VK_UP, false, 4, 0},    {VK_HOME, false, 1, 0},  {VK_END, true, 4, 6},
                         {VK_HOME, true, 1, 0}};
   for (const Step& step : steps) {
     SCOPED_TRACE("key " + std::to_string(step.key));

@@ -1,0 +1,35 @@
+// A system check box: a click or the space bar toggles it and raises OnClick.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "ui/control_colors.h"
+#include "ui/win_control.h"
+
+namespace ui {
+
+class CheckBox : public WinControl {
+ public:
+  explicit CheckBox(WinControl& parent);
+
+  std::string Caption() const { return HandleText(); }
+  // "&" marks the access key.
+  void SetCaption(const std::string& caption) { SetHandleText(caption); }
+
+  bool Checked() const;
+  // Sets the mark without raising OnClick.
+  void SetChecked(bool checked);
+
+  // Clicks the box as a user would; OnClick runs before this returns.
+  void Click();
+
+ protected:
+  bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
+  ControlColors colors_;
+};
+
+}  // namespace ui
