@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -275,7 +276,8 @@ class EditorPair {
       const char key = static_cast<char>('A' + col % 26);
       const std::string cells[] = {std::string(1, key),     std::to_string(key), "0", "0", "0",
                                    std::to_string(col % 50)};
-      for (int row = 0; row < KeystrokeGrid::kRowCount; ++row) grid.SetCell(col, row, cells[row]);
+      for (int row = 0; row < static_cast<int>(std::size(cells)); ++row)
+        grid.SetCell(col, row, cells[row]);
     }
     grid.RemeasureColumns();
     editor.sg.ModelChanged();
