@@ -1,6 +1,5 @@
 #include "platform/win32_hook_thread.h"
 
-#include <future>
 #include <stdexcept>
 #include <utility>
 
@@ -12,24 +11,18 @@ thread_local Win32HookThread* tOwner = nullptr;
 }  // namespace
 
 Win32HookThread::Win32HookThread(KeyboardProcedure keyboard, const char* failureText)
-    : keyboard_(std::move(keyboard)) {
-  std::promise<bool> installed;
-  std::future<bool> answer = installed.get_future();
-  thread_ = std::thread([this, installed = std::move(installed)]() mutable { Run(installed); });
-  if (!answer.get()) {
-    thread_.join();
-    throw std::runtime_error(failureText);
-  }
+    : keyboard_(std::move(keyboard)), thread_([this] { Install(); }, [this] { Run(); }) {
+  // Without a hook the thread ends at once.
+  if (!hook_) throw std::runtime_error(failureText);
 }
 
 Win32HookThread::~Win32HookThread() {
-  // The thread's queue exists (Run made it before the constructor returned) and its loop
-  // reads it until WM_QUIT.
+  // The thread's queue exists (Install made it before the constructor returned) and its loop
+  // reads it until WM_QUIT; thread_ waits for its end.
   PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
-  thread_.join();
 }
 
-void Win32HookThread::Run(std::promise<bool>& installed) {
+void Win32HookThread::Install() {
   tOwner = this;
   threadId_ = GetCurrentThreadId();
   // A thread has a message queue only once it asks for a message; without one, the WM_QUIT
@@ -37,11 +30,14 @@ void Win32HookThread::Run(std::promise<bool>& installed) {
   MSG message;
   PeekMessageA(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
   // A low-level hook is global without a DLL: the module only has to be the program's own.
-  HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, GetModuleHandleA(nullptr), 0);
-  installed.set_value(hook != nullptr);
-  if (!hook) return;
+  hook_ = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, GetModuleHandleA(nullptr), 0);
+}
+
+void Win32HookThread::Run() {
+  if (!hook_) return;
+  MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
-  UnhookWindowsHookEx(hook);
+  UnhookWindowsHookEx(hook_);
 }
 
 LRESULT CALLBACK Win32HookThread::KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {

@@ -10,8 +10,8 @@
 #include <windows.h>
 
 #include <functional>
-#include <future>
-#include <thread>
+
+#include "platform/win32_thread.h"
 
 class Win32HookThread {
  public:
@@ -29,9 +29,11 @@ class Win32HookThread {
 
  private:
   static LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam);
-  void Run(std::promise<bool>& installed);
+  void Install();
+  void Run();
 
   KeyboardProcedure keyboard_;
   DWORD threadId_ = 0;
-  std::thread thread_;
+  HHOOK hook_ = nullptr;
+  Win32Thread thread_;  // last: it starts once the members above are there
 };

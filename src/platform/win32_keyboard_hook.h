@@ -11,6 +11,7 @@
 
 #include "platform/hooked_key.h"
 #include "platform/win32_hook_thread.h"
+#include "platform/win32_thread.h"
 
 class Win32KeyboardHook {
  public:
@@ -30,7 +31,7 @@ class Win32KeyboardHook {
   HWND window_;
   UINT message_;
   DWORD process_;
-  std::mutex mutex_;
+  Win32Mutex mutex_;
   std::vector<HookedKey> queue_;
   // Declared last: the thread, and with it every call of Queue, ends before the rest goes.
   Win32HookThread thread_;

@@ -1,7 +1,6 @@
 #include "playback/win32_playback_watch.h"
 
 #include <bitset>
-#include <future>
 #include <vector>
 
 #include "platform/hooked_key.h"
@@ -47,29 +46,26 @@ WatchedInput Watched(const RAWINPUT& raw) {
 }  // namespace
 
 Win32PlaybackWatch::~Win32PlaybackWatch() {
-  if (!thread_.joinable()) return;
-  PostMessageA(watchWindow_, WM_CLOSE, 0, 0);
-  thread_.join();
+  // thread_ then waits for the window's end.
+  if (thread_) PostMessageA(watchWindow_, WM_CLOSE, 0, 0);
 }
 
 void Win32PlaybackWatch::Start() {
-  std::promise<HWND> made;
-  std::future<HWND> window = made.get_future();
-  thread_ = std::thread([this, &made] {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = WatchProcedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = kWatchClass;
-    RegisterClassA(&windowClass);
-    const HWND window = CreateWindowExA(0, kWatchClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                        windowClass.hInstance, this);
-    made.set_value(window);
-    if (window) Run();
-  });
-  watchWindow_ = window.get();
+  thread_ = std::make_unique<Win32Thread>([this] { MakeWindow(); }, [this] { Run(); });
+}
+
+void Win32PlaybackWatch::MakeWindow() {
+  WNDCLASSA windowClass = {};
+  windowClass.lpfnWndProc = WatchProcedure;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = kWatchClass;
+  RegisterClassA(&windowClass);
+  watchWindow_ = CreateWindowExA(0, kWatchClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 windowClass.hInstance, this);
 }
 
 void Win32PlaybackWatch::Run() {
+  if (!watchWindow_) return;
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
 }
@@ -107,7 +103,7 @@ void Win32PlaybackWatch::TakeRawInput(HRAWINPUT input) {
   UINT size = sizeof raw;
   if (GetRawInputData(input, RID_INPUT, &raw, &size, sizeof(RAWINPUTHEADER)) == UINT(-1)) return;
   const WatchedInput watched = Watched(raw);
-  std::lock_guard<std::mutex> lock(mutex_);
+  const std::lock_guard lock(mutex_);
   const StopCause cause = takeover_.Take(watched);
   StopCause none = StopCause::kNone;
   if (cause != StopCause::kNone) cause_.compare_exchange_strong(none, cause);
@@ -116,11 +112,11 @@ void Win32PlaybackWatch::TakeRawInput(HRAWINPUT input) {
 // The keys held now, the hotkey that started the group among them, with their auto-repeat,
 // are not the user taking over.
 void Win32PlaybackWatch::Begin(uint8_t hotkey1, uint8_t hotkey2) {
-  if (!thread_.joinable()) Start();
+  if (!thread_) Start();
   std::bitset<256> held;
   for (int vk = 1; vk < 256; ++vk) held[vk] = (GetAsyncKeyState(vk) & 0x8000) != 0;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const std::lock_guard lock(mutex_);
     takeover_.Begin(held, hotkey1, hotkey2);
   }
   hotkey1_ = hotkey1;

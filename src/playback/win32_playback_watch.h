@@ -12,9 +12,10 @@
 #include <windows.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
-#include <thread>
 
+#include "platform/win32_thread.h"
 #include "playback/playback_watch.h"
 #include "playback/takeover.h"
 
@@ -32,6 +33,7 @@ class Win32PlaybackWatch : public PlaybackWatch {
 
  private:
   static LRESULT CALLBACK WatchProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void MakeWindow();
   void Run();
   void Start();
   void TakeRawInput(HRAWINPUT input);
@@ -40,8 +42,8 @@ class Win32PlaybackWatch : public PlaybackWatch {
   HWND hotkeyWindow_;
   uint8_t hotkey1_ = 0;
   std::atomic<StopCause> cause_{StopCause::kNone};
-  std::mutex mutex_;  // guards takeover_ between Begin and the watch's thread
+  Win32Mutex mutex_;  // guards takeover_ between Begin and the watch's thread
   Takeover takeover_;
-  std::thread thread_;
   std::atomic<HWND> watchWindow_{nullptr};
+  std::unique_ptr<Win32Thread> thread_;  // made by the first Begin
 };
