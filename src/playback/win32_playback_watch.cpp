@@ -10,6 +10,10 @@ namespace {
 constexpr char kWatchClass[] = "StrokewrightPlaybackWatch";
 constexpr UINT WM_WATCHON = WM_APP + 1;
 constexpr UINT WM_WATCHOFF = WM_APP + 2;
+constexpr DWORD kBatchMs = 2;
+// How often, at most, the hotkey window's queue is looked at: each look is a call into the
+// system, as dear as a key, and a group with no pauses asks between every two steps.
+constexpr uint64_t kHotkeyLookMicros = 1000;
 constexpr USHORT kGenericDesktop = 1;
 constexpr USHORT kMouseUsage = 2;
 constexpr USHORT kKeyboardUsage = 6;
@@ -66,8 +70,18 @@ void Win32PlaybackWatch::MakeWindow() {
 
 void Win32PlaybackWatch::Run() {
   if (!watchWindow_) return;
+  // Raw input comes for every key the group types as well: taken a batch at a time, at most
+  // every kBatchMs, it wakes this thread a few hundred times a second instead of for each key,
+  // and leaves the processor to the keys on their way to their window.
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  for (;;) {
+    WaitMessage();
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) return;
+      DispatchMessageA(&message);
+    }
+    Sleep(kBatchMs);
+  }
 }
 
 LRESULT CALLBACK Win32PlaybackWatch::WatchProcedure(HWND window, UINT message, WPARAM wParam,
@@ -120,12 +134,17 @@ void Win32PlaybackWatch::Begin(uint8_t hotkey1, uint8_t hotkey2) {
     takeover_.Begin(held, hotkey1, hotkey2);
   }
   hotkey1_ = hotkey1;
+  nextHotkeyLook_ = 0;
   cause_ = StopCause::kNone;
   PostMessageA(watchWindow_, WM_WATCHON, 0, 0);
 }
 
 StopCause Win32PlaybackWatch::Cause() {
-  if (cause_ == StopCause::kNone && HotkeyOneTaken()) cause_ = StopCause::kHotkey;
+  if (cause_ != StopCause::kNone) return cause_;
+  const uint64_t now = clock_.NowMicros();
+  if (now < nextHotkeyLook_) return cause_;
+  nextHotkeyLook_ = now + kHotkeyLookMicros;
+  if (HotkeyOneTaken()) cause_ = StopCause::kHotkey;
   return cause_;
 }
 

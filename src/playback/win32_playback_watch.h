@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/win32_clock.h"
 #include "platform/win32_thread.h"
 #include "playback/playback_watch.h"
 #include "playback/takeover.h"
@@ -41,6 +42,8 @@ class Win32PlaybackWatch : public PlaybackWatch {
 
   HWND hotkeyWindow_;
   uint8_t hotkey1_ = 0;
+  Win32Clock clock_;
+  uint64_t nextHotkeyLook_ = 0;
   std::atomic<StopCause> cause_{StopCause::kNone};
   Win32Mutex mutex_;  // guards takeover_ between Begin and the watch's thread
   Takeover takeover_;
