@@ -3,7 +3,13 @@
 # 32-bit program that ships, wherever 32-bit Wine starts. Only where the kernel itself
 # refuses 32-bit code (an "Exec format error": IA-32 emulation switched off) does it print
 # "win64", with a loud warning: the tests then run an x86-64 build of the same sources.
+# STROKEWRIGHT_WINE_ARCH=win64 takes the fallback on any machine, to try it or time it.
 set -uo pipefail
+case "${STROKEWRIGHT_WINE_ARCH:-}" in
+  win32 | win64) echo "$STROKEWRIGHT_WINE_ARCH"; exit 0 ;;
+  "") ;;
+  *) echo "wine_arch: STROKEWRIGHT_WINE_ARCH is win32 or win64" >&2; exit 1 ;;
+esac
 loader=/usr/lib/wine/wine
 if [ ! -x "$loader" ]; then
   echo "wine_arch: $loader is missing; install the package wine32:i386 (scripts/setup.sh does)" >&2
