@@ -12,11 +12,6 @@ namespace ui {
 
 Image::Image(CustomControl& parent) : GraphicControl(parent) {}
 
-GdiBitmap Image::LoadBitmapResource(const char* name) {
-  return GdiBitmap(static_cast<HBITMAP>(
-      LoadImageA(GetModuleHandleA(nullptr), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-}
-
 GdiBitmap Image::LoadPackedResource(const char* name) {
   const HMODULE module = GetModuleHandleA(nullptr);
   const HRSRC found = FindResourceA(module, name, MAKEINTRESOURCEA(10));  // RT_RCDATA

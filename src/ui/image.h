@@ -15,8 +15,6 @@ class Image : public GraphicControl {
  public:
   explicit Image(CustomControl& parent);
 
-  // A bitmap resource of the program file.
-  static GdiBitmap LoadBitmapResource(const char* name);
   // A picture of the program file in the packed format of base/packed_picture.h, as the
   // 24-bit bitmap it was packed from.
   static GdiBitmap LoadPackedResource(const char* name);

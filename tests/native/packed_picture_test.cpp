@@ -53,29 +53,32 @@ UnpackedPicture Unpack(const Bytes& bytes) {
   return UnpackPicture(bytes.data(), bytes.size());
 }
 
-// The shipped picture is the one drawn: every pixel of the packed resource equals the 24-bit
+// The shipped pictures are the ones drawn: every pixel of a packed resource equals the 24-bit
 // bitmap it was packed from (bottom-up rows, each padded to four bytes).
-TEST(PackedPicture, TheMainWindowsBackgroundUnpacksToItsBitmap) {
-  const Bytes bmp = ReadFile(RESOURCE_DIR "/background.bmp");
-  const Bytes packed = ReadFile(RESOURCE_DIR "/background.pic");
-  ASSERT_GT(bmp.size(), 54u);
-  const auto word = [&](size_t at) { return bmp[at] | bmp[at + 1] << 8 | bmp[at + 2] << 16; };
-  const int width = word(18);
-  const int height = word(22);
-  const size_t offset = word(10);
-  ASSERT_EQ(bmp[28], 24);
+TEST(PackedPicture, TheShippedPicturesUnpackToTheirBitmaps) {
+  for (const std::string name : {"background", "about"}) {
+    SCOPED_TRACE(name);
+    const Bytes bmp = ReadFile(RESOURCE_DIR "/" + name + ".bmp");
+    const Bytes packed = ReadFile(RESOURCE_DIR "/" + name + ".pic");
+    ASSERT_GT(bmp.size(), 54u);
+    const auto word = [&](size_t at) { return bmp[at] | bmp[at + 1] << 8 | bmp[at + 2] << 16; };
+    const int width = word(18);
+    const int height = word(22);
+    const size_t offset = word(10);
+    ASSERT_EQ(bmp[28], 24);
 
-  const UnpackedPicture picture = Unpack(packed);
-  ASSERT_EQ(picture.width, width);
-  ASSERT_EQ(picture.height, height);
-  const size_t stride = (width * 3 + 3) / 4 * 4;
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* row = &bmp[offset + (height - 1 - y) * stride];
-    ASSERT_EQ(Bytes(row, row + width * 3),
-              Bytes(picture.bgr.begin() + y * width * 3, picture.bgr.begin() + (y + 1) * width * 3))
-        << "row " << y;
+    const UnpackedPicture picture = Unpack(packed);
+    ASSERT_EQ(picture.width, width);
+    ASSERT_EQ(picture.height, height);
+    const size_t stride = (width * 3 + 3) / 4 * 4;
+    for (int y = 0; y < height; ++y) {
+      const uint8_t* row = &bmp[offset + (height - 1 - y) * stride];
+      ASSERT_EQ(Bytes(row, row + width * 3), Bytes(picture.bgr.begin() + y * width * 3,
+                                                   picture.bgr.begin() + (y + 1) * width * 3))
+          << "row " << y;
+    }
+    EXPECT_LT(packed.size() * 10, bmp.size());
   }
-  EXPECT_LT(packed.size() * 10, bmp.size());
 }
 
 TEST(PackedPicture, RunsCopyTheLeftOrTheUpperPixelAndLongRunsTakeAnExtraByte) {
