@@ -204,8 +204,15 @@ bool CustomControl::SetCursorFor(POINT point) {
   return true;
 }
 
+void CustomControl::HandleCreated() {
+  WinControl::HandleCreated();
+  for (Control* control : Controls()) {
+    if (auto* graphic = dynamic_cast<GraphicControl*>(control)) UpdateTool(*graphic);
+  }
+}
+
 void CustomControl::UpdateTool(GraphicControl& control) {
-  if (!Handle()) return;
+  if (!HandleAllocated()) return;
   if (!tooltip_) {
     if (control.Hint().empty()) return;
     tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,

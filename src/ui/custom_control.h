@@ -29,6 +29,8 @@ class CustomControl : public WinControl {
   // its bevels, the grid its cells.
   virtual void PaintContent(HDC dc, const RECT& client);
   void ControlRemoved(Control& control) override;
+  // The graphic controls' hints go to the window's tooltip.
+  void HandleCreated() override;
 
  private:
   void Paint();

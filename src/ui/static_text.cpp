@@ -11,7 +11,9 @@ StaticText::StaticText(WinControl& parent) : WinControl(&parent) {
 
 void StaticText::SetBevelKind(BevelKind kind) {
   bevelKind_ = kind;
-  // The frame lies in the non-client area, which is measured again only on SWP_FRAMECHANGED.
+  // The frame lies in the non-client area, which is measured again only on SWP_FRAMECHANGED;
+  // a window made later measures it as it is made.
+  if (!HandleAllocated()) return;
   SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
