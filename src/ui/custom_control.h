@@ -29,8 +29,6 @@ class CustomControl : public WinControl {
   // its bevels, the grid its cells.
   virtual void PaintContent(HDC dc, const RECT& client);
   void ControlRemoved(Control& control) override;
-  // The graphic controls' hints go to the window's tooltip.
-  void HandleCreated() override;
 
  private:
   void Paint();
@@ -40,6 +38,7 @@ class CustomControl : public WinControl {
   void ButtonUp(MouseButton button, POINT point);
   void CaptureLost();
   bool SetCursorFor(POINT point);
+  void MakeTooltip(POINT point);
   void UpdateTool(GraphicControl& control);
 
   GraphicControl* hover_ = nullptr;

@@ -340,7 +340,7 @@ void StringGrid::Refresh() {
   Invalidate();
 }
 
-// The window's WM_SIZE as it is made sets the bar.
+// The bar follows the window, which sets it with its first WM_SIZE as it is made.
 void StringGrid::UpdateScrollBar() {
   if (!HandleAllocated()) return;
   const GridScrollRange range = geometry_.ScrollRange();
