@@ -87,16 +87,10 @@ TFmMain::TFmMain(RunState& runState, std::string exeDir)
       LblHelp(Panel1),
       runState_(runState),
       exeDir_(std::move(exeDir)),
-      hotkeyPort_(Handle()),
+      hotkeyPort_(LaidOutWindow()),
       playbackWatch_(Handle()),
       runControl_(runState_, keyboardOutput_, hotkeyPort_, *this, foregroundRights_,
                   playbackWatch_) {
-  SetCaption("Strokewright V2.0");
-  SetBorderStyle(ui::BorderStyle::kNone);
-  SetStayOnTop(true);
-  SetCenterOnFirstShow(true);
-  Layout();
-
   OnShow = [this] { FormShow(); };
   OnDestroy = [this] { FormDestroy(); };
   ImgBack.OnMouseDown = [this](ui::MouseButton button, int, int) { ImgBackMouseDown(button); };
@@ -107,6 +101,15 @@ TFmMain::TFmMain(RunState& runState, std::string exeDir)
   LblAbout.OnMouseLeave = [this] { LblAboutMouseLeave(LblAbout); };
   LblHelp.OnMouseEnter = [this] { LblAboutMouseEnter(LblHelp); };
   LblHelp.OnMouseLeave = [this] { LblAboutMouseLeave(LblHelp); };
+}
+
+HWND TFmMain::LaidOutWindow() {
+  SetCaption("Strokewright V2.0");
+  SetBorderStyle(ui::BorderStyle::kNone);
+  SetStayOnTop(true);
+  SetCenterOnFirstShow(true);
+  Layout();
+  return Handle();
 }
 
 void TFmMain::Layout() {

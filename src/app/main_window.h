@@ -114,6 +114,10 @@ class TFmMain : public ui::Form, public RunHost {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // Lays the form out and then makes its window, with every control's as laid out: the
+  // hotkeys and the watch are given the window as they are made, before the constructor's
+  // body runs.
+  HWND LaidOutWindow();
   void Layout();
   void SetLink(ui::Label& label, int left, int top, const char* caption);
 

@@ -84,7 +84,6 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
                (vk == runState.HotKeyVkAll || vk == runState.HotKeyVkOne);
       }) {
   Layout();
-  SetIcons();
 
   OnCreate = [this] { FormCreate(); };
   // Whichever way the window closes, a cell being edited keeps what was typed and a
@@ -187,6 +186,11 @@ void TFmKey::LayoutButtonPanel() {
   BtnExit.SetFont(buttonFont);
   BtnExit.SetBounds(152, 22, 96, 32);
   BtnExit.SetCaption("Cancel");
+}
+
+void TFmKey::HandleCreated() {
+  ui::Form::HandleCreated();
+  SetIcons();
 }
 
 void TFmKey::DpiChanged() {

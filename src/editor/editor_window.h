@@ -160,8 +160,9 @@ class TFmKey : public ui::Form, public EditorFocus {
   void Layout();
   void LayoutToolbar();
   void LayoutButtonPanel();
+  // The window's icons, at the sizes of its DPI: when it is made and at a new DPI.
   void SetIcons();
-  // The icons at the sizes of the new DPI.
+  void HandleCreated() override;
   void DpiChanged() override;
   // The file dialogs' owner: this window while it is shown, otherwise the main window.
   HWND DialogOwner() const;

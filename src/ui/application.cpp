@@ -138,7 +138,7 @@ void Application::Minimize() {
   minimized_ = true;
   hiddenByMinimize_.clear();
   for (Form* form : forms_) {
-    if (form->Handle() && IsWindowVisible(form->Handle())) {
+    if (form->HandleAllocated() && IsWindowVisible(form->Handle())) {
       hiddenByMinimize_.push_back(form->Handle());
       ShowWindow(form->Handle(), SW_HIDE);
     }
@@ -159,7 +159,9 @@ void Application::Restore() {
 int Application::ShowMessageBox(const std::string& text, const std::string& caption, UINT flags) {
   HWND owner = GetActiveWindow();
   if (!owner)
-    owner = mainForm_ && IsWindowVisible(mainForm_->Handle()) ? mainForm_->Handle() : handle_;
+    owner = mainForm_ && mainForm_->HandleAllocated() && IsWindowVisible(mainForm_->Handle())
+                ? mainForm_->Handle()
+                : handle_;
   if (TopMostShown()) flags |= MB_TOPMOST;
   return MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
 }
@@ -184,9 +186,9 @@ std::string Application::ErrorBoxText(const std::string& text) {
 
 bool Application::TopMostShown() const {
   for (const Form* form : forms_) {
+    if (!form->HandleAllocated()) continue;
     const HWND hwnd = form->Handle();
-    if (hwnd && IsWindowVisible(hwnd) && (GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST))
-      return true;
+    if (IsWindowVisible(hwnd) && (GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST)) return true;
   }
   return false;
 }
@@ -204,7 +206,7 @@ Form* Application::FormOf(HWND hwnd) const {
   if (!hwnd) return nullptr;
   const HWND root = GetAncestor(hwnd, GA_ROOT);
   for (Form* form : forms_) {
-    if (form->Handle() == root) return form;
+    if (form->HandleAllocated() && form->Handle() == root) return form;
   }
   return nullptr;
 }

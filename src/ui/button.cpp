@@ -11,7 +11,14 @@ void Button::Click() {
 }
 
 void Button::SetDefaultLook(bool isDefault) {
-  SendMessageA(Handle(), BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+  default_ = isDefault;
+  if (HandleAllocated())
+    SendMessageA(Handle(), BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+}
+
+void Button::CreationStyles(DWORD& style, DWORD& exStyle) const {
+  WinControl::CreationStyles(style, exStyle);
+  if (default_) style = (style & ~BS_TYPEMASK) | BS_DEFPUSHBUTTON;
 }
 
 bool Button::OnReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {

@@ -27,6 +27,10 @@ class Button : public WinControl {
 
  protected:
   bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void CreationStyles(DWORD& style, DWORD& exStyle) const override;
+
+ private:
+  bool default_ = false;
 };
 
 }  // namespace ui

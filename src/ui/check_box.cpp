@@ -6,12 +6,21 @@ CheckBox::CheckBox(WinControl& parent) : WinControl(&parent) {
   CreateSystemWindow("BUTTON", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_AUTOCHECKBOX, 0);
 }
 
+// The window's state, which a click changes; the kept one while there is no window.
 bool CheckBox::Checked() const {
+  if (!HandleAllocated()) return checked_;
   return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void CheckBox::SetChecked(bool checked) {
-  SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  checked_ = checked;
+  if (HandleAllocated())
+    SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void CheckBox::HandleCreated() {
+  WinControl::HandleCreated();
+  if (checked_) SendMessageA(Handle(), BM_SETCHECK, BST_CHECKED, 0);
 }
 
 void CheckBox::Click() {

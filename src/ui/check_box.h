@@ -27,9 +27,11 @@ class CheckBox : public WinControl {
 
  protected:
   bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void HandleCreated() override;
 
  private:
   ControlColors colors_;
+  bool checked_ = false;
 };
 
 }  // namespace ui

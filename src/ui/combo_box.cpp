@@ -14,26 +14,37 @@ ComboBox::ComboBox(WinControl& parent) : WinControl(&parent) {
 }
 
 void ComboBox::SetItems(const std::vector<std::string>& items) {
+  items_ = items;
+  itemIndex_ = -1;
+  if (HandleAllocated()) AddItems();
+}
+
+void ComboBox::AddItems() {
   SendMessageA(Handle(), CB_RESETCONTENT, 0, 0);
-  for (const std::string& item : items)
+  for (const std::string& item : items_)
     SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
 }
 
 int ComboBox::ItemCount() const {
-  return static_cast<int>(SendMessageA(Handle(), CB_GETCOUNT, 0, 0));
+  return static_cast<int>(items_.size());
 }
 
+// The window's pick, which the user changes; the kept one while there is no window.
 int ComboBox::ItemIndex() const {
+  if (!HandleAllocated()) return itemIndex_;
   return static_cast<int>(SendMessageA(Handle(), CB_GETCURSEL, 0, 0));
 }
 
 void ComboBox::SetItemIndex(int index) {
-  SendMessageA(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  // As CB_SETCURSEL: an index outside the items picks none.
+  itemIndex_ = index >= 0 && index < ItemCount() ? index : -1;
+  if (HandleAllocated()) SendMessageA(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 std::string ComboBox::Text() const {
   const int index = ItemIndex();
   if (index < 0) return "";
+  if (!HandleAllocated()) return items_[index];
   const auto length = SendMessageA(Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
   if (length < 0) return "";
   std::string text(static_cast<size_t>(length) + 1, '\0');
@@ -49,6 +60,7 @@ int ComboBox::ItemHeight() const {
 
 void ComboBox::SetItemHeight(int height) {
   itemHeight_ = height;
+  if (!HandleAllocated()) return;
   SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, Scale(height));
   SizeDroppedList();
 }
@@ -60,10 +72,19 @@ void ComboBox::ScaleToDpi() {
 
 void ComboBox::SetDropDownCount(int count) {
   dropDownCount_ = count;
+  if (!HandleAllocated()) return;
   // Common controls 6 count the rows; the classic control takes the height of the window
   // as created or sized, which SizeDroppedList gives it.
   SendMessageA(Handle(), CB_SETMINVISIBLE, static_cast<WPARAM>(count), 0);
   SizeDroppedList();
+}
+
+void ComboBox::HandleCreated() {
+  WinControl::HandleCreated();
+  AddItems();
+  if (itemIndex_ >= 0) SendMessageA(Handle(), CB_SETCURSEL, static_cast<WPARAM>(itemIndex_), 0);
+  if (itemHeight_ > 0) SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, Scale(itemHeight_));
+  SetDropDownCount(dropDownCount_);
 }
 
 LRESULT ComboBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -115,7 +136,7 @@ LRESULT ComboBox::Colors(HDC dc) {
 // The window of a drop-down list is as high as its field; the height it is given is the
 // field and the dropped list together.
 void ComboBox::SizeDroppedList() {
-  if (!Handle()) return;
+  if (!HandleAllocated()) return;
   const int field =
       static_cast<int>(SendMessageA(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
   const int height =

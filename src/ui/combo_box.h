@@ -41,10 +41,16 @@ class ComboBox : public WinControl {
   bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void Changed(Change change) override;
   void ScaleToDpi() override;
+  void HandleCreated() override;
 
  private:
   LRESULT Colors(HDC dc);
   void SizeDroppedList();
+  // The items into the window's list.
+  void AddItems();
+
+  std::vector<std::string> items_;
+  int itemIndex_ = -1;  // kept while there is no window
 
   int dropDownCount_ = 8;
   int itemHeight_ = 0;  // 96-DPI; 0: the system's

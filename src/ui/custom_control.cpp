@@ -139,6 +139,7 @@ void CustomControl::Paint() {
 }
 
 void CustomControl::MouseMove(POINT point) {
+  if (!tooltip_) MakeTooltip(point);
   if (!trackingLeave_) {
     TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, Handle(), 0};
     trackingLeave_ = TrackMouseEvent(&track) != FALSE;
@@ -204,15 +205,29 @@ bool CustomControl::SetCursorFor(POINT point) {
   return true;
 }
 
-void CustomControl::UpdateTool(GraphicControl& control) {
-  if (!Handle()) return;
-  if (!tooltip_) {
-    if (control.Hint().empty()) return;
-    tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
-                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
+// The tooltip is made when the mouse first moves over the window, so that a window whose
+// hints nobody points at costs no tooltip; that first move goes to it too, to start its wait.
+void CustomControl::MakeTooltip(POINT point) {
+  bool hints = false;
+  for (Control* control : Controls()) hints = hints || !control->Hint().empty();
+  if (!hints) return;
+  tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+  if (!tooltip_) return;
+  for (Control* control : Controls()) {
+    if (auto* graphic = dynamic_cast<GraphicControl*>(control)) UpdateTool(*graphic);
   }
+  MSG move = {
+      Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y), static_cast<DWORD>(GetMessageTime()),
+      {}};
+  GetCursorPos(&move.pt);
+  SendMessageA(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+}
+
+void CustomControl::UpdateTool(GraphicControl& control) {
+  if (!tooltip_) return;
   TTTOOLINFOA tool = {};
   tool.cbSize = TTTOOLINFOA_V2_SIZE;
   tool.hwnd = Handle();

@@ -38,6 +38,7 @@ class CustomControl : public WinControl {
   void ButtonUp(MouseButton button, POINT point);
   void CaptureLost();
   bool SetCursorFor(POINT point);
+  void MakeTooltip(POINT point);
   void UpdateTool(GraphicControl& control);
 
   GraphicControl* hover_ = nullptr;

@@ -10,13 +10,22 @@ Edit::Edit(WinControl& parent, DWORD style, DWORD exStyle) : WinControl(&parent)
   SetBackColor(kWindowBackground);
 }
 
+// A window made with its text starts unmodified.
 void Edit::SetText(const std::string& text) {
   SetHandleText(text);
-  SendMessageA(Handle(), EM_SETMODIFY, FALSE, 0);
+  if (HandleAllocated()) SendMessageA(Handle(), EM_SETMODIFY, FALSE, 0);
 }
 
 void Edit::SetMaxLength(int length) {
-  SendMessageA(Handle(), EM_LIMITTEXT, length, 0);
+  if (HandleAllocated())
+    SendMessageA(Handle(), EM_LIMITTEXT, length, 0);
+  else
+    maxLength_ = length;
+}
+
+void Edit::HandleCreated() {
+  WinControl::HandleCreated();
+  if (maxLength_) SendMessageA(Handle(), EM_LIMITTEXT, *maxLength_, 0);
 }
 
 void Edit::SelectAll() {
@@ -24,7 +33,7 @@ void Edit::SelectAll() {
 }
 
 bool Edit::Modified() const {
-  return SendMessageA(Handle(), EM_GETMODIFY, 0, 0) != 0;
+  return HandleAllocated() && SendMessageA(Handle(), EM_GETMODIFY, 0, 0) != 0;
 }
 
 void Edit::Focus() {
@@ -32,7 +41,7 @@ void Edit::Focus() {
 }
 
 bool Edit::Focused() const {
-  return Handle() && GetFocus() == Handle();
+  return HandleAllocated() && GetFocus() == Handle();
 }
 
 LRESULT Edit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/control_colors.h"
@@ -45,9 +46,12 @@ class Edit : public WinControl {
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void HandleCreated() override;
 
  private:
   ControlColors colors_;
+  // Set before the window was made.
+  std::optional<int> maxLength_;
 };
 
 }  // namespace ui

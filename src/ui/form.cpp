@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -86,7 +87,8 @@ Form::Form(const std::string& className) : CustomControl(nullptr) {
   StoreVisible(false);
   Application* application = Application::Current();
   CreateOwnWindow(className, Style(), ExStyle(), application ? application->Handle() : nullptr);
-  dpi_ = WindowDpi(Handle());
+  // The screen's until the window is made on its monitor.
+  dpi_ = WindowDpi(nullptr);
   if (application) application->AddForm(*this);
 }
 
@@ -101,11 +103,15 @@ Form::~Form() {
 
 void Form::SetCaption(const std::string& caption) {
   caption_ = caption;
-  SetWindowTextA(Handle(), caption_.c_str());
+  SetHandleText(caption_);
 }
 
 void Form::SetBorderStyle(BorderStyle style) {
   borderStyle_ = style;
+  if (!HandleAllocated()) {
+    SetClientSize(clientWidth_, clientHeight_);
+    return;
+  }
   const DWORD visible = GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE;
   SetWindowLongA(Handle(), GWL_STYLE, static_cast<LONG>(Style() | visible));
   SetWindowLongA(Handle(), GWL_EXSTYLE, static_cast<LONG>(ExStyle()));
@@ -116,14 +122,16 @@ void Form::SetBorderStyle(BorderStyle style) {
 
 void Form::SetStayOnTop(bool stayOnTop) {
   stayOnTop_ = stayOnTop;
+  if (!HandleAllocated()) return;
   SetWindowPos(Handle(), stayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Form::SetBorderWidth(int width) {
   borderWidth_ = width;
-  SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  if (HandleAllocated())
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   SetClientSize(clientWidth_, clientHeight_);
 }
 
@@ -145,7 +153,7 @@ void Form::SetClientSize(int width, int height) {
   RECT outer = {0, 0, Scale(width), Scale(height)};
   // The frame is the system's, at the DPI the system gives the window; a WM_DPICHANGED that
   // the system did not send leaves it as it was.
-  AdjustWindowRectForDpi(outer, Style(), ExStyle(), WindowDpi(Handle()));
+  AdjustWindowRectForDpi(outer, Style(), ExStyle(), HandleAllocated() ? WindowDpi(Handle()) : dpi_);
   InflateRect(&outer, Scale(borderWidth_), Scale(borderWidth_));
   SetPixelBounds(Left(), Top(), outer.right - outer.left, outer.bottom - outer.top);
 }
@@ -178,6 +186,16 @@ void Form::ChangeDpi(int dpi, const RECT& suggested) {
   if (FormShown()) Repaint();
 }
 
+// The band inside the frame is the form's own non-client area.
+RECT Form::AlignArea() const {
+  RECT area = CustomControl::AlignArea();
+  if (!HandleAllocated()) {
+    area.right = std::max<int>(area.right - 2 * Scale(borderWidth_), 0);
+    area.bottom = std::max<int>(area.bottom - 2 * Scale(borderWidth_), 0);
+  }
+  return area;
+}
+
 // The form's place is the screen's: ChangeDpi sets it, not the scale.
 void Form::ScaleToDpi() {
   ScaleFontToDpi();
@@ -185,6 +203,7 @@ void Form::ScaleToDpi() {
 }
 
 void Form::Show() {
+  Handle();
   if (!Visible()) {
     if (centerOnEveryShow_ || (centerOnFirstShow_ && !shown_)) CenterOnScreen();
     shown_ = true;
@@ -237,9 +256,9 @@ int Form::ShowModal() {
 }
 
 void Form::Destroy() {
-  if (!Handle()) return;
+  if (WindowEnded()) return;
   if (OnDestroy) OnDestroy();
-  DestroyWindow(Handle());
+  EndWindow();
 }
 
 void Form::SetDefaultButton(Button* button) {
@@ -322,7 +341,7 @@ void Form::PaintBorder() {
 
 void Form::SetOnDropFiles(DropFilesEvent handler) {
   onDropFiles_ = std::move(handler);
-  DragAcceptFiles(Handle(), onDropFiles_ ? TRUE : FALSE);
+  if (HandleAllocated()) DragAcceptFiles(Handle(), onDropFiles_ ? TRUE : FALSE);
 }
 
 // The drop is released before the handler runs, which may show dialogs for a while.
@@ -376,10 +395,29 @@ LRESULT Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void Form::Changed(Change change) {
   if (change == Change::kVisible) {
-    ShowWindow(Handle(), Visible() ? SW_SHOW : SW_HIDE);
+    if (HandleAllocated() || Visible()) ShowWindow(Handle(), Visible() ? SW_SHOW : SW_HIDE);
     return;
   }
   CustomControl::Changed(change);
+}
+
+void Form::CreationStyles(DWORD& style, DWORD& exStyle) const {
+  style = Style();
+  exStyle = ExStyle();
+}
+
+void Form::HandleCreated() {
+  CustomControl::HandleCreated();
+  if (onDropFiles_) DragAcceptFiles(Handle(), TRUE);
+  // A monitor of another DPI than the screen's: the form takes that DPI as if it had moved
+  // there.
+  const int dpi = WindowDpi(Handle());
+  if (dpi != dpi_) {
+    RECT bounds = BoundsRect();
+    bounds.right = bounds.left + MulDiv(Width(), dpi, dpi_);
+    bounds.bottom = bounds.top + MulDiv(Height(), dpi, dpi_);
+    ChangeDpi(dpi, bounds);
+  }
 }
 
 DWORD Form::Style() const {

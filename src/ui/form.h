@@ -111,6 +111,9 @@ class Form : public CustomControl {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Changed(Change change) override;
   void ScaleToDpi() override;
+  void CreationStyles(DWORD& style, DWORD& exStyle) const override;
+  RECT AlignArea() const override;
+  void HandleCreated() override;
 
  private:
   DWORD Style() const;

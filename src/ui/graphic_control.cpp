@@ -35,7 +35,7 @@ void GraphicControl::Changed(Change change) {
 }
 
 void GraphicControl::Invalidate() {
-  if (!Visible() || !host_.Handle() || !host_.FormShown()) return;
+  if (!Visible() || !host_.HandleAllocated() || !host_.FormShown()) return;
   const RECT bounds = BoundsRect();
   InvalidateRect(host_.Handle(), &bounds, FALSE);
 }

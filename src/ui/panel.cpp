@@ -4,7 +4,7 @@ namespace ui {
 
 Panel::Panel(WinControl& parent) : CustomControl(&parent) {
   CreateOwnWindow("StrokewrightPanel", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                  WS_EX_CONTROLPARENT, parent.Handle());
+                  WS_EX_CONTROLPARENT);
 }
 
 void Panel::SetBevelOuter(BevelCut cut) {

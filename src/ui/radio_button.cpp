@@ -8,16 +8,28 @@ RadioButton::RadioButton(WinControl& parent) : WinControl(&parent) {
 }
 
 bool RadioButton::Checked() const {
+  if (!HandleAllocated()) return checked_;
   return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void RadioButton::SetChecked(bool checked) {
-  SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  StoreCheck(checked);
   if (!checked) return;
   for (Control* sibling : Parent()->Controls()) {
     auto* radio = dynamic_cast<RadioButton*>(sibling);
-    if (radio && radio != this) SendMessageA(radio->Handle(), BM_SETCHECK, BST_UNCHECKED, 0);
+    if (radio && radio != this) radio->StoreCheck(false);
   }
+}
+
+void RadioButton::StoreCheck(bool checked) {
+  checked_ = checked;
+  if (HandleAllocated())
+    SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void RadioButton::HandleCreated() {
+  WinControl::HandleCreated();
+  if (checked_) SendMessageA(Handle(), BM_SETCHECK, BST_CHECKED, 0);
 }
 
 LRESULT RadioButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -24,16 +24,21 @@ class RadioButton : public WinControl {
   void SetChecked(bool checked);
 
   void Focus() { SetFocus(Handle()); }
-  bool Focused() const { return Handle() && GetFocus() == Handle(); }
+  bool Focused() const { return HandleAllocated() && GetFocus() == Handle(); }
 
   std::function<void()> OnEnter;
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void HandleCreated() override;
 
  private:
+  // Checks or clears this button alone.
+  void StoreCheck(bool checked);
+
   ControlColors colors_;
+  bool checked_ = false;
 };
 
 }  // namespace ui

@@ -11,7 +11,17 @@ StaticText::StaticText(WinControl& parent) : WinControl(&parent) {
 
 void StaticText::SetBevelKind(BevelKind kind) {
   bevelKind_ = kind;
-  // The frame lies in the non-client area, which is measured again only on SWP_FRAMECHANGED.
+  if (HandleAllocated()) MeasureFrame();
+}
+
+// The window is subclassed only once made: it measured its frame without the bevel.
+void StaticText::HandleCreated() {
+  WinControl::HandleCreated();
+  if (bevelKind_ != BevelKind::kNone) MeasureFrame();
+}
+
+// The frame lies in the non-client area, which is measured again only on SWP_FRAMECHANGED.
+void StaticText::MeasureFrame() {
   SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }

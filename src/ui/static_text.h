@@ -28,9 +28,11 @@ class StaticText : public WinControl {
   bool OnReflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void Changed(Change change) override;
   void ScaleToDpi() override;
+  void HandleCreated() override;
 
  private:
   void PaintBevel();
+  void MeasureFrame();
 
   BevelKind bevelKind_ = BevelKind::kNone;
   GdiBrush background_;

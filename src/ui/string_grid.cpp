@@ -65,7 +65,7 @@ StringGrid::StringGrid(WinControl& parent, GridModel& model)
   CreateOwnWindow(
       "StrokewrightStringGrid",
       WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-      WS_EX_CLIENTEDGE, parent.Handle());
+      WS_EX_CLIENTEDGE);
   // Multi-line, so that a text step's line breaks survive a visit of the editor; Enter
   // closes it rather than breaking the line.
   editor_ = std::make_unique<Edit>(*this, ES_MULTILINE | ES_AUTOHSCROLL, 0);
@@ -118,7 +118,7 @@ void StringGrid::MoveTo(int col, int row) {
 }
 
 bool StringGrid::Focused() const {
-  return Handle() && GetFocus() == Handle();
+  return HandleAllocated() && GetFocus() == Handle();
 }
 
 void StringGrid::Focus() {
@@ -340,7 +340,9 @@ void StringGrid::Refresh() {
   Invalidate();
 }
 
+// The bar follows the window, which sets it with its first WM_SIZE as it is made.
 void StringGrid::UpdateScrollBar() {
+  if (!HandleAllocated()) return;
   const GridScrollRange range = geometry_.ScrollRange();
   SCROLLINFO info = {};
   info.cbSize = sizeof info;

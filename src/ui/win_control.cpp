@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ui/application.h"
+#include "ui/dpi.h"
 
 namespace ui {
 
@@ -32,7 +33,6 @@ void WinControl::Repaint() {
 }
 
 void WinControl::AlignControls() {
-  if (!handle_) return;
   RECT room = AlignArea();
   const int width = std::max<int>(room.right - room.left, 0);
   for (Control* control : controls_) {
@@ -71,9 +71,20 @@ void WinControl::DpiChanged() {
   for (Control* control : controls_) control->DpiChanged();
 }
 
+// Without a window, the client area is what the window's frame will leave of its bounds.
 RECT WinControl::AlignArea() const {
   RECT client = {0, 0, 0, 0};
-  if (handle_) GetClientRect(handle_, &client);
+  if (handle_) {
+    GetClientRect(handle_, &client);
+    return client;
+  }
+  DWORD style = recipe_.style;
+  DWORD exStyle = recipe_.exStyle;
+  CreationStyles(style, exStyle);
+  RECT frame = {0, 0, 0, 0};
+  AdjustWindowRectForDpi(frame, style, exStyle, Dpi());
+  client.right = std::max<int>(Width() - (frame.right - frame.left), 0);
+  client.bottom = std::max<int>(Height() - (frame.bottom - frame.top), 0);
   return client;
 }
 
@@ -91,23 +102,82 @@ void WinControl::RegisterWindowClass(const std::string& className) {
 }
 
 void WinControl::CreateOwnWindow(const std::string& className, DWORD style, DWORD exStyle,
-                                 HWND parent) {
-  RegisterWindowClass(className);
-  CreateWindowExA(exStyle, className.c_str(), "", style, Left(), Top(), Width(), Height(), parent,
-                  nullptr, Instance(), this);
-  if (!handle_) throw std::runtime_error("Cannot create a window of class " + className);
+                                 HWND owner) {
+  recipe_ = {className, style, exStyle, owner, false};
+  recorded_ = true;
+  if (!(style & WS_VISIBLE)) StoreVisible(false);
+  if (Parent() && Parent()->handle_) MakeWindow();
 }
 
 void WinControl::CreateSystemWindow(const std::string& className, DWORD style, DWORD exStyle) {
-  handle_ = CreateWindowExA(exStyle, className.c_str(), "", style | WS_CHILD, Left(), Top(),
-                            Width(), Height(), Parent()->Handle(), nullptr, Instance(), nullptr);
-  if (!handle_) throw std::runtime_error("Cannot create a window of class " + className);
-  SetWindowSubclass(handle_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
-  subclassed_ = true;
-  SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+  recipe_ = {className, style | WS_CHILD, exStyle, nullptr, true};
+  recorded_ = true;
+  if (!(style & WS_VISIBLE)) StoreVisible(false);
+  if (Parent()->handle_) MakeWindow();
+}
+
+void WinControl::CreationStyles(DWORD& style, DWORD&) const {
+  style &= ~(WS_VISIBLE | WS_DISABLED);
+  if (Visible()) style |= WS_VISIBLE;
+  if (!Enabled()) style |= WS_DISABLED;
+}
+
+HWND WinControl::Handle() const {
+  if (!handle_) const_cast<WinControl*>(this)->MakeTopWindow();
+  return handle_;
+}
+
+// The parent's window is made first, which makes this one with it. A control asked for its
+// window while its parent's is being made (before the parent has come to its children)
+// makes its own at once.
+void WinControl::MakeTopWindow() {
+  if (handle_ || ended_ || !recorded_) return;
+  if (Parent()) {
+    Parent()->MakeTopWindow();
+    if (handle_ || !Parent()->handle_) return;
+  }
+  MakeWindow();
+}
+
+void WinControl::MakeWindow() {
+  DWORD style = recipe_.style;
+  DWORD exStyle = recipe_.exStyle;
+  CreationStyles(style, exStyle);
+  const HWND parent = Parent() ? Parent()->handle_ : recipe_.owner;
+  const char* className = recipe_.className.c_str();
+  if (recipe_.system) {
+    handle_ = CreateWindowExA(exStyle, className, text_.c_str(), style, Left(), Top(), Width(),
+                              Height(), parent, nullptr, Instance(), nullptr);
+    if (!handle_) throw std::runtime_error("Cannot create a window of class " + recipe_.className);
+    SetWindowSubclass(handle_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    subclassed_ = true;
+    SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+  } else {
+    RegisterWindowClass(recipe_.className);
+    CreateWindowExA(exStyle, className, text_.c_str(), style, Left(), Top(), Width(), Height(),
+                    parent, nullptr, Instance(), this);
+    if (!handle_) throw std::runtime_error("Cannot create a window of class " + recipe_.className);
+  }
+  HandleCreated();
+  AlignControls();
+  // In the order they were made, which is the windows' order and so the tab order.
+  for (Control* control : controls_) {
+    auto* child = dynamic_cast<WinControl*>(control);
+    if (child && child->recorded_ && !child->handle_ && !child->ended_) child->MakeWindow();
+  }
+}
+
+bool WinControl::EndWindow() {
+  if (ended_) return false;
+  if (handle_)
+    DestroyWindow(handle_);
+  else
+    ended_ = true;
+  return true;
 }
 
 std::string WinControl::HandleText() const {
+  if (!handle_) return text_;
   const int length = GetWindowTextLengthA(handle_);
   std::string text(length + 1, '\0');
   const int got = GetWindowTextA(handle_, text.data(), length + 1);
@@ -116,7 +186,8 @@ std::string WinControl::HandleText() const {
 }
 
 void WinControl::SetHandleText(const std::string& text) {
-  SetWindowTextA(handle_, text.c_str());
+  text_ = text;
+  if (handle_) SetWindowTextA(handle_, text.c_str());
 }
 
 LRESULT WinControl::DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -188,7 +259,11 @@ void WinControl::WindowPosChanged() {
 }
 
 void WinControl::Changed(Change change) {
-  if (!handle_) return;
+  if (!handle_) {
+    // A window's WM_SIZE places the aligned children; without one they are placed here.
+    if (change == Change::kBounds) AlignControls();
+    return;
+  }
   switch (change) {
     case Change::kBounds:
       SetWindowPos(handle_, nullptr, Left(), Top(), Width(), Height(),
@@ -255,6 +330,7 @@ LRESULT CALLBACK WinControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
     self->handle_ = nullptr;
+    self->ended_ = true;
   }
   return result;
 }
@@ -265,6 +341,7 @@ LRESULT CALLBACK WinControl::SubclassProc(HWND hwnd, UINT message, WPARAM wParam
   if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(hwnd, SubclassProc, kSubclassId);
     self->handle_ = nullptr;
+    self->ended_ = true;
     self->subclassed_ = false;
     return DefSubclassProc(hwnd, message, wParam, lParam);
   }

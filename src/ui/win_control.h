@@ -4,6 +4,13 @@
 // the application's error box. It lists its child controls, and passes the notifications
 // that a child's window sends it (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM, WM_CTLCOLOR*) back to
 // that child.
+//
+// A control's window is made when it is first needed, not when the control is: a form's
+// window, with the windows of every control on it, when the form is first shown or its
+// window is first asked for (Handle), and a control's at once when its parent's window
+// exists already. Until then the control keeps what it is given (bounds, visibility, text,
+// and what each kind of control adds) and gives it to the window as it is made, so that a
+// form the user has not opened yet costs no windows.
 #pragma once
 
 #include <windows.h>
@@ -20,7 +27,11 @@ class WinControl : public Control {
   explicit WinControl(WinControl* parent);
   ~WinControl() override;
 
-  HWND Handle() const { return handle_; }
+  // The window; asking for it makes it, with its form's, when there is none yet. Null once
+  // the window has been destroyed.
+  HWND Handle() const;
+  // Whether the window exists, without making it.
+  bool HandleAllocated() const { return handle_ != nullptr; }
   const std::vector<Control*>& Controls() const { return controls_; }
 
   // Invalidates the window and its children and paints them before returning.
@@ -30,7 +41,8 @@ class WinControl : public Control {
   // whole when it is shown, so nothing in it needs invalidating before then.
   bool FormShown() const;
 
-  // The window's text, as WM_GETTEXT gives it (a system control's caption or content).
+  // The window's text, as WM_GETTEXT gives it (a system control's caption or content); the
+  // text the window will be made with while there is none.
   std::string HandleText() const;
   void SetHandleText(const std::string& text);
 
@@ -46,10 +58,23 @@ class WinControl : public Control {
  protected:
   // Registers one of our window classes once per process.
   static void RegisterWindowClass(const std::string& className);
-  // Creates the window of one of our classes; parent is the owner for a top-level window.
-  void CreateOwnWindow(const std::string& className, DWORD style, DWORD exStyle, HWND parent);
-  // Creates a child window of a system class and subclasses it.
+  // How the window is made: of one of our classes (owner: the owner of a top-level window),
+  // or a child window of a system class, subclassed. The window is made at once when the
+  // parent's exists, else with the parent's. A child's WS_VISIBLE and WS_DISABLED follow
+  // Visible and Enabled from then on.
+  void CreateOwnWindow(const std::string& className, DWORD style, DWORD exStyle,
+                       HWND owner = nullptr);
   void CreateSystemWindow(const std::string& className, DWORD style, DWORD exStyle);
+  // The styles the window is made with, from what the control holds at that moment; the
+  // default keeps the recorded ones with the visibility and the enabled state.
+  virtual void CreationStyles(DWORD& style, DWORD& exStyle) const;
+  // The window has just been made, its children's not yet: the control gives it what it
+  // kept meanwhile.
+  virtual void HandleCreated() {}
+  // Destroys the window, or makes sure that none is made when there is none yet; true the
+  // first time only.
+  bool EndWindow();
+  bool WindowEnded() const { return ended_; }
 
   virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // The class's own handling: DefWindowProc, or the system class's procedure.
@@ -80,7 +105,23 @@ class WinControl : public Control {
   LRESULT GuardedMessage(UINT message, WPARAM wParam, LPARAM lParam);
   bool Reflect(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   void WindowPosChanged();
+  // Makes the window of the top-level control above this one, with its children's.
+  void MakeTopWindow();
+  // Makes this window, then the windows of the children that have none.
+  void MakeWindow();
 
+  struct Recipe {
+    std::string className;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HWND owner = nullptr;
+    bool system = false;
+  };
+  Recipe recipe_;
+  bool recorded_ = false;
+  // The window was made and destroyed: it is not made again.
+  bool ended_ = false;
+  std::string text_;
   HWND handle_ = nullptr;
   bool subclassed_ = false;
   std::vector<Control*> controls_;

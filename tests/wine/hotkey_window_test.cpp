@@ -197,6 +197,11 @@ TEST_F(HotkeyWindowTest, CentresItselfEachTimeItIsShown) {
 }
 
 TEST_F(HotkeyWindowTest, CreationNamesF11AndF12OnTheGreyedLabelsAndRegistersNothing) {
+  // Start-up made the main window's window alone: the dialog named the labels without one.
+  EXPECT_TRUE(main_.HandleAllocated());
+  for (const ui::Form* hidden : std::initializer_list<const ui::Form*>{
+           &dialog_, &windows_.FmKey, &windows_.FmText, &windows_.FmVar, &windows_.FmAbout})
+    EXPECT_FALSE(hidden->HandleAllocated()) << hidden->Caption();
   EXPECT_EQ(dialog_.ComboBoxAll.Text(), "F11");
   EXPECT_EQ(dialog_.ComboBoxOne.Text(), "F12");
   ExpectLabels("F11", "F12", false);

@@ -194,6 +194,9 @@ class KeyFileWindowTest : public ::testing::Test {
     FmMain.ShowPlayed("3");
     FmMain.ShowHotkey1Armed(true);
     FmMain.ShowHotkey2Armed(true);
+    // Wine moves an owned window below the top-most ones only past a window of the program
+    // that is not top-most: the editor's, made here if it was not yet.
+    FmKey.Handle();
     SetWindowPos(FmMain.Handle(), HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ASSERT_FALSE(MainWindowTopMost());

@@ -1,13 +1,20 @@
 // The toolkit's own rules that no single window shows: modal showing and its modal result,
-// the application-wide message hook shared by every loop, and the error box's text.
+// the application-wide message hook shared by every loop, a form's window made when it is
+// first needed, and the error box's text.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/application.h"
+#include "ui/button.h"
+#include "ui/check_box.h"
+#include "ui/combo_box.h"
+#include "ui/edit.h"
 #include "ui/form.h"
+#include "ui/panel.h"
 #include "wine_support.h"
 
 namespace {
@@ -131,6 +138,115 @@ TEST_F(ModalTest, TheHookSeesQueuedMessagesBeforeDispatchAndCanDropThem) {
   EXPECT_EQ(seen, 2);
   EXPECT_FALSE(dispatched);
   DestroyWindow(target);
+}
+
+// A dialog of one control of each kind that keeps something for its window, set up before
+// the form has a window. The controls go before the form.
+class FormWindowTest : public ::testing::Test {
+ protected:
+  struct Controls {
+    explicit Controls(ui::Form& form) : top(form), list(top), edit(form), check(form), ok(form) {}
+    ui::Panel top;
+    ui::ComboBox list;
+    ui::Edit edit;
+    ui::CheckBox check;
+    ui::Button ok;
+  };
+
+  FormWindowTest() {
+    form_.SetDialogFrame("Made late", 220, 150);
+    top_.SetSize(0, 40);
+    top_.SetAlign(ui::Alignment::kTop);
+    list_.SetItems({"Esc", "F1", "F2"});
+    list_.SetItemIndex(2);
+    list_.SetBounds(8, 8, 100, 0);
+    edit_.SetBounds(8, 50, 100, 21);
+    edit_.SetText("12");
+    edit_.SetMaxLength(4);
+    check_.SetBounds(8, 80, 100, 17);
+    check_.SetCaption("Check");
+    check_.SetChecked(true);
+    ok_.SetBounds(8, 110, 80, 25);
+    ok_.SetCaption("Ok");
+    form_.SetDefaultButton(&ok_);
+  }
+  void TearDown() override {
+    form_.SetDefaultButton(nullptr);
+    controls_.reset();
+    App().DestroyForms();
+  }
+
+  std::vector<ui::WinControl*> All() { return {&form_, &top_, &list_, &edit_, &check_, &ok_}; }
+
+  ui::Form& form_ = App().CreateForm<ui::Form>("TestMadeLate");
+  std::optional<Controls> controls_{std::in_place, form_};
+  ui::Panel& top_ = controls_->top;
+  ui::ComboBox& list_ = controls_->list;
+  ui::Edit& edit_ = controls_->edit;
+  ui::CheckBox& check_ = controls_->check;
+  ui::Button& ok_ = controls_->ok;
+};
+
+RECT BoundsInParent(HWND child) {
+  RECT rect;
+  GetWindowRect(child, &rect);
+  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+TEST_F(FormWindowTest, IsMadeWhenFirstShownWithWhatWasSetBefore) {
+  for (ui::WinControl* control : All()) EXPECT_FALSE(control->HandleAllocated());
+  // The controls answer from what they keep; the aligned panel has its place already.
+  EXPECT_EQ(list_.Text(), "F2");
+  EXPECT_EQ(edit_.Text(), "12");
+  EXPECT_TRUE(check_.Checked());
+  EXPECT_EQ(top_.Width(), form_.Scale(220));
+  const RECT panelBefore = top_.BoundsRect();
+
+  form_.Show();
+  for (ui::WinControl* control : All()) EXPECT_TRUE(control->HandleAllocated());
+  EXPECT_TRUE(IsWindowVisible(form_.Handle()));
+  EXPECT_EQ(SendMessageA(list_.Handle(), CB_GETCOUNT, 0, 0), 3);
+  EXPECT_EQ(SendMessageA(list_.Handle(), CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(wt::WindowText(edit_.Handle()), "12");
+  EXPECT_EQ(SendMessageA(edit_.Handle(), EM_GETLIMITTEXT, 0, 0), 4);
+  EXPECT_EQ(SendMessageA(check_.Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(wt::WindowText(check_.Handle()), "Check");
+  EXPECT_EQ(GetWindowLongA(ok_.Handle(), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(wt::WindowText(form_.Handle()), "Made late");
+  RECT client;
+  GetClientRect(form_.Handle(), &client);
+  EXPECT_EQ(client.right, form_.Scale(220));
+  EXPECT_EQ(client.bottom, form_.Scale(150));
+  const RECT panelAfter = top_.BoundsRect();
+  EXPECT_TRUE(EqualRect(&panelBefore, &panelAfter));
+  for (ui::WinControl* control : std::vector<ui::WinControl*>{&top_, &edit_, &check_, &ok_}) {
+    const RECT shown = BoundsInParent(control->Handle());
+    const RECT bounds = control->BoundsRect();
+    EXPECT_TRUE(EqualRect(&shown, &bounds)) << wt::WindowText(control->Handle());
+  }
+  // The tab order is the order the controls were made in.
+  std::vector<HWND> order;
+  HWND next = nullptr;
+  while ((next = GetNextDlgTabItem(form_.Handle(), next, FALSE)) && order.size() < 5) {
+    if (!order.empty() && next == order.front()) break;
+    order.push_back(next);
+  }
+  EXPECT_EQ(order,
+            (std::vector<HWND>{list_.Handle(), edit_.Handle(), check_.Handle(), ok_.Handle()}));
+}
+
+TEST_F(FormWindowTest, AControlAskedForItsWindowMakesTheFormsHiddenAndADestroyedFormMakesNone) {
+  EXPECT_NE(edit_.Handle(), nullptr);
+  for (ui::WinControl* control : All()) EXPECT_TRUE(control->HandleAllocated());
+  EXPECT_FALSE(IsWindowVisible(form_.Handle()));
+  EXPECT_EQ(GetParent(edit_.Handle()), form_.Handle());
+
+  ui::Form& unshown = App().CreateForm<ui::Form>("TestNeverShown");
+  ui::Edit edit(unshown);
+  unshown.Destroy();
+  EXPECT_EQ(edit.Handle(), nullptr);
+  EXPECT_EQ(unshown.Handle(), nullptr);
 }
 
 TEST(ErrorBoxText, AddsAFullStopWhenTheTextLacksOne) {
