@@ -203,31 +203,33 @@ TEST_F(RecorderTest, ARunThatAHotkeyStartsPlaysAsUsualAndAddsNothing) {
   });
 }
 
-// A group of thousands of keys with no pause keeps the GUI thread busy from its first key to
-// its last. The keys the user types into the same window meanwhile, and after it, are steps:
-// the desktop's keys never wait for that thread, and the hook is still there at the end.
+// A group of a thousand keys keeps the GUI thread busy from its first key to its last, at
+// least two seconds unless the user stops it: its pauses serve only the messages sent to the
+// thread, never the ones posted to it. The keys the user types into the same window meanwhile
+// (the first of them stops the group), and after it, are steps: the desktop's keys never wait
+// for that thread, and the hook is still there at the end.
 TEST_F(RecorderTest, KeysTypedWhileALongGroupPlaysAreRecorded) {
-  constexpr size_t kGroupKeys = 3000;
-  state_.KeyInfos = Group(std::vector<TKeyInfo>(kGroupKeys, KeyStep('X')));
+  constexpr size_t kGroupKeys = 1000;
+  state_.KeyInfos = Group(std::vector<TKeyInfo>(kGroupKeys, KeyStep('X', 2)));
   state_.TotalTimes = 1;
   ASSERT_EQ(windows_.ShowHotKeyDialog([&] { windows_.FmHotKey.BtnOk.Click(); }), ui::mrOk);
   RunModal([&] {
     FmKey.SBtnRecord.Click();
     ASSERT_NO_FATAL_FAILURE(NotepadInFront());
     // The user, on a thread of their own, types once the group is under way.
-    std::atomic<bool> typed = false;
+    std::atomic<bool> typing = false;
     std::thread user([&] {
       if (!wt::WaitFor([&] { return !notepad_.Text().empty(); }, 20s)) return;
+      typing = true;
       for (BYTE vk : {'Q', 'W', 'E'}) wt::Tap(vk);
-      typed = true;
     });
     wt::Tap(VK_F12);
     // The group plays inside one message of this thread: the first look after it has counted
-    // the group tells whether the user had typed by then.
+    // the group tells whether the user had started typing by then.
     std::optional<bool> typedWhilePlaying;
     const bool recorded = wt::WaitInApp(
         [&] {
-          if (state_.CurrentTimes == 1 && !typedWhilePlaying) typedWhilePlaying = typed.load();
+          if (state_.CurrentTimes == 1 && !typedWhilePlaying) typedWhilePlaying = typing.load();
           return typedWhilePlaying && Steps().size() >= 3;
         },
         30s);
