@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/font_info.h"
@@ -19,7 +20,8 @@ class GridModel {
   // Column widths, column 0 first.
   virtual const std::vector<int>& ColWidths() const = 0;
 
-  virtual const std::string& Cell(int col, int row) const = 0;
+  // The view holds until the model next changes.
+  virtual std::string_view Cell(int col, int row) const = 0;
   virtual void SetCell(int col, int row, std::string text) = 0;
 
   // The current cell; SetCurrentCell keeps it within the cells that can be current.

@@ -50,10 +50,10 @@ void KeystrokeGrid::AddKeystroke(const std::string& name, const std::string& val
   // width; at the insertion column that opens a new insertion column and the current cell
   // follows it, elsewhere the current cell stays on the new step.
   const bool append = IsInsertionColumn(col_);
-  document_.InsertColumn(col_, width, std::move(step));
+  document_.InsertColumn(col_, width, step);
   if (append) {
     document_.SetColWidth(ColCount() - 1, kDefaultColWidth);
-    for (int row = 0; row < kRowCount; ++row) document_.SetCell(ColCount() - 1, row, "");
+    document_.SetColumnCells(ColCount() - 1, Cells{});
     ++col_;
   }
 }
@@ -90,7 +90,7 @@ void KeystrokeGrid::RemeasureColumns() {
   }
 }
 
-int KeystrokeGrid::TextWidth(const std::string& text) const {
+int KeystrokeGrid::TextWidth(std::string_view text) const {
   if (text.empty()) return measure_.LineWidth(Font(), " ");
   // Splitting at every CR and every LF also splits CR LF; the empty piece between adds no width.
   int widest = 0;
@@ -98,7 +98,8 @@ int KeystrokeGrid::TextWidth(const std::string& text) const {
   while (start < text.size()) {
     const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
     if (end > start) {
-      widest = std::max(widest, measure_.LineWidth(Font(), text.substr(start, end - start)));
+      const std::string line(text.substr(start, end - start));
+      widest = std::max(widest, measure_.LineWidth(Font(), line));
     }
     start = end + 1;
   }
@@ -107,6 +108,6 @@ int KeystrokeGrid::TextWidth(const std::string& text) const {
 
 int KeystrokeGrid::WidestText(const Cells& cells) const {
   int widest = kDefaultColWidth;
-  for (const std::string& text : cells) widest = std::max(widest, TextWidth(text));
+  for (std::string_view text : cells) widest = std::max(widest, TextWidth(text));
   return widest;
 }

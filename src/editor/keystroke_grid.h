@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/font_info.h"
@@ -56,10 +57,8 @@ class KeystrokeGrid : public GridModel {
   int ColWidth(int col) const { return document_.ColWidth(col); }
   void SetColWidth(int col, int width) { document_.SetColWidth(col, width); }
   const std::vector<int>& ColWidths() const override { return document_.ColWidths(); }
-  const std::string& Cell(int col, int row) const override { return document_.Cell(col, row); }
-  void SetCell(int col, int row, std::string text) override {
-    document_.SetCell(col, row, std::move(text));
-  }
+  std::string_view Cell(int col, int row) const override { return document_.Cell(col, row); }
+  void SetCell(int col, int row, std::string text) override { document_.SetCell(col, row, text); }
 
   // The current cell. Its column is never the title column: SetCurrentCell clamps the column
   // to 1..ColCount() - 1 and the row to 0..6.
@@ -109,7 +108,7 @@ class KeystrokeGrid : public GridModel {
 
   // Width of text in the grid font as an auto-sizing label takes it: the widest of its
   // lines (CR LF, CR or LF end a line), and one blank's width for an empty text.
-  int TextWidth(const std::string& text) const;
+  int TextWidth(std::string_view text) const;
 
  private:
   using Cells = GroupDocument::Cells;

@@ -1,56 +1,176 @@
 #include "group/group_document.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
+#include <stdexcept>
 #include <utility>
 
-GroupDocument::GroupDocument() {
+namespace {
+
+// The empty column's record, at the start of the block: a zero length for each row.
+constexpr size_t kEmptyRecord = 0;
+constexpr size_t kEmptyRecordSize = kStepRowCount;
+// Garbage below this is never worth a copy of the block.
+constexpr size_t kMinGarbageToCompact = 4096;
+
+// How many bytes a length takes in a record.
+size_t LengthSize(size_t length) {
+  size_t size = 1;
+  for (; length >= 0x80; length >>= 7) ++size;
+  return size;
+}
+
+char* PutLength(char* out, size_t length) {
+  for (; length >= 0x80; length >>= 7) *out++ = static_cast<char>(0x80 | (length & 0x7F));
+  *out++ = static_cast<char>(length);
+  return out;
+}
+
+// The length that starts at text[at]; at moves past it. Most cells are short: one byte.
+inline size_t LengthAt(std::string_view text, size_t& at) {
+  const auto first = static_cast<uint8_t>(text[at++]);
+  if (first < 0x80) return first;
+  size_t length = first & 0x7F;
+  for (int shift = 7;; shift += 7) {
+    const auto byte = static_cast<uint8_t>(text[at++]);
+    length |= static_cast<size_t>(byte & 0x7F) << shift;
+    if ((byte & 0x80) == 0) return length;
+  }
+}
+
+void CheckRow(int row) {
+  if (row < 0 || row >= kStepRowCount) throw std::out_of_range("GroupDocument: no such row");
+}
+
+}  // namespace
+
+GroupDocument::GroupDocument() : text_(kEmptyRecordSize, '\0') {
   Cells titles;
   std::copy(kStepRowTitles.begin(), kStepRowTitles.end(), titles.begin());
-  InsertColumn(0, kTitleColWidth, std::move(titles));
+  InsertColumn(0, kTitleColWidth, titles);
   SetColCount(2);
 }
 
 void GroupDocument::SetColCount(int count) {
   const int before = ColCount();
-  if (count < 2) {
-    // Below 2 the group still keeps its insertion column, as a column new from scratch.
-    Truncate(1);
-    count = 2;
-  }
-  if (count < ColCount()) Truncate(count);
-  const int first = static_cast<int>(cells_.size());
-  cells_.resize(cells_.size() + (count - ColCount()));
-  for (int slot = first; slot < static_cast<int>(cells_.size()); ++slot) order_.push_back(slot);
+  // Below 2 the group still keeps its insertion column, as a column new from scratch.
+  const int kept = std::min(count < 2 ? 1 : count, before);
+  for (int col = kept; col < before; ++col) Release(records_[col]);
+  records_.resize(kept);
+  widths_.resize(kept);
+  count = std::max(count, 2);
+  records_.resize(count, kEmptyRecord);
   widths_.resize(count, kDefaultColWidth);
+  CompactIfSparse();
   if (count < before && OnColumnsCut) OnColumnsCut();
 }
 
-void GroupDocument::InsertColumn(int col, int width, Cells cells) {
+std::string_view GroupDocument::Cell(int col, int row) const {
+  CheckRow(row);
+  size_t at = RecordOf(col);
+  for (int skipped = 0; skipped < row; ++skipped) at += LengthAt(text_, at);
+  const size_t length = LengthAt(text_, at);
+  return std::string_view(text_).substr(at, length);
+}
+
+void GroupDocument::SetCell(int col, int row, std::string_view text) {
+  CheckRow(row);
+  Cells cells = ColumnCells(col);
+  cells[row] = text;
+  Store(col, cells);
+}
+
+GroupDocument::Cells GroupDocument::ColumnCells(int col) const {
+  Cells cells;
+  size_t at = RecordOf(col);
+  for (std::string_view& cell : cells) {
+    const size_t length = LengthAt(text_, at);
+    cell = std::string_view(text_).substr(at, length);
+    at += length;
+  }
+  return cells;
+}
+
+void GroupDocument::SetColumnCells(int col, std::span<const std::string_view> cells) {
+  if (cells.size() > kStepRowCount) throw std::out_of_range("GroupDocument: no such row");
+  // A column that a file fills is most often one that SetColCount just made empty.
+  Cells all = RecordOf(col) == kEmptyRecord ? Cells{} : ColumnCells(col);
+  std::copy(cells.begin(), cells.end(), all.begin());
+  Store(col, all);
+}
+
+void GroupDocument::InsertColumn(int col, int width, const Cells& cells) {
+  if (col < 0 || col > ColCount()) throw std::out_of_range("GroupDocument: no such column");
+  const size_t record = Append(cells);
   widths_.insert(widths_.begin() + col, width);
-  order_.insert(order_.begin() + col, static_cast<int>(cells_.size()));
-  cells_.push_back(std::move(cells));
+  records_.insert(records_.begin() + col, record);
 }
 
 void GroupDocument::EraseColumn(int col) {
-  const int slot = order_.at(col);
+  Release(RecordOf(col));
   widths_.erase(widths_.begin() + col);
-  order_.erase(order_.begin() + col);
-  // The last slot's cells move into the freed one, so that the block keeps no holes.
-  const int last = static_cast<int>(cells_.size()) - 1;
-  if (slot != last) {
-    cells_[slot] = std::move(cells_[last]);
-    *std::find(order_.begin(), order_.end(), last) = slot;
-  }
-  cells_.pop_back();
+  records_.erase(records_.begin() + col);
+  CompactIfSparse();
 }
 
-void GroupDocument::Truncate(int count) {
-  std::vector<Cells> kept;
-  kept.reserve(count);
-  for (int col = 0; col < count; ++col) kept.push_back(std::move(CellsOf(col)));
-  cells_ = std::move(kept);
-  order_.resize(count);
-  std::iota(order_.begin(), order_.end(), 0);
-  widths_.resize(count);
+size_t GroupDocument::RecordSize(size_t record) const {
+  size_t at = record;
+  for (int row = 0; row < kStepRowCount; ++row) at += LengthAt(text_, at);
+  return at - record;
+}
+
+void GroupDocument::Store(int col, const Cells& cells) {
+  const size_t old = RecordOf(col);
+  records_[col] = Append(cells);
+  Release(old);
+  CompactIfSparse();
+}
+
+size_t GroupDocument::Append(const Cells& cells) {
+  size_t size = 0;
+  bool inBlock = false;
+  for (std::string_view cell : cells) {
+    size += LengthSize(cell.size()) + cell.size();
+    inBlock = inBlock || (!cell.empty() && cell.data() >= text_.data() &&
+                          cell.data() < text_.data() + text_.size());
+  }
+  // Cells that lie in the block would move with it if it grows: they are copied out first.
+  Cells from = cells;
+  if (inBlock && text_.size() + size > text_.capacity()) {
+    scratch_.clear();
+    for (std::string_view cell : cells) scratch_ += cell;
+    size_t at = 0;
+    for (std::string_view& cell : from) {
+      cell = std::string_view(scratch_).substr(at, cell.size());
+      at += cell.size();
+    }
+  }
+  const size_t record = text_.size();
+  text_.resize(record + size);
+  char* out = text_.data() + record;
+  for (std::string_view cell : from) {
+    out = PutLength(out, cell.size());
+    out = std::copy(cell.begin(), cell.end(), out);
+  }
+  usedBytes_ += size;
+  return record;
+}
+
+void GroupDocument::Release(size_t record) {
+  if (record != kEmptyRecord) usedBytes_ -= RecordSize(record);
+}
+
+void GroupDocument::CompactIfSparse() {
+  const size_t garbage = text_.size() - kEmptyRecordSize - usedBytes_;
+  if (garbage < kMinGarbageToCompact || garbage <= usedBytes_) return;
+  std::string compact(kEmptyRecordSize, '\0');
+  compact.reserve(kEmptyRecordSize + usedBytes_);
+  for (size_t& record : records_) {
+    if (record == kEmptyRecord) continue;
+    const size_t size = RecordSize(record);
+    const size_t moved = compact.size();
+    compact.append(text_, record, size);
+    record = moved;
+  }
+  text_ = std::move(compact);
 }

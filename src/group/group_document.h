@@ -5,8 +5,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/font_info.h"
@@ -14,7 +17,8 @@
 
 class GroupDocument {
  public:
-  using Cells = std::array<std::string, kStepRowCount>;
+  // A column's cells, row 0 first, as views into the document: they hold until it next changes.
+  using Cells = std::array<std::string_view, kStepRowCount>;
   static constexpr int kTitleColWidth = 86;
   static constexpr int kDefaultColWidth = 26;
 
@@ -33,12 +37,15 @@ class GroupDocument {
   int ColWidth(int col) const { return widths_.at(col); }
   void SetColWidth(int col, int width) { widths_.at(col) = width; }
   const std::vector<int>& ColWidths() const { return widths_; }
-  const std::string& Cell(int col, int row) const { return CellsOf(col).at(row); }
-  void SetCell(int col, int row, std::string text) { CellsOf(col).at(row) = std::move(text); }
-  const Cells& ColumnCells(int col) const { return CellsOf(col); }
+  std::string_view Cell(int col, int row) const;
+  void SetCell(int col, int row, std::string_view text);
+  Cells ColumnCells(int col) const;
+  // Replaces the column's cells from row 0 on with cells (at most a column's worth); the
+  // rows after them keep their text.
+  void SetColumnCells(int col, std::span<const std::string_view> cells);
 
   // Inserts a column of the given width and cells in front of column col; removes column col.
-  void InsertColumn(int col, int width, Cells cells);
+  void InsertColumn(int col, int width, const Cells& cells);
   void EraseColumn(int col);
 
   // The font of every cell outside the title column.
@@ -57,18 +64,32 @@ class GroupDocument {
   std::function<void()> OnColumnsCut;
 
  private:
-  Cells& CellsOf(int col) { return cells_[order_.at(col)]; }
-  const Cells& CellsOf(int col) const { return cells_[order_.at(col)]; }
-  // Keeps columns 0 to count - 1, their cells moved into column order.
-  void Truncate(int count);
+  // Where a column's record starts in text_; out of range throws std::out_of_range.
+  size_t RecordOf(int col) const { return records_.at(col); }
+  size_t RecordSize(size_t record) const;
+  // Writes a new record of cells for column col; the old one becomes garbage.
+  void Store(int col, const Cells& cells);
+  // Appends a record of cells to text_ and returns where it starts.
+  size_t Append(const Cells& cells);
+  void Release(size_t record);
+  // Copies the records in use into a new block once the garbage outweighs them.
+  void CompactIfSparse();
 
   FontInfo font_;
   std::string repeatText_ = "1";
   bool sendScanCodes_ = false;
   // The widths, column by column, as the grid control reads them.
   std::vector<int> widths_;
-  // Every column's cells in one block, in no particular order, and the columns' order over
-  // it: inserting or deleting a step on a long group moves indices, not texts.
-  std::vector<Cells> cells_;
-  std::vector<int> order_;
+  // Every column's cells as one record in one block of text: for each row the cell's length,
+  // seven bits a byte, low bits first, the top bit set on every byte but the last, then its
+  // bytes. A long group then costs little more memory than its file, and reading one fills the
+  // block in a single pass. An edit appends a new record and leaves the old one as garbage;
+  // inserting or deleting a step moves record positions, not texts. The block starts with the
+  // record of an empty column, which every empty column shares.
+  std::string text_;
+  std::vector<size_t> records_;
+  // The bytes of the records that columns use, the shared empty record aside.
+  size_t usedBytes_ = 0;
+  // Where Append keeps cells given as views into the block while the block grows.
+  std::string scratch_;
 };

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "group/group_document.h"
 #include "keyfile/key_file.h"
@@ -19,8 +21,12 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
   std::string RepeatText() const override { return group_.RepeatText(); }
   int32_t ColCount() const override { return group_.ColCount(); }
   int32_t ColWidth(int32_t col) const override { return group_.ColWidth(col); }
-  std::string Cell(int32_t col, int32_t row) const override { return group_.Cell(col, row); }
-  std::string HoldCell(int32_t col) const override { return group_.Cell(col, kHoldRow); }
+  std::string Cell(int32_t col, int32_t row) const override {
+    return std::string(group_.Cell(col, row));
+  }
+  std::string HoldCell(int32_t col) const override {
+    return std::string(group_.Cell(col, kHoldRow));
+  }
   uint32_t Options() const override { return group_.SendScanCodes() ? kKeyFileScanCodes : 0; }
 
   void SignatureMatched() override {
@@ -29,14 +35,18 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
   void SetFont(const FontInfo& font) override { group_.SetFont(font); }
   void SetRepeatText(const std::string& text) override { group_.SetRepeatText(text); }
   void SetColCount(int32_t count) override { group_.SetColCount(count); }
-  void SetColWidth(int32_t col, int32_t width) override { group_.SetColWidth(col, width); }
-  void SetCell(int32_t col, int32_t row, const std::string& text) override {
-    group_.SetCell(col, row, text);
+  void SetColumn(int32_t col, int32_t width, std::span<const std::string_view> cells) override {
+    group_.SetColWidth(col, width);
+    group_.SetColumnCells(col, cells);
   }
+  // A hold cell that already holds its text is left alone: after a long group's columns were
+  // read, most holds are empty and stay so.
   void SetExtras(const KeyFileExtras& extras) override {
     for (int32_t col = 1; col < group_.ColCount(); ++col) {
       const auto i = static_cast<size_t>(col - 1);
-      group_.SetCell(col, kHoldRow, i < extras.holds.size() ? extras.holds[i] : std::string());
+      const std::string_view hold =
+          i < extras.holds.size() ? std::string_view(extras.holds[i]) : std::string_view();
+      if (group_.Cell(col, kHoldRow) != hold) group_.SetCell(col, kHoldRow, hold);
     }
     group_.SetSendScanCodes((extras.options & kKeyFileScanCodes) != 0);
   }

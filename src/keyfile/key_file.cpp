@@ -1,6 +1,8 @@
 #include "keyfile/key_file.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -167,73 +169,113 @@ std::optional<KeyFileExtras> ExtrasOfBody(std::string_view body, int32_t holdCou
 }
 
 // The source taken in blocks: a file holds seven fields for every step, and a call to the
-// source for each is a system call for each when the source is a file.
+// source for each is a system call for each when the source is a file. The bytes ahead of the
+// read position can be made to lie together in the buffer, so that a whole column is parsed
+// where it lies, without a copy of each cell.
 class BlockReader {
  public:
-  explicit BlockReader(ByteSource& in) : in_(in) {}
+  explicit BlockReader(ByteSource& in) : in_(in), sourceLeft_(in.Remaining()) {}
+
+  // Makes the next count bytes readable together at Data(); false when the source ends before
+  // them. Data() may move: keep offsets from it across a call, not pointers.
+  bool Ensure(size_t count) { return Buffered() >= count || Refill(count); }
+
+  const char* Data() const { return buffer_.get() + position_; }
+  void Skip(size_t count) { position_ += count; }
 
   // The next count bytes; throws when the source ends before them.
   std::string Bytes(size_t count) {
-    if (Buffered() >= count) {
-      std::string bytes(buffer_.data() + position_, count);
-      position_ += count;
-      return bytes;
-    }
-    std::string bytes;
-    bytes.reserve(count);
-    while (bytes.size() < count) {
-      if (Buffered() == 0 && !Fill()) ThrowReadError();
-      const size_t taken = std::min(count - bytes.size(), Buffered());
-      bytes.append(buffer_, position_, taken);
-      position_ += taken;
-    }
+    if (!Ensure(count)) ThrowReadError();
+    std::string bytes(Data(), count);
+    Skip(count);
     return bytes;
   }
 
   int32_t Int32() {
-    if (Buffered() < 4) return Int32At(Bytes(4), 0);
-    const int32_t value = Int32At(buffer_, position_);
-    position_ += 4;
+    if (!Ensure(4)) ThrowReadError();
+    const int32_t value = Int32At(std::string_view(Data(), 4), 0);
+    Skip(4);
     return value;
   }
 
   // The bytes between the read position and the end of the source.
-  uint64_t Remaining() const { return Buffered() + in_.Remaining(); }
+  uint64_t Remaining() const { return Buffered() + sourceLeft_; }
 
  private:
   static constexpr size_t kBlockSize = 64 * 1024;
 
-  size_t Buffered() const { return buffer_.size() - position_; }
+  size_t Buffered() const { return end_ - position_; }
 
-  bool Fill() {
-    buffer_.resize(kBlockSize);
-    buffer_.resize(in_.Read(buffer_.data(), kBlockSize));
-    position_ = 0;
-    return !buffer_.empty();
+  // Moves the unread bytes to the front of the buffer, grown when count needs it, and reads
+  // behind them until count bytes are there or the source ends.
+  bool Refill(size_t count) {
+    const size_t buffered = Buffered();
+    if (capacity_ < count || position_ + count > capacity_) {
+      const size_t capacity = std::max({capacity_, count, kBlockSize});
+      if (capacity != capacity_) {
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        std::copy_n(Data(), buffered, grown.get());
+        buffer_ = std::move(grown);
+        capacity_ = capacity;
+      } else {
+        std::copy_n(Data(), buffered, buffer_.get());
+      }
+      position_ = 0;
+      end_ = buffered;
+    }
+    while (Buffered() < count) {
+      const size_t got = in_.Read(buffer_.get() + end_, capacity_ - end_);
+      sourceLeft_ = in_.Remaining();
+      if (got == 0) return false;
+      end_ += got;
+    }
+    return true;
   }
 
   ByteSource& in_;
-  std::string buffer_;
+  // What the source said it had left after the last read: asked once a block, not per field.
+  uint64_t sourceLeft_;
+  std::unique_ptr<char[]> buffer_;
+  size_t capacity_ = 0;
   size_t position_ = 0;
+  size_t end_ = 0;
 };
 
-// A length is checked against the rest of the file before anything is allocated for it.
-std::string ReadCell(BlockReader& in) {
-  const int32_t length = in.Int32();
-  if (length < 0 || static_cast<uint64_t>(length) > in.Remaining()) ThrowReadError();
-  return in.Bytes(static_cast<size_t>(length));
-}
-
+// A column record: the width, then each cell as a length and its bytes. The target gets the
+// column in one call once its cells are read; a column that the file ends or breaks inside
+// gives it what was read before the break, and then the read error. A length is checked
+// against the rest of the file before anything is read for it.
 void ReadColumn(BlockReader& in, KeyFileTarget& target, int32_t col) {
-  target.SetColWidth(col, in.Int32());
-  for (int32_t row = 0; row < kKeyFileRows; ++row) target.SetCell(col, row, ReadCell(in));
+  const int32_t width = in.Int32();
+  struct Span {
+    size_t at;
+    size_t length;
+  };
+  std::array<Span, kKeyFileRows> spans{};
+  // The bytes of the column read so far after its width.
+  size_t read = 0;
+  int32_t rows = 0;
+  for (; rows < kKeyFileRows; ++rows) {
+    if (!in.Ensure(read + 4)) break;
+    const int32_t length = Int32At(std::string_view(in.Data() + read, 4), 0);
+    read += 4;
+    if (length < 0 || static_cast<uint64_t>(length) > in.Remaining() - read) break;
+    if (!in.Ensure(read + static_cast<size_t>(length))) break;
+    spans[rows] = {read, static_cast<size_t>(length)};
+    read += static_cast<size_t>(length);
+  }
+  std::array<std::string_view, kKeyFileRows> cells;
+  for (int32_t row = 0; row < rows; ++row)
+    cells[row] = {in.Data() + spans[row].at, spans[row].length};
+  target.SetColumn(col, width, std::span(cells.data(), static_cast<size_t>(rows)));
+  if (rows < kKeyFileRows) ThrowReadError();
+  in.Skip(read);
 }
 
 // The extras after the last column: the trailer's when it is whole and of this version, else
 // none. Never throws: whatever follows the columns cannot make the file unreadable.
 KeyFileExtras ReadExtras(BlockReader& in, int32_t holdCount) {
-  KeyFileExtras none;
-  none.holds.resize(static_cast<size_t>(holdCount));
+  const KeyFileExtras none;
   if (in.Remaining() < kTrailerHeadSize) return none;
   const std::string head = in.Bytes(kTrailerHeadSize);
   if (std::string_view(head).substr(0, kTrailerMagic.size()) != kTrailerMagic) return none;
@@ -265,9 +307,7 @@ bool ReadKeyFile(ByteSource& source, KeyFileTarget& target, int pixelsPerInch) {
   if (count < 2) {
     target.SetColCount(count);
     // The one column the target then has is new: its hold stays empty, options may be set.
-    KeyFileExtras extras = ReadExtras(in, 0);
-    extras.holds.resize(1);
-    target.SetExtras(extras);
+    target.SetExtras(ReadExtras(in, 0));
     return true;
   }
   // Checked before the grid grows, so a damaged count cannot make it take all memory.

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "keyfile/byte_sink.h"
@@ -26,8 +28,8 @@ inline constexpr uint32_t kKeyFileScanCodes = 1;
 inline constexpr uint32_t kKeyFileKnownOptions = kKeyFileScanCodes;
 
 // What the trailer adds to a group: the hold cell of columns 1 to the last, in order, and the
-// options. Read from a file without a trailer (or with one that is ignored): every hold cell
-// empty and no option.
+// options. Read from a file without a trailer (or with one that is ignored): no hold cells,
+// which stands for every hold cell empty, and no option.
 struct KeyFileExtras {
   std::vector<std::string> holds;
   uint32_t options = 0;
@@ -49,8 +51,8 @@ class KeyFileSource {
 };
 
 // What the reader sets, in the order of the calls: that the signature matched, the font, the
-// repeat text, the column count (at least 2), then for each column from 1 its width and its
-// cells in row order, and last, once every column was read, the extras.
+// repeat text, the column count (at least 2), then each column from 1, and last, once every
+// column was read, the extras.
 class KeyFileTarget {
  public:
   virtual ~KeyFileTarget() = default;
@@ -62,9 +64,11 @@ class KeyFileTarget {
   // A count below 2 leaves no room for a step: the target then holds no steps, only the
   // title column and an insertion column as new.
   virtual void SetColCount(int32_t count) = 0;
-  virtual void SetColWidth(int32_t col, int32_t width) = 0;
-  virtual void SetCell(int32_t col, int32_t row, const std::string& text) = 0;
-  // One hold cell for each column from 1 of the grid the count made.
+  // A column's width and its cells from row 0: all six, or, in a column that the file ends or
+  // breaks inside, those read before the break (maybe none), and the cells after them keep
+  // their text. The views hold only during the call.
+  virtual void SetColumn(int32_t col, int32_t width, std::span<const std::string_view> cells) = 0;
+  // One hold cell for each column from 1 of the grid the count made, or none for all empty.
   virtual void SetExtras(const KeyFileExtras& extras) = 0;
 };
 

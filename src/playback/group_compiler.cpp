@@ -9,11 +9,10 @@
 namespace {
 
 // Only a to z change: bytes of accented letters stay as they are.
-std::string UpperAscii(std::string text) {
+void UpperAscii(std::string& text) {
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  return text;
 }
 
 // A variable spec as the Set Variable dialog writes it: the start value, then "(" or "(-",
@@ -30,9 +29,9 @@ void ReadVarSpec(std::string_view cell, TKeyInfo& info) {
   info.VarStep = static_cast<int32_t>(static_cast<uint32_t>(step));
 }
 
-TKeyInfo CompileColumn(const GroupDocument::Cells& cells) {
-  TKeyInfo info;
-  info.KeyName = UpperAscii(cells[kKeyNameRow]);
+void CompileColumn(const GroupDocument::Cells& cells, TKeyInfo& info) {
+  info.KeyName = cells[kKeyNameRow];
+  UpperAscii(info.KeyName);
   info.Kind = StepKindOfName(info.KeyName);
   // Only the low 8 bits are a key: 256 gives 0 and -1 gives 255.
   info.KeyValue = static_cast<uint8_t>(Int32OfText(cells[kKeyValueRow], 0));
@@ -46,7 +45,6 @@ TKeyInfo CompileColumn(const GroupDocument::Cells& cells) {
     ReadVarSpec(cells[kKeyValueRow], info);
     info.KeyValue = 0;
   }
-  return info;
 }
 
 }  // namespace
@@ -54,8 +52,9 @@ TKeyInfo CompileColumn(const GroupDocument::Cells& cells) {
 TKeyInfos CompileGroup(const GroupDocument& group) {
   TKeyInfos keyInfos;
   keyInfos.reserve(group.ColCount());
+  // Each element is compiled where it stays: a long group's table is not moved element by element.
   for (int col = 0; col < group.ColCount(); ++col) {
-    keyInfos.push_back(CompileColumn(group.ColumnCells(col)));
+    CompileColumn(group.ColumnCells(col), keyInfos.emplace_back());
   }
   return keyInfos;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/color.h"
@@ -131,7 +132,7 @@ void StringGrid::ShowEditor() {
   UpdateScrollBar();
   editCol_ = model_.Col();
   editRow_ = model_.Row();
-  editor_->SetText(model_.Cell(editCol_, editRow_));
+  editor_->SetText(std::string(model_.Cell(editCol_, editRow_)));
   editing_ = true;
   PlaceEditor();
   editor_->SetVisible(true);
@@ -434,7 +435,7 @@ void StringGrid::PaintColumn(HDC dc, int col, int rows) {
     const RECT rect = ToRect(cell);
     const GridPoint origin = GridGeometry::TextOrigin(col, cell, font.height, Dpi());
     SetBkColor(dc, CellBackground(col, row));
-    const std::string& text = model_.Cell(col, row);
+    const std::string_view text = model_.Cell(col, row);
     ExtTextOutA(dc, origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, &rect, text.data(),
                 static_cast<UINT>(text.size()), nullptr);
   }

@@ -77,8 +77,8 @@ bool SameRun(const RunState& a, const RunState& b) {
 
 // The element that column col of the grid should compile to, read by the reference.
 TKeyInfo ExpectedElement(const KeystrokeGrid& grid, int col) {
-  auto cell = [&](int row) -> const std::string& { return grid.Cell(col, row); };
-  const std::string& value = cell(KeystrokeGrid::kKeyValueRow);
+  auto cell = [&](int row) { return grid.Cell(col, row); };
+  const std::string value(cell(KeystrokeGrid::kKeyValueRow));
   TKeyInfo expected;
   expected.KeyName = reference::UpperName(cell(KeystrokeGrid::kKeyNameRow));
   expected.KeyValue = reference::Low8(reference::SignedText(value, 32).value_or(0));

@@ -27,7 +27,8 @@ struct Editor {
     std::vector<Cells> columns;
     for (int col = 0; col < grid.ColCount(); ++col) {
       Cells cells;
-      for (int row = 0; row < KeystrokeGrid::kRowCount; ++row) cells.push_back(grid.Cell(col, row));
+      for (int row = 0; row < KeystrokeGrid::kRowCount; ++row)
+        cells.emplace_back(grid.Cell(col, row));
       columns.push_back(cells);
     }
     return columns;
@@ -93,7 +94,7 @@ TEST(GroupKeyFileTest, SaveThenOpenReproducesTheGrid) {
   bigger.grid.SetCell(0, 0, "Kept title");
   Editor fresh;
   for (Editor* opened : {&fresh, &bigger}) {
-    const std::string title = opened->grid.Cell(0, 0);
+    const std::string title(opened->grid.Cell(0, 0));
     const int currentRow = opened->grid.Row();
 
     ASSERT_EQ(opened->Open(bytes), "");
@@ -171,6 +172,34 @@ TEST(GroupKeyFileTest, TruncatedFileKeepsWhatWasRead) {
   EXPECT_EQ(opened.grid.ColCount(), 5);
   EXPECT_EQ(opened.AllCells()[1], saved.AllCells()[1]);
   EXPECT_EQ(opened.AllCells()[2], saved.AllCells()[2]);
+}
+
+// A long group whose steps differ in every cell, some with texts of many bytes and some with
+// holds, comes back whole into an editor that held other steps, and saves to the same bytes.
+TEST(GroupKeyFileTest, LongGroupComesBackWhole) {
+  Editor saved;
+  saved.grid.SetColCount(20002);
+  for (int col = 1; col <= 20000; ++col) {
+    const std::string n = std::to_string(col);
+    const bool text = col % 97 == 0;
+    const std::string cells[] = {
+        text ? "[Text]" : "K" + n, text ? std::string(col % 300, 'x') + "\r\n" + n : n,
+        std::to_string(col % 2),   "0",
+        col % 5 ? "0" : "1",       std::to_string(col % 1000),
+        col % 13 ? "" : n};
+    for (int row = 0; row < KeystrokeGrid::kRowCount; ++row)
+      saved.grid.SetCell(col, row, cells[row]);
+    saved.grid.SetColWidth(col, 20 + col % 180);
+  }
+  const std::string bytes = saved.Save();
+
+  Editor opened;
+  for (int i = 0; i < 30; ++i) opened.grid.AddKeystroke("Old", std::string(200, 'o'));
+  opened.grid.SetCell(5, kHoldRow, "75");
+  ASSERT_EQ(opened.Open(bytes), "");
+  EXPECT_EQ(opened.grid.ColWidths(), saved.grid.ColWidths());
+  EXPECT_TRUE(opened.AllCells() == saved.AllCells());
+  EXPECT_EQ(opened.Save(), bytes);
 }
 
 // A screen at 144 DPI: the user picks Arial at 10 points in the font dialog, which speaks that

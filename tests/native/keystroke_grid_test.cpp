@@ -27,14 +27,15 @@ class KeystrokeGridTest : public ::testing::Test {
  protected:
   Cells ColumnCells(int col) const {
     Cells cells;
-    for (int row = 0; row < KeystrokeGrid::kRowCount; ++row) cells.push_back(grid.Cell(col, row));
+    for (int row = 0; row < KeystrokeGrid::kRowCount; ++row)
+      cells.emplace_back(grid.Cell(col, row));
     return cells;
   }
 
   // Row 0 of every column after the title column, the insertion column included.
   Cells Names() const {
     Cells names;
-    for (int col = 1; col < grid.ColCount(); ++col) names.push_back(grid.Cell(col, 0));
+    for (int col = 1; col < grid.ColCount(); ++col) names.emplace_back(grid.Cell(col, 0));
     return names;
   }
 
@@ -108,7 +109,7 @@ TEST_F(KeystrokeGridTest, NewStepsTakeTheHoldSetForThem) {
   grid.SetNewStepHold("");
   grid.AddKeystroke("c", "67");
   std::vector<std::string> holds;
-  for (int col = 1; col < grid.ColCount(); ++col) holds.push_back(grid.Cell(col, kHoldRow));
+  for (int col = 1; col < grid.ColCount(); ++col) holds.emplace_back(grid.Cell(col, kHoldRow));
   EXPECT_EQ(holds, (std::vector<std::string>{"", "30", "30", "", ""}));
 
   grid.SetHold(1, "1234567890");  // 5 pixels a character

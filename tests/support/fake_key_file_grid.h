@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "keyfile/key_file.h"
@@ -72,16 +74,19 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
     state.extras.holds.resize(n - 1);
     log.push_back("count " + std::to_string(count));
   }
-  void SetColWidth(int32_t col, int32_t width) override {
+  // Logged as the width, then each cell, in the order they were read.
+  void SetColumn(int32_t col, int32_t width, std::span<const std::string_view> cells) override {
     state.widths.at(col) = width;
     log.push_back("width " + std::to_string(col));
+    for (size_t row = 0; row < cells.size(); ++row) {
+      state.cells.at(col).at(row) = std::string(cells[row]);
+      log.push_back("cell " + std::to_string(col) + "," + std::to_string(row));
+    }
   }
-  void SetCell(int32_t col, int32_t row, const std::string& text) override {
-    state.cells.at(col).at(row) = text;
-    log.push_back("cell " + std::to_string(col) + "," + std::to_string(row));
-  }
+  // No hold cells stand for an empty hold in every step column.
   void SetExtras(const KeyFileExtras& extras) override {
     state.extras = extras;
-    log.push_back("extras " + std::to_string(extras.holds.size()));
+    if (extras.holds.empty()) state.extras.holds.assign(state.widths.size() - 1, "");
+    log.push_back("extras " + std::to_string(state.extras.holds.size()));
   }
 };

@@ -16,7 +16,7 @@ std::vector<std::string> StepsOf(const Grid& grid) {
     std::string step;
     for (int row = 0; row < KeystrokeGrid::kRowCount; ++row) {
       if (row == kHoldRow && grid.Cell(col, row).empty()) break;
-      step += (row ? "|" : "") + grid.Cell(col, row);
+      step += (row ? "|" : "") + std::string(grid.Cell(col, row));
     }
     steps.push_back(step);
   }

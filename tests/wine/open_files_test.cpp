@@ -62,7 +62,7 @@ class OpenFilesTest : public ::testing::Test {
   }
 
   // What the first step of the editor's grid is named, and the run's total.
-  std::string FirstStep() { return FmKey.Grid().Cell(1, 0); }
+  std::string FirstStep() { return std::string(FmKey.Grid().Cell(1, 0)); }
 
   // The real program started as a second instance with arguments, this process's messages
   // run meanwhile; its exit code.

@@ -81,7 +81,7 @@ class RecorderTest : public ::testing::Test {
   std::vector<std::string> HoldsOf(int first, int last) const {
     std::vector<std::string> holds;
     for (int col = first; col <= last; ++col)
-      holds.push_back(windows_.FmKey.Grid().Cell(col, KeystrokeGrid::kHoldRow));
+      holds.emplace_back(windows_.FmKey.Grid().Cell(col, KeystrokeGrid::kHoldRow));
     return holds;
   }
 
@@ -137,11 +137,12 @@ TEST_F(RecorderTest, KeysTypedIntoAnotherProgramBecomeStepsWithTheirPauses) {
     EXPECT_EQ(withoutPause(steps[2]), "C|67|1|0|0");
     EXPECT_EQ(withoutPause(steps[3]), "F5|116|0|0|0");
     EXPECT_EQ(steps[4], "Left|37|0|0|0|0");
-    const int pauseAfterB = std::stoi(FmKey.Grid().Cell(2, KeystrokeGrid::kTimeRow));
+    const int pauseAfterB = std::stoi(std::string(FmKey.Grid().Cell(2, KeystrokeGrid::kTimeRow)));
     EXPECT_GE(pauseAfterB, 300 - 100);
     EXPECT_LE(pauseAfterB, 300 + 100);
     for (int col = 1; col <= 5; ++col)
-      EXPECT_EQ(std::stoi(FmKey.Grid().Cell(col, KeystrokeGrid::kTimeRow)) % 10, 0) << col;
+      EXPECT_EQ(std::stoi(std::string(FmKey.Grid().Cell(col, KeystrokeGrid::kTimeRow))) % 10, 0)
+          << col;
     // Each key's hold, from its down to its up, once the ups have come: short taps, in 10 ms.
     EXPECT_TRUE(wt::WaitInApp([&] {
       const auto holds = HoldsOf(1, 5);
