@@ -15,8 +15,19 @@ BYTE KeypadScanCode(uint8_t vk) {
 
 }  // namespace
 
+BYTE Win32KeyboardOutput::ScanCode(uint8_t vk) {
+  const HKL layout = GetKeyboardLayout(0);
+  if (layout != layout_) {
+    layout_ = layout;
+    scanCodes_.fill(-1);
+  }
+  if (scanCodes_[vk] < 0)
+    scanCodes_[vk] = static_cast<int16_t>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC) & 0xFF);
+  return static_cast<BYTE>(scanCodes_[vk]);
+}
+
 void Win32KeyboardOutput::Inject(uint8_t vk, uint8_t flags) {
-  BYTE scan = static_cast<BYTE>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC) & 0xFF);
+  BYTE scan = ScanCode(vk);
   if ((flags & KEYEVENTF_SCANCODE) == 0) {
     keybd_event(vk, scan, flags, kOwnKeystrokeMark);
     return;

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <array>
+
 #include "platform/keyboard_output.h"
 #include "platform/win32_clock.h"
 #include "platform/win32_text_clipboard.h"
@@ -19,6 +21,12 @@ class Win32KeyboardOutput : public KeyboardOutput {
   const Win32TextClipboard& Clipboard() const { return clipboard_; }
 
  private:
+  BYTE ScanCode(uint8_t vk);
+
   Win32Clock clock_;
+  // The layout's scan code of each virtual key, -1 until asked: asking the system costs as much
+  // as a third of the key itself. Forgotten when the thread's layout changes.
+  HKL layout_ = nullptr;
+  std::array<int16_t, 256> scanCodes_{};
   Win32TextClipboard clipboard_{clock_};
 };
