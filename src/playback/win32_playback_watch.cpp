@@ -27,10 +27,11 @@ void RegisterInput(HWND target, DWORD flags) {
   RegisterRawInputDevices(devices, 2, sizeof devices[0]);
 }
 
-WatchedInput Watched(const RAWINPUT& raw) {
+// One event: its kind from the header, its device data at data.
+WatchedInput Watched(DWORD type, const void* data) {
   WatchedInput input;
-  if (raw.header.dwType == RIM_TYPEKEYBOARD) {
-    const RAWKEYBOARD& key = raw.data.keyboard;
+  if (type == RIM_TYPEKEYBOARD) {
+    const auto& key = *static_cast<const RAWKEYBOARD*>(data);
     input.vk = static_cast<uint8_t>(key.VKey);
     input.ours = key.ExtraInformation == kOwnKeystrokeMark;
     // 0xFF: a fake key that only completes an escape sequence of another.
@@ -39,15 +40,26 @@ WatchedInput Watched(const RAWINPUT& raw) {
       input.kind = WatchedInput::Kind::kKeyDown;
     if (key.Message == WM_KEYUP || key.Message == WM_SYSKEYUP)
       input.kind = WatchedInput::Kind::kKeyUp;
-  } else if (raw.header.dwType == RIM_TYPEMOUSE) {
-    input.ours = raw.data.mouse.ulExtraInformation == kOwnKeystrokeMark;
-    if (raw.data.mouse.usButtonFlags & kButtonDowns)
-      input.kind = WatchedInput::Kind::kMouseButtonDown;
+  } else if (type == RIM_TYPEMOUSE) {
+    const auto& mouse = *static_cast<const RAWMOUSE*>(data);
+    input.ours = mouse.ulExtraInformation == kOwnKeystrokeMark;
+    if (mouse.usButtonFlags & kButtonDowns) input.kind = WatchedInput::Kind::kMouseButtonDown;
   }
   return input;
 }
 
 }  // namespace
+
+// The data is at the block's end. A 32-bit program on 64-bit Windows gets blocks with the 64-bit
+// header, 8 bytes longer than its own, so the data is found from the block's size, which is
+// right for both.
+const void* RawInputBlockData(const RAWINPUTHEADER& header) {
+  size_t dataSize = 0;
+  if (header.dwType == RIM_TYPEKEYBOARD) dataSize = sizeof(RAWKEYBOARD);
+  if (header.dwType == RIM_TYPEMOUSE) dataSize = sizeof(RAWMOUSE);
+  if (dataSize == 0 || header.dwSize < sizeof header + dataSize) return nullptr;
+  return reinterpret_cast<const BYTE*>(&header) + header.dwSize - dataSize;
+}
 
 Win32PlaybackWatch::~Win32PlaybackWatch() {
   // thread_ then waits for the window's end.
@@ -70,17 +82,33 @@ void Win32PlaybackWatch::MakeWindow() {
 
 void Win32PlaybackWatch::Run() {
   if (!watchWindow_) return;
-  // Raw input comes for every key the group types as well: taken a batch at a time, at most
-  // every kBatchMs, it wakes this thread a few hundred times a second instead of for each key,
-  // and leaves the processor to the keys on their way to their window.
+  // Raw input comes for every key the group types as well. Taken a batch at a time, at most
+  // every kBatchMs and with one call for many events, it wakes this thread a few hundred times
+  // a second instead of for each key, and leaves the processor to the keys on their way.
   MSG message;
   for (;;) {
     WaitMessage();
+    TakeRawInputBuffer();
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) return;
       DispatchMessageA(&message);
     }
     Sleep(kBatchMs);
+  }
+}
+
+void Win32PlaybackWatch::TakeRawInputBuffer() {
+  for (;;) {
+    UINT size = static_cast<UINT>(buffer_.size() * sizeof buffer_[0]);
+    auto* blocks = reinterpret_cast<RAWINPUT*>(buffer_.data());
+    const UINT count = GetRawInputBuffer(blocks, &size, sizeof(RAWINPUTHEADER));
+    if (count == 0 || count == UINT(-1)) return;
+    const std::lock_guard lock(mutex_);
+    const RAWINPUT* block = blocks;
+    for (UINT i = 0; i < count; ++i, block = NEXTRAWINPUTBLOCK(block)) {
+      if (const void* data = RawInputBlockData(block->header))
+        Take(Watched(block->header.dwType, data));
+    }
   }
 }
 
@@ -116,9 +144,13 @@ void Win32PlaybackWatch::TakeRawInput(HRAWINPUT input) {
   RAWINPUT raw = {};
   UINT size = sizeof raw;
   if (GetRawInputData(input, RID_INPUT, &raw, &size, sizeof(RAWINPUTHEADER)) == UINT(-1)) return;
-  const WatchedInput watched = Watched(raw);
   const std::lock_guard lock(mutex_);
-  const StopCause cause = takeover_.Take(watched);
+  Take(Watched(raw.header.dwType, &raw.data));
+}
+
+// With mutex_ held.
+void Win32PlaybackWatch::Take(const WatchedInput& input) {
+  const StopCause cause = takeover_.Take(input);
   StopCause none = StopCause::kNone;
   if (cause != StopCause::kNone) cause_.compare_exchange_strong(none, cause);
 }

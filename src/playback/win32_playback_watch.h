@@ -14,11 +14,16 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/win32_clock.h"
 #include "platform/win32_thread.h"
 #include "playback/playback_watch.h"
 #include "playback/takeover.h"
+
+// Where a block that GetRawInputBuffer wrote keeps its keyboard or mouse data; null for a block
+// of another kind, or too short for its data.
+const void* RawInputBlockData(const RAWINPUTHEADER& header);
 
 class Win32PlaybackWatch : public PlaybackWatch {
  public:
@@ -38,6 +43,8 @@ class Win32PlaybackWatch : public PlaybackWatch {
   void Run();
   void Start();
   void TakeRawInput(HRAWINPUT input);
+  void TakeRawInputBuffer();
+  void Take(const WatchedInput& input);
   bool HotkeyOneTaken();
 
   HWND hotkeyWindow_;
@@ -48,5 +55,6 @@ class Win32PlaybackWatch : public PlaybackWatch {
   Win32Mutex mutex_;  // guards takeover_ between Begin and the watch's thread
   Takeover takeover_;
   std::atomic<HWND> watchWindow_{nullptr};
-  std::unique_ptr<Win32Thread> thread_;  // made by the first Begin
+  std::vector<uint64_t> buffer_ = std::vector<uint64_t>(8192);  // the watch thread's, 8-aligned
+  std::unique_ptr<Win32Thread> thread_;                         // made by the first Begin
 };
