@@ -4,7 +4,7 @@
 # The same lines go to build/bench/results.txt.
 #   scripts/bench.sh          full sizes, at least 5 interleaved pairs each (B3 playback, whose
 #                             figures spread the most, twice as many), goals checked
-#   scripts/bench.sh --quick  small sizes and few pairs, goals not checked: only proves that
+#   scripts/bench.sh --quick  small sizes and one pair, goals not checked: only proves that
 #                             every benchmark still builds and runs (for make test)
 # A benchmark that fails to run fails the script; a figure never does.
 set -euo pipefail
@@ -19,7 +19,7 @@ raw=$(mktemp)
 trap 'rm -f "$raw"' EXIT
 
 if [ $quick -eq 1 ]; then
-  pairs=3 steps=1000 read_steps=2000 soak_groups=100 hook_events=200
+  pairs=1 steps=1000 read_steps=2000 soak_groups=100 hook_events=200
 else
   pairs=7 steps=10000 read_steps=100000 soak_groups=10000 hook_events=2000
 fi
