@@ -26,18 +26,6 @@ char* PutLength(char* out, size_t length) {
   return out;
 }
 
-// The length that starts at text[at]; at moves past it. Most cells are short: one byte.
-inline size_t LengthAt(std::string_view text, size_t& at) {
-  const auto first = static_cast<uint8_t>(text[at++]);
-  if (first < 0x80) return first;
-  size_t length = first & 0x7F;
-  for (int shift = 7;; shift += 7) {
-    const auto byte = static_cast<uint8_t>(text[at++]);
-    length |= static_cast<size_t>(byte & 0x7F) << shift;
-    if ((byte & 0x80) == 0) return length;
-  }
-}
-
 void CheckRow(int row) {
   if (row < 0 || row >= kStepRowCount) throw std::out_of_range("GroupDocument: no such row");
 }
@@ -67,10 +55,9 @@ void GroupDocument::SetColCount(int count) {
 
 std::string_view GroupDocument::Cell(int col, int row) const {
   CheckRow(row);
-  size_t at = RecordOf(col);
-  for (int skipped = 0; skipped < row; ++skipped) at += LengthAt(text_, at);
-  const size_t length = LengthAt(text_, at);
-  return std::string_view(text_).substr(at, length);
+  const char* at = text_.data() + RecordOf(col);
+  for (int skipped = 0; skipped < row; ++skipped) at += LengthAt(at);
+  return std::string_view(at, LengthAt(at));
 }
 
 void GroupDocument::SetCell(int col, int row, std::string_view text) {
@@ -78,17 +65,6 @@ void GroupDocument::SetCell(int col, int row, std::string_view text) {
   Cells cells = ColumnCells(col);
   cells[row] = text;
   Store(col, cells);
-}
-
-GroupDocument::Cells GroupDocument::ColumnCells(int col) const {
-  Cells cells;
-  size_t at = RecordOf(col);
-  for (std::string_view& cell : cells) {
-    const size_t length = LengthAt(text_, at);
-    cell = std::string_view(text_).substr(at, length);
-    at += length;
-  }
-  return cells;
 }
 
 void GroupDocument::SetColumnCells(int col, std::span<const std::string_view> cells) {
@@ -114,9 +90,10 @@ void GroupDocument::EraseColumn(int col) {
 }
 
 size_t GroupDocument::RecordSize(size_t record) const {
-  size_t at = record;
-  for (int row = 0; row < kStepRowCount; ++row) at += LengthAt(text_, at);
-  return at - record;
+  const char* const start = text_.data() + record;
+  const char* at = start;
+  for (int row = 0; row < kStepRowCount; ++row) at += LengthAt(at);
+  return static_cast<size_t>(at - start);
 }
 
 void GroupDocument::Store(int col, const Cells& cells) {

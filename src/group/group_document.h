@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -39,7 +40,16 @@ class GroupDocument {
   const std::vector<int>& ColWidths() const { return widths_; }
   std::string_view Cell(int col, int row) const;
   void SetCell(int col, int row, std::string_view text);
-  Cells ColumnCells(int col) const;
+  Cells ColumnCells(int col) const {
+    Cells cells;
+    const char* at = text_.data() + RecordOf(col);
+    for (std::string_view& cell : cells) {
+      const size_t length = LengthAt(at);
+      cell = std::string_view(at, length);
+      at += length;
+    }
+    return cells;
+  }
   // Replaces the column's cells from row 0 on with cells (at most a column's worth); the
   // rows after them keep their text.
   void SetColumnCells(int col, std::span<const std::string_view> cells);
@@ -67,6 +77,17 @@ class GroupDocument {
   // Where a column's record starts in text_; out of range throws std::out_of_range.
   size_t RecordOf(int col) const { return records_.at(col); }
   size_t RecordSize(size_t record) const;
+  // The length that starts at at; at moves past it. Most cells are short: one byte.
+  static size_t LengthAt(const char*& at) {
+    const auto first = static_cast<uint8_t>(*at++);
+    if (first < 0x80) return first;
+    size_t length = first & 0x7F;
+    for (int shift = 7;; shift += 7) {
+      const auto byte = static_cast<uint8_t>(*at++);
+      length |= static_cast<size_t>(byte & 0x7F) << shift;
+      if ((byte & 0x80) == 0) return length;
+    }
+  }
   // Writes a new record of cells for column col; the old one becomes garbage.
   void Store(int col, const Cells& cells);
   // Appends a record of cells to text_ and returns where it starts.
