@@ -69,8 +69,13 @@ void GroupDocument::SetCell(int col, int row, std::string_view text) {
 
 void GroupDocument::SetColumnCells(int col, std::span<const std::string_view> cells) {
   if (cells.size() > kStepRowCount) throw std::out_of_range("GroupDocument: no such row");
-  // A column that a file fills is most often one that SetColCount just made empty.
-  Cells all = RecordOf(col) == kEmptyRecord ? Cells{} : ColumnCells(col);
+  // A column that a file fills is most often one that SetColCount just made empty: its new
+  // record is the cells and empty rows after them, and it leaves no garbage behind.
+  if (RecordOf(col) == kEmptyRecord) {
+    records_[col] = Append(cells);
+    return;
+  }
+  Cells all = ColumnCells(col);
   std::copy(cells.begin(), cells.end(), all.begin());
   Store(col, all);
 }
@@ -103,31 +108,40 @@ void GroupDocument::Store(int col, const Cells& cells) {
   CompactIfSparse();
 }
 
-size_t GroupDocument::Append(const Cells& cells) {
-  size_t size = 0;
+size_t GroupDocument::Append(std::span<const std::string_view> cells) {
+  // The rows after cells take a zero length each.
+  size_t size = kStepRowCount - cells.size();
   bool inBlock = false;
+  const char* const blockBegin = text_.data();
+  const char* const blockEnd = blockBegin + text_.size();
   for (std::string_view cell : cells) {
     size += LengthSize(cell.size()) + cell.size();
-    inBlock = inBlock || (!cell.empty() && cell.data() >= text_.data() &&
-                          cell.data() < text_.data() + text_.size());
+    inBlock = inBlock || (!cell.empty() && cell.data() >= blockBegin && cell.data() < blockEnd);
   }
   // Cells that lie in the block would move with it if it grows: they are copied out first.
-  Cells from = cells;
   if (inBlock && text_.size() + size > text_.capacity()) {
     scratch_.clear();
     for (std::string_view cell : cells) scratch_ += cell;
+    Cells moved;
     size_t at = 0;
-    for (std::string_view& cell : from) {
-      cell = std::string_view(scratch_).substr(at, cell.size());
-      at += cell.size();
+    for (size_t row = 0; row < cells.size(); ++row) {
+      moved[row] = std::string_view(scratch_).substr(at, cells[row].size());
+      at += cells[row].size();
     }
+    return Append(std::span(moved.data(), cells.size()));
   }
   const size_t record = text_.size();
+  // Growing the block writes zeros: the empty rows' lengths are in place.
   text_.resize(record + size);
   char* out = text_.data() + record;
-  for (std::string_view cell : from) {
+  for (std::string_view cell : cells) {
     out = PutLength(out, cell.size());
-    out = std::copy(cell.begin(), cell.end(), out);
+    // Most cells are a few bytes: a call to copy them costs more than the copy.
+    if (cell.size() <= 16) {
+      for (const char c : cell) *out++ = c;
+    } else {
+      out = std::copy(cell.begin(), cell.end(), out);
+    }
   }
   usedBytes_ += size;
   return record;

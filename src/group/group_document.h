@@ -90,8 +90,8 @@ class GroupDocument {
   }
   // Writes a new record of cells for column col; the old one becomes garbage.
   void Store(int col, const Cells& cells);
-  // Appends a record of cells to text_ and returns where it starts.
-  size_t Append(const Cells& cells);
+  // Appends a record of cells, the rows after them empty, to text_ and returns where it starts.
+  size_t Append(std::span<const std::string_view> cells);
   void Release(size_t record);
   // Copies the records in use into a new block once the garbage outweighs them.
   void CompactIfSparse();
