@@ -56,8 +56,14 @@ void GroupDocument::SetColCount(int count) {
 std::string_view GroupDocument::Cell(int col, int row) const {
   CheckRow(row);
   const char* at = text_.data() + RecordOf(col);
-  for (int skipped = 0; skipped < row; ++skipped) at += LengthAt(at);
-  return std::string_view(at, LengthAt(at));
+  size_t before = 0;
+  size_t length = 0;
+  for (int each = 0; each < kStepRowCount; ++each) {
+    const size_t rowLength = LengthAt(at);
+    if (each < row) before += rowLength;
+    if (each == row) length = rowLength;
+  }
+  return std::string_view(at + before, length);
 }
 
 void GroupDocument::SetCell(int col, int row, std::string_view text) {
@@ -97,8 +103,9 @@ void GroupDocument::EraseColumn(int col) {
 size_t GroupDocument::RecordSize(size_t record) const {
   const char* const start = text_.data() + record;
   const char* at = start;
-  for (int row = 0; row < kStepRowCount; ++row) at += LengthAt(at);
-  return static_cast<size_t>(at - start);
+  size_t cellBytes = 0;
+  for (int row = 0; row < kStepRowCount; ++row) cellBytes += LengthAt(at);
+  return static_cast<size_t>(at - start) + cellBytes;
 }
 
 void GroupDocument::Store(int col, const Cells& cells) {
@@ -134,8 +141,9 @@ size_t GroupDocument::Append(std::span<const std::string_view> cells) {
   // Growing the block writes zeros: the empty rows' lengths are in place.
   text_.resize(record + size);
   char* out = text_.data() + record;
+  for (std::string_view cell : cells) out = PutLength(out, cell.size());
+  out += kStepRowCount - cells.size();
   for (std::string_view cell : cells) {
-    out = PutLength(out, cell.size());
     // Most cells are a few bytes: a call to copy them costs more than the copy.
     if (cell.size() <= 16) {
       for (const char c : cell) *out++ = c;

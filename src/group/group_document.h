@@ -41,12 +41,13 @@ class GroupDocument {
   std::string_view Cell(int col, int row) const;
   void SetCell(int col, int row, std::string_view text);
   Cells ColumnCells(int col) const {
-    Cells cells;
+    std::array<size_t, kStepRowCount> lengths;
     const char* at = text_.data() + RecordOf(col);
-    for (std::string_view& cell : cells) {
-      const size_t length = LengthAt(at);
-      cell = std::string_view(at, length);
-      at += length;
+    for (size_t& length : lengths) length = LengthAt(at);
+    Cells cells;
+    for (int row = 0; row < kStepRowCount; ++row) {
+      cells[row] = std::string_view(at, lengths[row]);
+      at += lengths[row];
     }
     return cells;
   }
@@ -101,10 +102,12 @@ class GroupDocument {
   bool sendScanCodes_ = false;
   // The widths, column by column, as the grid control reads them.
   std::vector<int> widths_;
-  // Every column's cells as one record in one block of text: for each row the cell's length,
-  // seven bits a byte, low bits first, the top bit set on every byte but the last, then its
-  // bytes. A long group then costs little more memory than its file, and reading one fills the
-  // block in a single pass. An edit appends a new record and leaves the old one as garbage;
+  // Every column's cells as one record in one block of text: the length of each row's cell,
+  // seven bits a byte, low bits first, the top bit set on every byte but the last, then the
+  // cells' bytes, row 0 first. With the lengths together, finding a cell reads no text, and
+  // a whole column's lengths are read at once rather than one after the other. A long group
+  // then costs little more memory than its file, and reading one fills the block in a single
+  // pass. An edit appends a new record and leaves the old one as garbage;
   // inserting or deleting a step moves record positions, not texts. The block starts with the
   // record of an empty column, which every empty column shares.
   std::string text_;
