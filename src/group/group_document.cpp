@@ -26,18 +26,6 @@ char* PutLength(char* out, size_t length) {
   return out;
 }
 
-// The length that starts at text[at]; at moves past it. Most cells are short: one byte.
-inline size_t LengthAt(std::string_view text, size_t& at) {
-  const auto first = static_cast<uint8_t>(text[at++]);
-  if (first < 0x80) return first;
-  size_t length = first & 0x7F;
-  for (int shift = 7;; shift += 7) {
-    const auto byte = static_cast<uint8_t>(text[at++]);
-    length |= static_cast<size_t>(byte & 0x7F) << shift;
-    if ((byte & 0x80) == 0) return length;
-  }
-}
-
 void CheckRow(int row) {
   if (row < 0 || row >= kStepRowCount) throw std::out_of_range("GroupDocument: no such row");
 }
@@ -67,10 +55,15 @@ void GroupDocument::SetColCount(int count) {
 
 std::string_view GroupDocument::Cell(int col, int row) const {
   CheckRow(row);
-  size_t at = RecordOf(col);
-  for (int skipped = 0; skipped < row; ++skipped) at += LengthAt(text_, at);
-  const size_t length = LengthAt(text_, at);
-  return std::string_view(text_).substr(at, length);
+  const char* at = text_.data() + RecordOf(col);
+  size_t before = 0;
+  size_t length = 0;
+  for (int each = 0; each < kStepRowCount; ++each) {
+    const size_t rowLength = LengthAt(at);
+    if (each < row) before += rowLength;
+    if (each == row) length = rowLength;
+  }
+  return std::string_view(at + before, length);
 }
 
 void GroupDocument::SetCell(int col, int row, std::string_view text) {
@@ -80,21 +73,15 @@ void GroupDocument::SetCell(int col, int row, std::string_view text) {
   Store(col, cells);
 }
 
-GroupDocument::Cells GroupDocument::ColumnCells(int col) const {
-  Cells cells;
-  size_t at = RecordOf(col);
-  for (std::string_view& cell : cells) {
-    const size_t length = LengthAt(text_, at);
-    cell = std::string_view(text_).substr(at, length);
-    at += length;
-  }
-  return cells;
-}
-
 void GroupDocument::SetColumnCells(int col, std::span<const std::string_view> cells) {
   if (cells.size() > kStepRowCount) throw std::out_of_range("GroupDocument: no such row");
-  // A column that a file fills is most often one that SetColCount just made empty.
-  Cells all = RecordOf(col) == kEmptyRecord ? Cells{} : ColumnCells(col);
+  // A column that a file fills is most often one that SetColCount just made empty: its new
+  // record is the cells and empty rows after them, and it leaves no garbage behind.
+  if (RecordOf(col) == kEmptyRecord) {
+    records_[col] = Append(cells);
+    return;
+  }
+  Cells all = ColumnCells(col);
   std::copy(cells.begin(), cells.end(), all.begin());
   Store(col, all);
 }
@@ -114,9 +101,11 @@ void GroupDocument::EraseColumn(int col) {
 }
 
 size_t GroupDocument::RecordSize(size_t record) const {
-  size_t at = record;
-  for (int row = 0; row < kStepRowCount; ++row) at += LengthAt(text_, at);
-  return at - record;
+  const char* const start = text_.data() + record;
+  const char* at = start;
+  size_t cellBytes = 0;
+  for (int row = 0; row < kStepRowCount; ++row) cellBytes += LengthAt(at);
+  return static_cast<size_t>(at - start) + cellBytes;
 }
 
 void GroupDocument::Store(int col, const Cells& cells) {
@@ -126,31 +115,41 @@ void GroupDocument::Store(int col, const Cells& cells) {
   CompactIfSparse();
 }
 
-size_t GroupDocument::Append(const Cells& cells) {
-  size_t size = 0;
+size_t GroupDocument::Append(std::span<const std::string_view> cells) {
+  // The rows after cells take a zero length each.
+  size_t size = kStepRowCount - cells.size();
   bool inBlock = false;
+  const char* const blockBegin = text_.data();
+  const char* const blockEnd = blockBegin + text_.size();
   for (std::string_view cell : cells) {
     size += LengthSize(cell.size()) + cell.size();
-    inBlock = inBlock || (!cell.empty() && cell.data() >= text_.data() &&
-                          cell.data() < text_.data() + text_.size());
+    inBlock = inBlock || (!cell.empty() && cell.data() >= blockBegin && cell.data() < blockEnd);
   }
   // Cells that lie in the block would move with it if it grows: they are copied out first.
-  Cells from = cells;
   if (inBlock && text_.size() + size > text_.capacity()) {
     scratch_.clear();
     for (std::string_view cell : cells) scratch_ += cell;
+    Cells moved;
     size_t at = 0;
-    for (std::string_view& cell : from) {
-      cell = std::string_view(scratch_).substr(at, cell.size());
-      at += cell.size();
+    for (size_t row = 0; row < cells.size(); ++row) {
+      moved[row] = std::string_view(scratch_).substr(at, cells[row].size());
+      at += cells[row].size();
     }
+    return Append(std::span(moved.data(), cells.size()));
   }
   const size_t record = text_.size();
+  // Growing the block writes zeros: the empty rows' lengths are in place.
   text_.resize(record + size);
   char* out = text_.data() + record;
-  for (std::string_view cell : from) {
-    out = PutLength(out, cell.size());
-    out = std::copy(cell.begin(), cell.end(), out);
+  for (std::string_view cell : cells) out = PutLength(out, cell.size());
+  out += kStepRowCount - cells.size();
+  for (std::string_view cell : cells) {
+    // Most cells are a few bytes: a call to copy them costs more than the copy.
+    if (cell.size() <= 16) {
+      for (const char c : cell) *out++ = c;
+    } else {
+      out = std::copy(cell.begin(), cell.end(), out);
+    }
   }
   usedBytes_ += size;
   return record;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -39,7 +40,17 @@ class GroupDocument {
   const std::vector<int>& ColWidths() const { return widths_; }
   std::string_view Cell(int col, int row) const;
   void SetCell(int col, int row, std::string_view text);
-  Cells ColumnCells(int col) const;
+  Cells ColumnCells(int col) const {
+    std::array<size_t, kStepRowCount> lengths;
+    const char* at = text_.data() + RecordOf(col);
+    for (size_t& length : lengths) length = LengthAt(at);
+    Cells cells;
+    for (int row = 0; row < kStepRowCount; ++row) {
+      cells[row] = std::string_view(at, lengths[row]);
+      at += lengths[row];
+    }
+    return cells;
+  }
   // Replaces the column's cells from row 0 on with cells (at most a column's worth); the
   // rows after them keep their text.
   void SetColumnCells(int col, std::span<const std::string_view> cells);
@@ -67,10 +78,21 @@ class GroupDocument {
   // Where a column's record starts in text_; out of range throws std::out_of_range.
   size_t RecordOf(int col) const { return records_.at(col); }
   size_t RecordSize(size_t record) const;
+  // The length that starts at at; at moves past it. Most cells are short: one byte.
+  static size_t LengthAt(const char*& at) {
+    const auto first = static_cast<uint8_t>(*at++);
+    if (first < 0x80) return first;
+    size_t length = first & 0x7F;
+    for (int shift = 7;; shift += 7) {
+      const auto byte = static_cast<uint8_t>(*at++);
+      length |= static_cast<size_t>(byte & 0x7F) << shift;
+      if ((byte & 0x80) == 0) return length;
+    }
+  }
   // Writes a new record of cells for column col; the old one becomes garbage.
   void Store(int col, const Cells& cells);
-  // Appends a record of cells to text_ and returns where it starts.
-  size_t Append(const Cells& cells);
+  // Appends a record of cells, the rows after them empty, to text_ and returns where it starts.
+  size_t Append(std::span<const std::string_view> cells);
   void Release(size_t record);
   // Copies the records in use into a new block once the garbage outweighs them.
   void CompactIfSparse();
@@ -80,10 +102,12 @@ class GroupDocument {
   bool sendScanCodes_ = false;
   // The widths, column by column, as the grid control reads them.
   std::vector<int> widths_;
-  // Every column's cells as one record in one block of text: for each row the cell's length,
-  // seven bits a byte, low bits first, the top bit set on every byte but the last, then its
-  // bytes. A long group then costs little more memory than its file, and reading one fills the
-  // block in a single pass. An edit appends a new record and leaves the old one as garbage;
+  // Every column's cells as one record in one block of text: the length of each row's cell,
+  // seven bits a byte, low bits first, the top bit set on every byte but the last, then the
+  // cells' bytes, row 0 first. With the lengths together, finding a cell reads no text, and
+  // a whole column's lengths are read at once rather than one after the other. A long group
+  // then costs little more memory than its file, and reading one fills the block in a single
+  // pass. An edit appends a new record and leaves the old one as garbage;
   // inserting or deleting a step moves record positions, not texts. The block starts with the
   // record of an empty column, which every empty column shares.
   std::string text_;

@@ -47,7 +47,7 @@ std::optional<int64_t> ParseIntText(std::string_view text, int64_t min, int64_t 
 
 }  // namespace
 
-int32_t Int32OfText(std::string_view text, int32_t fallback) {
+int32_t Int32OfRuleText(std::string_view text, int32_t fallback) {
   const auto value =
       ParseIntText(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
   return value ? static_cast<int32_t>(*value) : fallback;

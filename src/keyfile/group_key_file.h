@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,19 +35,24 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
   }
   void SetFont(const FontInfo& font) override { group_.SetFont(font); }
   void SetRepeatText(const std::string& text) override { group_.SetRepeatText(text); }
-  void SetColCount(int32_t count) override { group_.SetColCount(count); }
+  void SetColCount(int32_t count) override {
+    firstNewCol_ = group_.ColCount();
+    group_.SetColCount(count);
+  }
   void SetColumn(int32_t col, int32_t width, std::span<const std::string_view> cells) override {
     group_.SetColWidth(col, width);
     group_.SetColumnCells(col, cells);
   }
   // A hold cell that already holds its text is left alone: after a long group's columns were
-  // read, most holds are empty and stay so.
+  // read, most holds are empty and stay so. The columns that the count added came empty and
+  // the column records never reach their holds, so theirs are known to be empty unread.
   void SetExtras(const KeyFileExtras& extras) override {
     for (int32_t col = 1; col < group_.ColCount(); ++col) {
       const auto i = static_cast<size_t>(col - 1);
       const std::string_view hold =
           i < extras.holds.size() ? std::string_view(extras.holds[i]) : std::string_view();
-      if (group_.Cell(col, kHoldRow) != hold) group_.SetCell(col, kHoldRow, hold);
+      const bool changes = col >= firstNewCol_ ? !hold.empty() : group_.Cell(col, kHoldRow) != hold;
+      if (changes) group_.SetCell(col, kHoldRow, hold);
     }
     group_.SetSendScanCodes((extras.options & kKeyFileScanCodes) != 0);
   }
@@ -55,4 +61,6 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
 
  private:
   GroupDocument& group_;
+  // The first column that the last SetColCount added; until one, no column counts as added.
+  int32_t firstNewCol_ = std::numeric_limits<int32_t>::max();
 };

@@ -182,6 +182,8 @@ class BlockReader {
 
   const char* Data() const { return buffer_.get() + position_; }
   void Skip(size_t count) { position_ += count; }
+  // The bytes readable at Data() without reading the source.
+  size_t Buffered() const { return end_ - position_; }
 
   // The next count bytes; throws when the source ends before them.
   std::string Bytes(size_t count) {
@@ -203,8 +205,6 @@ class BlockReader {
 
  private:
   static constexpr size_t kBlockSize = 64 * 1024;
-
-  size_t Buffered() const { return end_ - position_; }
 
   // Moves the unread bytes to the front of the buffer, grown when count needs it, and reads
   // behind them until count bytes are there or the source ends.
@@ -241,17 +241,45 @@ class BlockReader {
   size_t end_ = 0;
 };
 
+// The cells of a column as the target gets them: made once for all the columns of a file, as
+// clearing them for each of a long group's columns costs more than reading its lengths.
+using ColumnCells = std::array<std::string_view, kKeyFileRows>;
+
+// A column that lies whole in the buffer, as all but the few that a block's end cuts do, read
+// where it lies and given to the target; false, with nothing read, for any other column,
+// which ReadColumn then reads. A cell longer than the buffered bytes, or of a negative
+// length, is left to ReadColumn too, to tell a long cell from a damaged one.
+bool ReadBufferedColumn(BlockReader& in, KeyFileTarget& target, int32_t col, ColumnCells& cells) {
+  const char* const start = in.Data();
+  const size_t buffered = in.Buffered();
+  if (buffered < kMinRecordSize) return false;
+  const int32_t width = Int32At(std::string_view(start, 4), 0);
+  size_t at = 4;
+  for (std::string_view& cell : cells) {
+    if (buffered - at < 4) return false;
+    const int32_t length = Int32At(std::string_view(start + at, 4), 0);
+    at += 4;
+    if (length < 0 || static_cast<size_t>(length) > buffered - at) return false;
+    cell = std::string_view(start + at, static_cast<size_t>(length));
+    at += static_cast<size_t>(length);
+  }
+  target.SetColumn(col, width, cells);
+  in.Skip(at);
+  return true;
+}
+
 // A column record: the width, then each cell as a length and its bytes. The target gets the
 // column in one call once its cells are read; a column that the file ends or breaks inside
 // gives it what was read before the break, and then the read error. A length is checked
 // against the rest of the file before anything is read for it.
-void ReadColumn(BlockReader& in, KeyFileTarget& target, int32_t col) {
+void ReadColumn(BlockReader& in, KeyFileTarget& target, int32_t col, ColumnCells& cells) {
   const int32_t width = in.Int32();
   struct Span {
     size_t at;
     size_t length;
   };
-  std::array<Span, kKeyFileRows> spans{};
+  // Only the spans of the rows read are set and used.
+  std::array<Span, kKeyFileRows> spans;
   // The bytes of the column read so far after its width.
   size_t read = 0;
   int32_t rows = 0;
@@ -264,7 +292,6 @@ void ReadColumn(BlockReader& in, KeyFileTarget& target, int32_t col) {
     spans[rows] = {read, static_cast<size_t>(length)};
     read += static_cast<size_t>(length);
   }
-  std::array<std::string_view, kKeyFileRows> cells;
   for (int32_t row = 0; row < rows; ++row)
     cells[row] = {in.Data() + spans[row].at, spans[row].length};
   target.SetColumn(col, width, std::span(cells.data(), static_cast<size_t>(rows)));
@@ -313,7 +340,10 @@ bool ReadKeyFile(ByteSource& source, KeyFileTarget& target, int pixelsPerInch) {
   // Checked before the grid grows, so a damaged count cannot make it take all memory.
   if (static_cast<uint64_t>(count - 1) * kMinRecordSize > in.Remaining()) ThrowReadError();
   target.SetColCount(count);
-  for (int32_t col = 1; col < count; ++col) ReadColumn(in, target, col);
+  ColumnCells cells;
+  for (int32_t col = 1; col < count; ++col) {
+    if (!ReadBufferedColumn(in, target, col, cells)) ReadColumn(in, target, col, cells);
+  }
   target.SetExtras(ReadExtras(in, count - 1));
   return true;
 }

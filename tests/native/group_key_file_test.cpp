@@ -174,19 +174,19 @@ TEST(GroupKeyFileTest, TruncatedFileKeepsWhatWasRead) {
   EXPECT_EQ(opened.AllCells()[2], saved.AllCells()[2]);
 }
 
-// A long group whose steps differ in every cell, some with texts of many bytes and some with
-// holds, comes back whole into an editor that held other steps, and saves to the same bytes.
+// A long group whose steps differ in every cell, some with texts of many bytes (one longer than
+// any block the reader takes at once) and some with holds, comes back whole into an editor that
+// held other steps, and saves to the same bytes.
 TEST(GroupKeyFileTest, LongGroupComesBackWhole) {
   Editor saved;
   saved.grid.SetColCount(20002);
   for (int col = 1; col <= 20000; ++col) {
     const std::string n = std::to_string(col);
     const bool text = col % 97 == 0;
+    const std::string textCell = std::string(col == 9991 ? 100000 : col % 300, 'x') + "\r\n" + n;
     const std::string cells[] = {
-        text ? "[Text]" : "K" + n, text ? std::string(col % 300, 'x') + "\r\n" + n : n,
-        std::to_string(col % 2),   "0",
-        col % 5 ? "0" : "1",       std::to_string(col % 1000),
-        col % 13 ? "" : n};
+        text ? "[Text]" : "K" + n, text ? textCell : n,        std::to_string(col % 2), "0",
+        col % 5 ? "0" : "1",       std::to_string(col % 1000), col % 13 ? "" : n};
     for (int row = 0; row < KeystrokeGrid::kRowCount; ++row)
       saved.grid.SetCell(col, row, cells[row]);
     saved.grid.SetColWidth(col, 20 + col % 180);

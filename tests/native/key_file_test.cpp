@@ -148,6 +148,26 @@ TEST(KeyFileReadTest, SavedGridComesBackWhole) {
   }
 }
 
+// A long file is read in pieces, and a piece may end anywhere in a column: in its width, in a
+// length or inside a cell. Shifting the same long group by one byte at a time puts the end of
+// each piece at one place of a column after another.
+TEST(KeyFileReadTest, LongGroupComesBackWholeWhereverItsPiecesEnd) {
+  for (int shift = 0; shift < 40; ++shift) {
+    SCOPED_TRACE(shift);
+    FakeKeyFileGrid saved;
+    saved.AddStep(26, {std::string(static_cast<size_t>(shift), 's'), "", "", "", "", ""});
+    for (int i = 0; i < 1500; ++i) {
+      const std::string n = std::to_string(i);
+      saved.AddStep(20 + i % 50, {"K" + n, std::string(static_cast<size_t>(i % 131), 'v') + n,
+                                  n.substr(1), "", i % 3 ? "0" : "1", n});
+    }
+    FakeKeyFileGrid opened;
+    bool loaded = false;
+    ASSERT_EQ(Open(Save(saved), opened, loaded), "");
+    EXPECT_TRUE(opened.state == saved.state);
+  }
+}
+
 TEST(KeyFileReadTest, AppliesTheFileInItsOrder) {
   FakeKeyFileGrid opened;
   bool loaded = false;
