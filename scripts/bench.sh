@@ -2,8 +2,8 @@
 # Builds and runs the benchmarks and prints one line each: the name, our figure, the
 # reference figure measured in the same run, the ratio, the goal and "meets" or "short".
 # The same lines go to build/bench/results.txt.
-#   scripts/bench.sh          full sizes, at least 5 interleaved pairs each (B3 playback, whose
-#                             figures spread the most, twice as many), goals checked
+#   scripts/bench.sh          full sizes, 7 interleaved pairs each (B3's two lines, whose
+#                             figures spread the most, three times as many), goals checked
 #   scripts/bench.sh --quick  small sizes and one pair, goals not checked: only proves that
 #                             every benchmark still builds and runs (for make test)
 # A benchmark that fails to run fails the script; a figure never does.
@@ -44,13 +44,13 @@ scripts/with_wine.sh "$arch" "build/wineprefix-$arch" sh -c "
   run() { wine $bench_exe \"\$@\" >>$wine_out 2>&1 </dev/null; }
   run startup '$(realpath "$tree/Strokewright.exe")' TFmMain \
     '$(realpath "$tree/bench/bare_window.exe")' StrokewrightBareWindow $pairs
-  run playback $steps $((pairs * 2))
+  run playback $steps $((pairs * 3))
   run pauses $pairs
   run holds $pairs
   run editing $steps $pairs
   run soak $soak_groups
   run hook $hook_events $pairs
-  run watch $steps $pairs
+  run watch $steps $((pairs * 3))
 " || { cat "$wine_out" >&2; echo "bench: a Wine benchmark failed" >&2; exit 1; }
 grep -v '^RESULT' "$wine_out" >&2 || true
 grep '^RESULT' "$wine_out" | tr -d '\r' >>"$raw"
