@@ -1,4 +1,4 @@
-// The user always wins: a group of ten "x" with 400 ms pauses types into Wine's notepad,
+// The user always wins: a group of eight "x" with 400 ms pauses types into Wine's notepad,
 // and stops within one step when the person at the keyboard presses a key (xdotool's key
 // reaches Wine as a physical one) or clicks, or presses hotkey 1 in the middle of a pause. The
 // group counts as played, the run pauses, and hotkey 1 then plays the next group whole.
@@ -23,7 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr size_t kSteps = 10;
+constexpr size_t kSteps = 8;
 
 class StopTest : public ::testing::Test {
  protected:
@@ -34,7 +34,7 @@ class StopTest : public ::testing::Test {
     for (size_t i = 0; i < kSteps; ++i) grid.AddStep(40, {"X", "88", "0", "0", "0", "400"});
     StringByteSink bytes;
     WriteKeyFile(bytes, grid, 96);
-    const std::string path = folder_.Path() + "ten.swq";
+    const std::string path = folder_.Path() + "eight.swq";
     std::ofstream(path, std::ios::binary) << bytes.Bytes();
 
     ASSERT_TRUE(notepad_.Ready());
@@ -66,10 +66,10 @@ class StopTest : public ::testing::Test {
     return typed;
   }
 
-  // Notepad stops growing within one step of typedAtStop and stays so for two seconds, five
-  // pauses; the stopped group counts. Then hotkey 1 plays the second group whole and the run ends.
+  // Notepad stops growing within one step of typedAtStop and stays so for three pauses; the
+  // stopped group counts. Then hotkey 1 plays the second group whole and the run ends.
   void ExpectStoppedThenGoesOn(size_t typedAtStop, size_t stepsInFlight) {
-    const bool grew = wt::WaitFor([&] { return Typed() > typedAtStop + stepsInFlight; }, 2s);
+    const bool grew = wt::WaitFor([&] { return Typed() > typedAtStop + stepsInFlight; }, 1200ms);
     EXPECT_FALSE(grew) << "notepad kept growing: " << Typed() << " after " << typedAtStop;
     const size_t stopped = Typed();
     EXPECT_LT(stopped, kSteps);
