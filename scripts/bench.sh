@@ -24,10 +24,18 @@ else
   pairs=7 steps=10000 read_steps=100000 soak_groups=10000 hook_events=2000
 fi
 
-# B5 natively, in a Release tree of its own.
-cmake -S . -B build/bench-native -DCMAKE_BUILD_TYPE=Release -DSTROKEWRIGHT_BENCH=ON >/dev/null
-cmake --build build/bench-native -j "$jobs" --target read_bench >/dev/null
-build/bench-native/bench/read_bench "$out" "$read_steps" "$pairs" >>"$raw"
+# B5 natively: in a Release tree of its own, or in the quick run on the native test tree, which
+# make test has built already.
+if [ $quick -eq 1 ]; then
+  cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  cmake --build build/native -j "$jobs" --target read_bench >/dev/null
+  read_bench=build/native/read_bench
+else
+  cmake -S . -B build/bench-native -DCMAKE_BUILD_TYPE=Release -DSTROKEWRIGHT_BENCH=ON >/dev/null
+  cmake --build build/bench-native -j "$jobs" --target read_bench >/dev/null
+  read_bench=build/bench-native/bench/read_bench
+fi
+"$read_bench" "$out" "$read_steps" "$pairs" >>"$raw"
 
 # The product and the programs under Wine.
 make --no-print-directory "$arch" JOBS="$jobs" TARGET="--target bench_programs" >/dev/null
