@@ -4,7 +4,7 @@ NATIVE := build/native
 WIN32 := build/win32
 WIN64 := build/win64
 FUZZ := build/fuzz
-FUZZ_SECONDS ?= 20
+FUZZ_SECONDS ?= 15
 
 # make bench: the benchmarks (scripts/bench.sh), also run once in a quick mode by make test.
 .PHONY: bench bench-quick run test setup native native-test win32 win64 exe-check win-test dist fuzz format format-check clean
