@@ -48,6 +48,14 @@ WatchedInput Watched(DWORD type, const void* data) {
   return input;
 }
 
+// The block after block, at the next pointer-aligned address: what NEXTRAWINPUTBLOCK does,
+// whose 64-bit form names a type that the headers here lack.
+const RAWINPUT* NextRawInputBlock(const RAWINPUT* block) {
+  constexpr uintptr_t kAlign = sizeof(void*);
+  const uintptr_t end = reinterpret_cast<uintptr_t>(block) + block->header.dwSize;
+  return reinterpret_cast<const RAWINPUT*>((end + kAlign - 1) & ~(kAlign - 1));
+}
+
 }  // namespace
 
 // The data is at the block's end. A 32-bit program on 64-bit Windows gets blocks with the 64-bit
@@ -105,7 +113,7 @@ void Win32PlaybackWatch::TakeRawInputBuffer() {
     if (count == 0 || count == UINT(-1)) return;
     const std::lock_guard lock(mutex_);
     const RAWINPUT* block = blocks;
-    for (UINT i = 0; i < count; ++i, block = NEXTRAWINPUTBLOCK(block)) {
+    for (UINT i = 0; i < count; ++i, block = NextRawInputBlock(block)) {
       if (const void* data = RawInputBlockData(block->header))
         Take(Watched(block->header.dwType, data));
     }

@@ -5,28 +5,28 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "playback/win32_playback_watch.h"
 
 namespace {
 
-struct BlockCase {
-  DWORD type;
-  DWORD headerSize;
-  DWORD dataSize;
-};
-
 TEST(PlaybackWatchTest, TheDataOfARawInputBlockIsFoundAfterEitherHeader) {
-  const BlockCase cases[] = {{RIM_TYPEKEYBOARD, 16, sizeof(RAWKEYBOARD)},
-                             {RIM_TYPEKEYBOARD, 24, sizeof(RAWKEYBOARD)},
-                             {RIM_TYPEMOUSE, 16, sizeof(RAWMOUSE)},
-                             {RIM_TYPEMOUSE, 24, sizeof(RAWMOUSE)}};
-  for (const BlockCase& block : cases) {
-    alignas(8) BYTE bytes[64] = {};
-    auto& header = *reinterpret_cast<RAWINPUTHEADER*>(bytes);
-    header.dwType = block.type;
-    header.dwSize = block.headerSize + block.dataSize;
-    EXPECT_EQ(RawInputBlockData(header), bytes + block.headerSize)
-        << "type " << block.type << ", header " << block.headerSize;
+  std::vector<DWORD> headerSizes = {sizeof(RAWINPUTHEADER)};
+  // A 32-bit program on 64-bit Windows: the header of 64-bit programs.
+  if (sizeof(void*) == 4) headerSizes.push_back(24);
+  const std::pair<DWORD, DWORD> kinds[] = {{RIM_TYPEKEYBOARD, sizeof(RAWKEYBOARD)},
+                                           {RIM_TYPEMOUSE, sizeof(RAWMOUSE)}};
+  for (const DWORD headerSize : headerSizes) {
+    for (const auto& [type, dataSize] : kinds) {
+      alignas(8) BYTE bytes[64] = {};
+      auto& header = *reinterpret_cast<RAWINPUTHEADER*>(bytes);
+      header.dwType = type;
+      header.dwSize = headerSize + dataSize;
+      EXPECT_EQ(RawInputBlockData(header), bytes + headerSize)
+          << "type " << type << ", header " << headerSize;
+    }
   }
 }
 
