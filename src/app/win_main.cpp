@@ -1,8 +1,9 @@
 // The program's entry point: the command line read first (/register and /unregister do their
 // work and end; a file is opened once the main window shows), one instance per session and
 // integrity level (a second start hands its file to the first of its level and ends), the timer
-// resolution kept while hidden, the application object, its title, the program folder, every window
-// created once and hidden, the message loop, and the windows destroyed at the end.
+// resolution kept while hidden, the application object, its title, the program folder, every form
+// made once (each makes its windows when first shown), the message loop, and the windows
+// destroyed at the end.
 #include <windows.h>
 
 #include <cstdlib>
