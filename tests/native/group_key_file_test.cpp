@@ -83,6 +83,19 @@ void ComposeSample(Editor& editor) {
 
 // A file opened into an editor reproduces the grid that saved it, whether the grid that
 // opens it has to grow or shrink; the title column stays the editor's own.
+// A new editor's group, which uses nothing of the trailer, saves the file of the first layout:
+// 342 bytes, no trailer, and opens back the same.
+TEST(GroupKeyFileTest, ANewEditorSavesThe342ByteFileWithoutATrailer) {
+  Editor fresh;
+  const std::string bytes = fresh.Save();
+  ASSERT_EQ(bytes.size(), 342u);
+  EXPECT_EQ(bytes.find("SWXTRA"), std::string::npos);
+  Editor opened;
+  ASSERT_EQ(opened.Open(bytes), "");
+  EXPECT_EQ(opened.AllCells(), fresh.AllCells());
+  EXPECT_EQ(opened.Save(), bytes);
+}
+
 TEST(GroupKeyFileTest, SaveThenOpenReproducesTheGrid) {
   Editor saved;
   ComposeSample(saved);
