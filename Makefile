@@ -13,7 +13,14 @@ run: setup
 	arch=$$(scripts/wine_arch.sh) && $(MAKE) $$arch TARGET="--target Strokewright" && \
 	  scripts/run.sh $$arch build/$$arch/Strokewright.exe
 
-test: setup format-check native-test exe-check win-test dist bench-quick fuzz
+# The native tests and the fuzzing run beside the Wine tests, at the lowest priority, on the
+# cores that those leave idle while they wait on the display; the quick benchmarks come after,
+# on a quiet machine and once the native tree is built.
+test: setup format-check exe-check
+	arch=$$(scripts/wine_arch.sh) && $(MAKE) --no-print-directory $$arch
+	scripts/beside.sh build/beside.log "$(MAKE) --no-print-directory native-test fuzz" \
+	  $(MAKE) --no-print-directory win-test
+	$(MAKE) --no-print-directory dist bench-quick
 	@echo "make test: all tests passed"
 
 setup:
