@@ -1,8 +1,9 @@
-// B2's reference: a bare window program that imports the same DLLs as the program, shows
-// one window and ends when it is closed.
+// B2's reference: a bare window program that imports the same DLLs as the program, with the
+// program's manifest (bare_window.rc), shows one window and ends when it is closed.
 #include <windows.h>
 #include <commctrl.h>
 #include <mmsystem.h>
+#include <shellapi.h>
 
 namespace {
 
@@ -20,6 +21,8 @@ const void* volatile kImports[] = {
     reinterpret_cast<const void*>(&InitCommonControlsEx),
     reinterpret_cast<const void*>(&timeBeginPeriod),
     reinterpret_cast<const void*>(&CreateFontA),
+    reinterpret_cast<const void*>(&DragAcceptFiles),
+    reinterpret_cast<const void*>(&RegOpenKeyExA),
 };
 
 }  // namespace
