@@ -1,10 +1,37 @@
 #include "ui/label.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "ui/drawing.h"
+#include "ui/memory_dc.h"
 #include "ui/selected_object.h"
-#include "ui/window_dc.h"
 
 namespace ui {
+
+namespace {
+
+// The size DrawText gives a text in a font. Forms measure their labels many times while they
+// are laid out, mostly the same few texts in the same few fonts, and taking the screen's DC
+// for each is a round trip to the window system: the sizes found are kept, and found in one
+// screen-compatible memory DC that lives as long as the program.
+SIZE TextSize(HFONT font, const std::string& text, UINT format) {
+  static constexpr size_t kMaxKept = 512;
+  static MemoryDc dc(nullptr);
+  static std::unordered_map<std::string, SIZE> kept;
+  LOGFONTA logFont = {};
+  GetObjectA(font, sizeof logFont, &logFont);
+  std::string key(reinterpret_cast<const char*>(&logFont), sizeof logFont);
+  key.append(reinterpret_cast<const char*>(&format), sizeof format).append(text);
+  if (const auto found = kept.find(key); found != kept.end()) return found->second;
+  SelectedObject selected(dc.Get(), font);
+  RECT rect = {0, 0, 0, 0};
+  DrawTextA(dc.Get(), text.c_str(), -1, &rect, format | DT_CALCRECT);
+  if (kept.size() >= kMaxKept) kept.clear();
+  return kept.emplace(std::move(key), SIZE{rect.right, rect.bottom}).first->second;
+}
+
+}  // namespace
 
 Label::Label(CustomControl& parent) : GraphicControl(parent) {
   AdjustSize();
@@ -58,12 +85,8 @@ UINT Label::TextFormat() const {
 
 void Label::AdjustSize() {
   if (!autoSize_) return;
-  WindowDc screen(nullptr);
-  SelectedObject font(screen.Get(), FontHandle());
-  RECT rect = {0, 0, 0, 0};
-  const std::string text = caption_.empty() ? " " : caption_;
-  DrawTextA(screen.Get(), text.c_str(), -1, &rect, TextFormat() | DT_CALCRECT);
-  SetPixelBounds(Left(), Top(), rect.right, rect.bottom);
+  const SIZE size = TextSize(FontHandle(), caption_.empty() ? " " : caption_, TextFormat());
+  SetPixelBounds(Left(), Top(), size.cx, size.cy);
 }
 
 }  // namespace ui
