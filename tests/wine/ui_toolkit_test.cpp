@@ -1,9 +1,10 @@
 // The toolkit's own rules that no single window shows: modal showing and its modal result,
 // the application-wide message hook shared by every loop, a form's window made when it is
-// first needed, and the error box's text.
+// first needed, a label's size as its text and font change, and the error box's text.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/form.h"
+#include "ui/label.h"
 #include "ui/panel.h"
 #include "wine_support.h"
 
@@ -247,6 +249,64 @@ TEST_F(FormWindowTest, AControlAskedForItsWindowMakesTheFormsHiddenAndADestroyed
   unshown.Destroy();
   EXPECT_EQ(edit.Handle(), nullptr);
   EXPECT_EQ(unshown.Handle(), nullptr);
+}
+
+// What DrawText makes of the text in a font like the label's, measured on the screen's DC.
+SIZE ScreenTextSize(HFONT font, const std::string& text, UINT format) {
+  LOGFONTA logFont = {};
+  GetObjectA(font, sizeof logFont, &logFont);
+  const HFONT own = CreateFontIndirectA(&logFont);
+  const HDC screen = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(screen, own);
+  RECT rect = {0, 0, 0, 0};
+  DrawTextA(screen, text.c_str(), -1, &rect, format | DT_CALCRECT);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(own);
+  return {rect.right, rect.bottom};
+}
+
+// Labels keep the sizes they measured: a text seen before, in another font or with its "&"
+// read otherwise, must still get its own size.
+TEST(LabelSize, FollowsTheTextTheFontAndTheAcceleratorMark) {
+  ui::Form& form = App().CreateForm<ui::Form>("TestLabels");
+  // The controls go before the form does.
+  auto panel = std::make_unique<ui::Panel>(form);
+  auto owned = std::make_unique<ui::Label>(*panel);
+  ui::Label& label = *owned;
+  FontInfo big;
+  big.name = "Arial";
+  big.height = -16;
+  big.style = FontInfo::kBold;
+  struct Case {
+    const char* caption;
+    bool bigFont;
+    bool accelChar;
+  };
+  const Case cases[] = {
+      {"Total times:", false, true},
+      {"Total times:", true, true},
+      {"Total times:", false, true},
+      {"", false, true},
+      {"", true, true},
+      {"&Open\tKeystroke", false, true},
+      {"&Open\tKeystroke", false, false},
+      {"&Open\tKeystroke", true, false},
+      {"&Open\tKeystroke", false, true},
+  };
+  for (const Case& c : cases) {
+    label.SetFont(c.bigFont ? big : FontInfo{});
+    label.SetShowAccelChar(c.accelChar);
+    label.SetCaption(c.caption);
+    const std::string measured = *c.caption ? c.caption : " ";
+    const UINT format = DT_LEFT | DT_EXPANDTABS | (c.accelChar ? 0 : DT_NOPREFIX);
+    const SIZE expected = ScreenTextSize(label.FontHandle(), measured, format);
+    EXPECT_EQ(label.Width(), expected.cx) << c.caption << " big " << c.bigFont;
+    EXPECT_EQ(label.Height(), expected.cy) << c.caption << " big " << c.bigFont;
+  }
+  owned.reset();
+  panel.reset();
+  App().DestroyForms();
 }
 
 TEST(ErrorBoxText, AddsAFullStopWhenTheTextLacksOne) {
