@@ -18,8 +18,6 @@ class Win32KeyboardOutput : public KeyboardOutput {
   void SetClipboardText(const std::string& text) override;
   void Sleep(uint32_t milliseconds, const std::function<bool()>& stopped) override;
 
-  const Win32TextClipboard& Clipboard() const { return clipboard_; }
-
  private:
   BYTE ScanCode(uint8_t vk);
 

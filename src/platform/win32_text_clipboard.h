@@ -28,9 +28,6 @@ class Win32TextClipboard {
   // clipboard" when another program holds the clipboard longer than kOpenWithinMs.
   void Put(const std::string& text);
 
-  // The clipboard's owner window: a message-only window of this thread.
-  HWND Owner() const { return window_; }
-
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   bool Open();
@@ -38,6 +35,7 @@ class Win32TextClipboard {
   void RenderAllFormats();
 
   Clock& clock_;
+  // The clipboard's owner: a message-only window of the thread that made this object.
   HWND window_;
   std::string text_;
   bool offered_ = false;  // text_ is on the clipboard without its data
