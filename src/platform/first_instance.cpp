@@ -1,7 +1,5 @@
 #include "platform/first_instance.h"
 
-#include <cstdio>
-
 #include "platform/hand_over.h"
 #include "platform/waiting.h"
 
@@ -16,10 +14,13 @@ IntegrityLevel IntegrityLevelOf(std::optional<uint32_t> rid) {
   return *rid;
 }
 
+// The level's low 16 bits as four upper-case hex digits. Written by hand: the C library's
+// formatted printing would bring its whole engine, floating point and all, into the program.
 std::string InstanceMutexName(IntegrityLevel level) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%04X", static_cast<unsigned>(level & 0xFFFF));
-  return std::string("Local\\Strokewright.Instance.IL") + digits;
+  std::string name = "Local\\Strokewright.Instance.IL0000";
+  for (size_t i = name.size(), rest = level & 0xFFFF; rest != 0; rest >>= 4)
+    name[--i] = "0123456789ABCDEF"[rest & 0xF];
+  return name;
 }
 
 uint32_t InstanceAnswer(IntegrityLevel level) {

@@ -29,6 +29,7 @@ TEST(FirstInstance, EachLevelHasAMutexOfItsOwnInTheSession) {
       {kMediumPlus, "Local\\Strokewright.Instance.IL2100"},
       {kHigh, "Local\\Strokewright.Instance.IL3000"},
       {kSystem, "Local\\Strokewright.Instance.IL4000"},
+      {0x1A2B, "Local\\Strokewright.Instance.IL1A2B"},
       // No level told, or one beyond 16 bits: one level of their own.
       {std::nullopt, "Local\\Strokewright.Instance.ILFFFF"},
       {0x10000, "Local\\Strokewright.Instance.ILFFFF"},
@@ -40,7 +41,7 @@ TEST(FirstInstance, EachLevelHasAMutexOfItsOwnInTheSession) {
     EXPECT_EQ(name, c.name) << (c.rid ? *c.rid : 0u);
     names.insert(name);
   }
-  EXPECT_EQ(names.size(), 7u);
+  EXPECT_EQ(names.size(), 8u);
 }
 
 // Only a window that answers with the second start's own level gets the file: not a window
