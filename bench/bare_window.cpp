@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <mmsystem.h>
 #include <shellapi.h>
+#include <uxtheme.h>
 
 namespace {
 
@@ -23,6 +24,7 @@ const void* volatile kImports[] = {
     reinterpret_cast<const void*>(&CreateFontA),
     reinterpret_cast<const void*>(&DragAcceptFiles),
     reinterpret_cast<const void*>(&RegOpenKeyExA),
+    reinterpret_cast<const void*>(&OpenThemeData),
 };
 
 }  // namespace

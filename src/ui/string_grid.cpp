@@ -58,6 +58,11 @@ bool SameBar(const SCROLLBARINFO& a, const SCROLLBARINFO& b) {
          std::equal(std::begin(a.rgstate), std::end(a.rgstate), std::begin(b.rgstate));
 }
 
+// The same bar in the same place and state, its thumb aside.
+bool SameFrame(const SCROLLBARINFO& a, const SCROLLBARINFO& b) {
+  return EqualRect(&a.rcScrollBar, &b.rcScrollBar) && a.rgstate[0] == b.rgstate[0];
+}
+
 }  // namespace
 
 StringGrid::StringGrid(WinControl& parent, GridModel& model)
@@ -223,6 +228,9 @@ LRESULT StringGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       Resized(LOWORD(lParam), HIWORD(lParam));
       break;
+    case WM_THEMECHANGED:
+      barInterior_.Reset();
+      break;
   }
   return CustomControl::OnMessage(message, wParam, lParam);
 }
@@ -329,6 +337,7 @@ void StringGrid::Resized(int width, int height) {
 
 void StringGrid::DpiChanged() {
   CustomControl::DpiChanged();
+  barInterior_.Reset();
   Refresh();
   if (editing_) PlaceEditor();
 }
@@ -352,7 +361,7 @@ void StringGrid::UpdateScrollBar() {
   info.nMax = range.max;
   info.nPage = static_cast<UINT>(range.page);
   info.nPos = geometry_.LeftCol();
-  // Drawing the bar costs as much as painting the cells, and an edit on a long grid seldom
+  // Drawing the bar costs more than painting the cells, and an edit on a long grid seldom
   // moves its thumb by a pixel: the values are tried without drawing first, and the bar is
   // drawn only when that changed it.
   SCROLLINFO old = {};
@@ -363,8 +372,11 @@ void StringGrid::UpdateScrollBar() {
   SetScrollInfo(Handle(), SB_HORZ, &info, FALSE);
   const std::optional<SCROLLBARINFO> after = HorzBarInfo(Handle());
   if (before && after && SameBar(*before, *after)) return;
-  if (hadInfo && before && after && before->rgstate[0] == after->rgstate[0]) {
-    // Back to the old values and over again with the drawing: the bar alone is drawn, at once.
+  if (hadInfo && before && after && SameFrame(*before, *after)) {
+    // Only the thumb moved or changed its length: the part between the arrows is drawn, here
+    // where we can, or else by the system, back to the old values and over again with the
+    // drawing.
+    if (barInterior_.Draw(Handle(), *after)) return;
     SetScrollInfo(Handle(), SB_HORZ, &old, FALSE);
     SetScrollInfo(Handle(), SB_HORZ, &info, TRUE);
   } else {

@@ -23,6 +23,7 @@
 #include "base/grid_model.h"
 #include "ui/custom_control.h"
 #include "ui/edit.h"
+#include "ui/scroll_bar_interior.h"
 
 namespace ui {
 
@@ -95,6 +96,7 @@ class StringGrid : public CustomControl {
   GridModel& model_;
   GridGeometry geometry_;
   std::unique_ptr<Edit> editor_;
+  ScrollBarInterior barInterior_;
   bool editing_ = false;
   int editCol_ = 1;
   int editRow_ = 0;

@@ -15,6 +15,7 @@
 #include "form_driver.h"
 #include "program_windows.h"
 #include "base/font_info.h"
+#include "ui/dpi.h"
 #include "ui/drawing.h"
 #include "ui/edit.h"
 #include "ui/form.h"
@@ -177,6 +178,30 @@ class StringGridTest : public ::testing::Test {
     return pixels;
   }
 
+  // The horizontal bar's picture as it is on the screen; with fill, the part between its arrows
+  // is painted over in that colour first.
+  std::vector<COLORREF> BarPicture(std::optional<COLORREF> fill = std::nullopt) {
+    SCROLLBARINFO bar = {sizeof bar};
+    RECT frame;
+    if (!GetScrollBarInfo(Grid().Handle(), OBJID_HSCROLL, &bar) ||
+        !GetWindowRect(Grid().Handle(), &frame))
+      return {};
+    RECT area = bar.rcScrollBar;
+    OffsetRect(&area, -frame.left, -frame.top);
+    HDC dc = GetWindowDC(Grid().Handle());
+    std::vector<COLORREF> pixels;
+    if (fill) {
+      const int arrow = ui::SystemMetricForDpi(SM_CXHSCROLL, ui::WindowDpi(Grid().Handle()));
+      const RECT interior = {area.left + arrow, area.top, area.right - arrow, area.bottom};
+      ui::FillSolid(dc, interior, *fill);
+    }
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+    }
+    ReleaseDC(Grid().Handle(), dc);
+    return pixels;
+  }
+
   ui::GdiTextMeasure measure_;
   NoKeysHeld keyboard_;
   KeystrokeGrid model_{measure_, keyboard_};
@@ -225,6 +250,29 @@ TEST_F(StringGridTest, TheScrollBarGoesWhenEveryColumnFits) {
   EXPECT_GT(static_cast<int>(info.nPage), info.nMax - info.nMin);
   SendMessageA(Grid().Handle(), WM_HSCROLL, SB_RIGHT, 0);
   EXPECT_EQ(Grid().LeftCol(), 1);
+}
+
+// Where only the thumb moves, the grid draws the bar between its arrows itself: what it draws
+// is what the system draws for the same bar, wherever the thumb goes, and nothing of the
+// old picture stays.
+TEST_F(StringGridTest, AScrolledBarLooksAsTheSystemDrawsIt) {
+  AddSteps(60, 40);
+  // The mouse away from the bar, whose looks it changes.
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+  wt::PumpApp();
+  SCROLLINFO info = {sizeof info, SIF_ALL};
+  ASSERT_TRUE(GetScrollInfo(Grid().Handle(), SB_HORZ, &info));
+  const int last = info.nMax - static_cast<int>(info.nPage) + 1;
+  ASSERT_GT(last, 10);
+  for (const int leftCol : {last, last / 2, 2, 1, last}) {
+    BarPicture(RGB(255, 0, 255));
+    Grid().SetLeftCol(leftCol);
+    const std::vector<COLORREF> drawn = BarPicture();
+    RedrawWindow(Grid().Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    const std::vector<COLORREF> system = BarPicture();
+    ASSERT_FALSE(system.empty());
+    EXPECT_EQ(drawn, system) << "left column " << leftCol;
+  }
 }
 
 TEST_F(StringGridTest, KeysMoveTheCurrentCellButNeverOntoTheFixedColumn) {
