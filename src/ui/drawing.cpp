@@ -16,6 +16,17 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
   SetBkColor(dc, old);
 }
 
+BITMAPINFO TopDown32(int width, int height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
 void Frame3D(HDC dc, RECT& rect, COLORREF topLeft, COLORREF bottomRight) {
   const LONG right = rect.right - 1;
   const LONG bottom = rect.bottom - 1;

@@ -17,6 +17,9 @@ GdiFont CreateFontHandle(const FontInfo& info, int dpi = kDesignDpi);
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF color);
 
+// The header of a 32-bit bitmap of width × height pixels, rows from the top.
+BITMAPINFO TopDown32(int width, int height);
+
 // One-pixel frame along the inside of rect (top and left in topLeft, bottom and right in
 // bottomRight); rect shrinks by the pixel on every side.
 void Frame3D(HDC dc, RECT& rect, COLORREF topLeft, COLORREF bottomRight);

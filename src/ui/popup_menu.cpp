@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ui/drawing.h"
 #include "ui/memory_dc.h"
 #include "ui/selected_object.h"
 #include "ui/dpi.h"
@@ -17,13 +18,7 @@ namespace {
 
 // A 32-bit top-down section of size x size pixels, to be filled with premultiplied pixels.
 GdiBitmap MakeSection(int size, uint32_t*& bits) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size;
-  info.bmiHeader.biHeight = -size;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDown32(size, size);
   void* pixels = nullptr;
   GdiBitmap section(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
   if (!section) throw std::runtime_error("Cannot make a menu picture");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/dpi.h"
+#include "ui/drawing.h"
 #include "ui/memory_dc.h"
 #include "ui/selected_object.h"
 #include "ui/window_dc.h"
@@ -16,13 +17,7 @@ namespace {
 
 // Whether each row of the bitmap is of one colour from end to end.
 bool RowsEven(HDC dc, HBITMAP bitmap, int width, int height) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDown32(width, height);
   std::vector<DWORD> pixels(static_cast<size_t>(width) * height);
   if (GetDIBits(dc, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS) != height)
     return false;

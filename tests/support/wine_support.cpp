@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "ui/drawing.h"
+
 namespace wt {
 
 void PumpMessages() {
@@ -123,22 +125,11 @@ void CloseMessageBox(HWND box, int buttonId) {
                reinterpret_cast<LPARAM>(GetDlgItem(box, buttonId)));
 }
 
-BITMAPINFO TopDown32(int width, int height) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
 namespace {
 
 // The pixels of a w by h area of a DC, as 32-bit rows.
 std::vector<DWORD> Pixels(HDC source, int x, int y, int width, int height) {
-  const BITMAPINFO info = TopDown32(width, height);
+  const BITMAPINFO info = ui::TopDown32(width, height);
   void* bits = nullptr;
   HDC memory = CreateCompatibleDC(source);
   HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);

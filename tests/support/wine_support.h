@@ -69,9 +69,6 @@ bool RunUnixShell(const std::string& command);
 // The X window that shows a top-level window (Wine keeps its id in a window property).
 unsigned long XWindowOf(HWND hwnd);
 
-// The header of a 32-bit top-down DIB section of the given size, for reading pixels.
-BITMAPINFO TopDown32(int width, int height);
-
 // Saves a screenshot of the whole screen, or of an area of it, as a 24-bit BMP.
 bool SaveScreenshot(const std::string& path);
 bool SaveScreenshot(const std::string& path, const RECT& area);

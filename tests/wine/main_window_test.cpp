@@ -15,6 +15,7 @@
 
 #include "app/main_window.h"
 #include "ui/application.h"
+#include "ui/drawing.h"
 #include "form_driver.h"
 #include "program_windows.h"
 #include "wine_support.h"
@@ -198,7 +199,7 @@ TEST_F(MainWindowTest, StartsWithZeroCountersAndGreyedHotkeyLabels) {
 std::vector<COLORREF> Render(ui::GraphicControl& control) {
   const int width = control.Width();
   const int height = control.Height();
-  const BITMAPINFO info = wt::TopDown32(width, height);
+  const BITMAPINFO info = ui::TopDown32(width, height);
   void* bits = nullptr;
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
