@@ -10,7 +10,7 @@ namespace {
 constexpr char kWatchClass[] = "StrokewrightPlaybackWatch";
 constexpr UINT WM_WATCHON = WM_APP + 1;
 constexpr UINT WM_WATCHOFF = WM_APP + 2;
-constexpr DWORD kBatchMs = 2;
+constexpr DWORD kBatchMs = 10;
 // How often, at most, the hotkey window's queue is looked at: each look is a call into the
 // system, as dear as a key, and a group with no pauses asks between every two steps.
 constexpr uint64_t kHotkeyLookMicros = 1000;
@@ -91,8 +91,12 @@ void Win32PlaybackWatch::MakeWindow() {
 void Win32PlaybackWatch::Run() {
   if (!watchWindow_) return;
   // Raw input comes for every key the group types as well. Taken a batch at a time, at most
-  // every kBatchMs and with one call for many events, it wakes this thread a few hundred times
-  // a second instead of for each key, and leaves the processor to the keys on their way.
+  // every kBatchMs and with one call for many events, it wakes this thread a hundred times a
+  // second instead of for each key, and leaves the processor to the keys on their way. A
+  // batch every 2 ms cost a group of 2,000 steps without pauses 57 % more time than with no
+  // watch, one every 10 ms 20 %. The user's key still stops the group within 20 ms: a key
+  // in a pause finds this thread waiting, and one among the group's keys waits at most the
+  // batch's 10 ms and the pause's slice.
   MSG message;
   for (;;) {
     WaitMessage();
