@@ -3,7 +3,7 @@
 # reference figure measured in the same run, the ratio, the goal and "meets" or "short".
 # The same lines go to build/bench/results.txt.
 #   scripts/bench.sh          full sizes, 7 interleaved pairs each (B3's two lines, whose
-#                             figures spread the most, three times as many), goals checked
+#                             figures spread the most, six times as many), goals checked
 #   scripts/bench.sh --quick  small sizes and one pair, goals not checked: only proves that
 #                             every benchmark still builds and runs (for make test)
 # A benchmark that fails to run fails the script; a figure never does.
@@ -18,10 +18,14 @@ mkdir -p "$out"
 raw=$(mktemp)
 trap 'rm -f "$raw"' EXIT
 
+# B3's groups are shorter than B6's grid: a long group's keys pile up in the target's queue
+# faster than it takes them, and a queue thousands of keys deep slows Wine's every key by an
+# amount that changes from run to run (10,000 steps read 1.38 to 1.88 in three runs of the same
+# build, 2,000 steps 1.49 to 1.61); six times the pairs instead.
 if [ $quick -eq 1 ]; then
-  pairs=1 steps=1000 read_steps=2000 soak_groups=100 hook_events=200
+  pairs=1 steps=1000 play_steps=1000 read_steps=2000 soak_groups=100 hook_events=200
 else
-  pairs=7 steps=10000 read_steps=100000 soak_groups=10000 hook_events=2000
+  pairs=7 steps=10000 play_steps=2000 read_steps=100000 soak_groups=10000 hook_events=2000
 fi
 
 # B5 natively: in a Release tree of its own, or in the quick run on the native test tree, which
@@ -52,13 +56,13 @@ scripts/with_wine.sh "$arch" "build/wineprefix-$arch" sh -c "
   run() { wine $bench_exe \"\$@\" >>$wine_out 2>&1 </dev/null; }
   run startup '$(realpath "$tree/Strokewright.exe")' TFmMain \
     '$(realpath "$tree/bench/bare_window.exe")' StrokewrightBareWindow $pairs
-  run playback $steps $((pairs * 3))
+  run playback $play_steps $((pairs * 6))
   run pauses $pairs
   run holds $pairs
   run editing $steps $pairs
   run soak $soak_groups
   run hook $hook_events $pairs
-  run watch $steps $((pairs * 3))
+  run watch $play_steps $((pairs * 6))
 " || { cat "$wine_out" >&2; echo "bench: a Wine benchmark failed" >&2; exit 1; }
 grep -v '^RESULT' "$wine_out" >&2 || true
 grep '^RESULT' "$wine_out" | tr -d '\r' >>"$raw"
