@@ -380,7 +380,7 @@ void StringGrid::UpdateScrollBar() {
     SetScrollInfo(Handle(), SB_HORZ, &old, FALSE);
     SetScrollInfo(Handle(), SB_HORZ, &info, TRUE);
   } else {
-    // The bar appeared or went, and the frame with it.
+    // The bar appeared, went or moved, and the frame with it.
     RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
   }
 }
