@@ -1,6 +1,8 @@
 // B5: reading and compiling a keystroke file of many steps, from its bytes on disk to the
 // step table, over reading the same bytes into memory. Native, built for speed.
 //   read_bench FOLDER STEPS PAIRS
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -13,7 +15,6 @@
 #include "editor/keystroke_grid.h"
 #include "fake_key_file_grid.h"
 #include "playback/group_compiler.h"
-#include "keyfile/memory_byte_source.h"
 #include "keyfile/string_byte_sink.h"
 
 namespace {
@@ -48,6 +49,32 @@ void WriteSteps(const std::string& path, int steps) {
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The file as the program reads it: the reader asks for a block at a time, straight from the
+// file, with no copy of the whole file in memory first.
+class StdioByteSource : public ByteSource {
+ public:
+  explicit StdioByteSource(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {
+    if (!file_) throw std::runtime_error("cannot open " + path);
+    std::fseek(file_, 0, SEEK_END);
+    remaining_ = static_cast<uint64_t>(std::ftell(file_));
+    std::fseek(file_, 0, SEEK_SET);
+  }
+  StdioByteSource(const StdioByteSource&) = delete;
+  StdioByteSource& operator=(const StdioByteSource&) = delete;
+  ~StdioByteSource() override { std::fclose(file_); }
+
+  size_t Read(char* buffer, size_t count) override {
+    const size_t got = std::fread(buffer, 1, count, file_);
+    remaining_ -= got;
+    return got;
+  }
+  uint64_t Remaining() const override { return remaining_; }
+
+ private:
+  std::FILE* file_;
+  uint64_t remaining_ = 0;
+};
+
 std::string ReadBytes(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) throw std::runtime_error("cannot open " + path);
@@ -68,6 +95,12 @@ double Milliseconds(const std::chrono::steady_clock::time_point& start) {
 
 int main(int argc, char** argv) try {
   if (argc != 4) throw std::runtime_error("usage: read_bench FOLDER STEPS PAIRS");
+  // Memory freed stays with the process: otherwise glibc gives a large block back to the
+  // system, or not, by thresholds that move with the sizes freed before, and the next pair
+  // pays the kernel for fresh pages or does not. A table 40 % smaller made both sides slower
+  // that way, the raw read four times.
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
   const std::string path = std::string(argv[1]) + "/steps.kst";
   const int steps = std::stoi(argv[2]);
   WriteSteps(path, steps);
@@ -79,10 +112,9 @@ int main(int argc, char** argv) try {
       "B5 reading", std::stoi(argv[3]), "ms",
       [&] {
         const auto start = std::chrono::steady_clock::now();
-        const std::string bytes = ReadBytes(path);
         KeystrokeGrid grid(measure, keyboard);
         GroupKeyFile target(grid.Document());
-        MemoryByteSource in(bytes);
+        StdioByteSource in(path);
         if (!ReadKeyFile(in, target, kPixelsPerInch)) throw std::runtime_error("not a key file");
         const TKeyInfos table = CompileGroup(grid.Document());
         const double figure = Milliseconds(start);
