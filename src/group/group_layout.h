@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 // The hold row is how long the step's keys stay down; empty or 0, they go down and up at once.
@@ -14,7 +15,7 @@ inline constexpr std::array<const char*, kStepRowCount> kStepRowTitles = {
     "Alt Key",  "Time(millisecond)", "Hold(millisecond)"};
 
 // A step presses a key (or none, and only pauses), pastes a text, or types a counter.
-enum class StepKind { kKey, kText, kVariable };
+enum class StepKind : uint8_t { kKey, kText, kVariable };
 
 // The key names of the two special kinds, as compiling upper-cases a key-name cell.
 inline constexpr char kTextStepName[] = "[TEXT]";

@@ -9,9 +9,10 @@
 namespace {
 
 // Only a to z change: bytes of accented letters stay as they are.
-void UpperAscii(std::string& text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+void UpperAscii(StepText& text) {
+  char* const data = text.Data();
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (data[i] >= 'a' && data[i] <= 'z') data[i] = static_cast<char>(data[i] - 'a' + 'A');
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/win_constants.h"
 
@@ -116,8 +117,8 @@ class GroupPlayer {
     if (shift) Up(VK_SHIFT);
   }
 
-  void PasteText(const std::string& text, int32_t hold) {
-    out_.SetClipboardText(text);
+  void PasteText(std::string_view text, int32_t hold) {
+    out_.SetClipboardText(std::string(text));
     Down(VK_CONTROL);
     Press(kVkV, hold);
     Up(VK_CONTROL);

@@ -9,15 +9,17 @@
 #include <vector>
 
 #include "group/group_layout.h"
+#include "playback/step_text.h"
 
 // One compiled step, played as its Kind says: a key step presses KeyValue (0: no key, the
 // step only pauses), a text step pastes Text, a variable step types VarValue. KeyName is the
 // upper-cased key-name cell that the kind was read from. Hold is how long the step's keys stay
 // down (0: down and up at once).
 struct TKeyInfo {
-  std::string KeyName;
+  StepText KeyName;
   uint8_t KeyValue = 0;
-  std::string Text;
+  StepKind Kind = StepKind::kKey;
+  StepText Text;
   int64_t VarValue = 0;
   int32_t VarStep = 0;
   bool ShiftKey = false;
@@ -25,7 +27,6 @@ struct TKeyInfo {
   bool AltKey = false;
   int32_t Time = 0;
   int32_t Hold = 0;
-  StepKind Kind = StepKind::kKey;
 };
 
 // Element i comes from grid column i; element 0 (the title column) is never played.

@@ -14,6 +14,7 @@
 #include "fake_keyboard_state.h"
 #include "fake_text_measure.h"
 #include "playback/key_synthesis.h"
+#include "step_text_print.h"
 
 namespace {
 

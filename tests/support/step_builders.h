@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "playback/run_state.h"
+#include "step_text_print.h"
 
 inline TKeyInfo KeyStep(uint8_t vk, int32_t time = 0, bool shift = false, bool ctrl = false,
                         bool alt = false) {
