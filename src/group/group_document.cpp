@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/small_copy.h"
+
 namespace {
 
 // The empty column's record, at the start of the block: a zero length for each row.
@@ -117,13 +119,19 @@ void GroupDocument::Store(int col, const Cells& cells) {
 
 size_t GroupDocument::Append(std::span<const std::string_view> cells) {
   // The rows after cells take a zero length each.
-  size_t size = kStepRowCount - cells.size();
+  size_t size = kStepRowCount;
+  size_t longest = 0;
   bool inBlock = false;
-  const char* const blockBegin = text_.data();
-  const char* const blockEnd = blockBegin + text_.size();
+  const auto blockBegin = reinterpret_cast<uintptr_t>(text_.data());
+  const size_t blockSize = text_.size();
   for (std::string_view cell : cells) {
-    size += LengthSize(cell.size()) + cell.size();
-    inBlock = inBlock || (!cell.empty() && cell.data() >= blockBegin && cell.data() < blockEnd);
+    size += cell.size();
+    longest = std::max(longest, cell.size());
+    // One comparison for both ends: below the block wraps round to a large offset.
+    inBlock |= reinterpret_cast<uintptr_t>(cell.data()) - blockBegin < blockSize;
+  }
+  if (longest >= 0x80) {
+    for (std::string_view cell : cells) size += LengthSize(cell.size()) - 1;
   }
   // Cells that lie in the block would move with it if it grows: they are copied out first.
   if (inBlock && text_.size() + size > text_.capacity()) {
@@ -141,15 +149,20 @@ size_t GroupDocument::Append(std::span<const std::string_view> cells) {
   // Growing the block writes zeros: the empty rows' lengths are in place.
   text_.resize(record + size);
   char* out = text_.data() + record;
-  for (std::string_view cell : cells) out = PutLength(out, cell.size());
+  if (longest < 0x80) {
+    // Every length is one byte, as in nearly every column.
+    for (std::string_view cell : cells) *out++ = static_cast<char>(cell.size());
+  } else {
+    for (std::string_view cell : cells) out = PutLength(out, cell.size());
+  }
   out += kStepRowCount - cells.size();
   for (std::string_view cell : cells) {
-    // Most cells are a few bytes: a call to copy them costs more than the copy.
     if (cell.size() <= 16) {
-      for (const char c : cell) *out++ = c;
+      CopySmall(out, cell.data(), cell.size());
     } else {
-      out = std::copy(cell.begin(), cell.end(), out);
+      std::copy(cell.begin(), cell.end(), out);
     }
+    out += cell.size();
   }
   usedBytes_ += size;
   return record;
