@@ -16,6 +16,7 @@ class Button : public WinControl {
   explicit Button(WinControl& parent);
 
   std::string Caption() const { return HandleText(); }
+  std::string ShownCaption() const override { return Caption(); }
   // "&" marks the access key, as in "&Ok".
   void SetCaption(const std::string& caption) { SetHandleText(caption); }
 

@@ -15,6 +15,7 @@ class CheckBox : public WinControl {
   explicit CheckBox(WinControl& parent);
 
   std::string Caption() const { return HandleText(); }
+  std::string ShownCaption() const override { return Caption(); }
   // "&" marks the access key.
   void SetCaption(const std::string& caption) { SetHandleText(caption); }
 

@@ -15,6 +15,8 @@
 
 namespace ui {
 
+class GraphicControl;
+class RadioButton;
 class WinControl;
 
 enum class MouseButton { kLeft, kRight, kMiddle };
@@ -35,6 +37,16 @@ class Control {
   Control& operator=(const Control&) = delete;
 
   WinControl* Parent() const { return parent_; }
+
+  // The control as one of the kinds that some code treats apart, or null when it is not of
+  // that kind: the program is built without run-time type information, to be smaller.
+  virtual WinControl* AsWinControl() { return nullptr; }
+  const WinControl* AsWinControl() const { return const_cast<Control*>(this)->AsWinControl(); }
+  virtual GraphicControl* AsGraphicControl() { return nullptr; }
+  virtual RadioButton* AsRadioButton() { return nullptr; }
+
+  // The caption the control shows, whatever its kind; empty: it shows none.
+  virtual std::string ShownCaption() const { return {}; }
 
   // Position in the parent's client area (a form: on the screen) and outer size, in the
   // window's pixels.

@@ -35,7 +35,7 @@ CustomControl::~CustomControl() {
 GraphicControl* CustomControl::GraphicControlAt(POINT point) const {
   const auto& controls = Controls();
   for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-    auto* graphic = dynamic_cast<GraphicControl*>(*it);
+    GraphicControl* graphic = (*it)->AsGraphicControl();
     if (graphic && graphic->Visible() && Contains(*graphic, point)) return graphic;
   }
   return nullptr;
@@ -124,7 +124,7 @@ void CustomControl::Paint() {
   PaintContent(memory.Get(), client);
   const RECT& area = paint.Area();
   for (Control* control : Controls()) {
-    auto* graphic = dynamic_cast<GraphicControl*>(control);
+    GraphicControl* graphic = control->AsGraphicControl();
     if (!graphic || !graphic->Visible()) continue;
     const RECT bounds = graphic->BoundsRect();
     RECT overlap;
@@ -217,7 +217,7 @@ void CustomControl::MakeTooltip(POINT point) {
                              GetModuleHandleA(nullptr), nullptr);
   if (!tooltip_) return;
   for (Control* control : Controls()) {
-    if (auto* graphic = dynamic_cast<GraphicControl*>(control)) UpdateTool(*graphic);
+    if (GraphicControl* graphic = control->AsGraphicControl()) UpdateTool(*graphic);
   }
   MSG move = {
       Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y), static_cast<DWORD>(GetMessageTime()),

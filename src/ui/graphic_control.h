@@ -14,6 +14,8 @@ class GraphicControl : public Control {
  public:
   explicit GraphicControl(CustomControl& parent);
 
+  GraphicControl* AsGraphicControl() override { return this; }
+
   // Paints the control with its top-left corner at (0, 0) of dc.
   virtual void Paint(HDC dc) = 0;
 

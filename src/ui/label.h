@@ -15,6 +15,7 @@ class Label : public GraphicControl {
   explicit Label(CustomControl& parent);
 
   const std::string& Caption() const { return caption_; }
+  std::string ShownCaption() const override { return caption_; }
   void SetCaption(const std::string& caption);
 
   // Sized to the text (an empty text is measured as one blank); on by default.

@@ -16,7 +16,7 @@ void RadioButton::SetChecked(bool checked) {
   StoreCheck(checked);
   if (!checked) return;
   for (Control* sibling : Parent()->Controls()) {
-    auto* radio = dynamic_cast<RadioButton*>(sibling);
+    RadioButton* radio = sibling->AsRadioButton();
     if (radio && radio != this) radio->StoreCheck(false);
   }
 }

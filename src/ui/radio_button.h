@@ -17,8 +17,11 @@ class RadioButton : public WinControl {
  public:
   explicit RadioButton(WinControl& parent);
 
+  RadioButton* AsRadioButton() override { return this; }
+
   std::string Caption() const { return HandleText(); }
   void SetCaption(const std::string& caption) { SetHandleText(caption); }
+  std::string ShownCaption() const override { return Caption(); }
 
   bool Checked() const;
   void SetChecked(bool checked);

@@ -15,6 +15,7 @@ class SpeedButton : public GraphicControl {
   explicit SpeedButton(CustomControl& parent);
 
   const std::string& Caption() const { return caption_; }
+  std::string ShownCaption() const override { return caption_; }
   void SetCaption(const std::string& caption);
 
   bool Hot() const { return hot_; }

@@ -20,6 +20,7 @@ class StaticText : public WinControl {
   explicit StaticText(WinControl& parent);
 
   std::string Caption() const { return HandleText(); }
+  std::string ShownCaption() const override { return Caption(); }
   void SetCaption(const std::string& caption) { SetHandleText(caption); }
   void SetBevelKind(BevelKind kind);
 

@@ -162,7 +162,7 @@ void WinControl::MakeWindow() {
   AlignControls();
   // In the order they were made, which is the windows' order and so the tab order.
   for (Control* control : controls_) {
-    auto* child = dynamic_cast<WinControl*>(control);
+    WinControl* child = control->AsWinControl();
     if (child && child->recorded_ && !child->handle_ && !child->ended_) child->MakeWindow();
   }
 }
@@ -241,7 +241,7 @@ bool WinControl::OnReflected(UINT, WPARAM, LPARAM, LRESULT&) {
 
 bool WinControl::Reflect(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   for (Control* control : controls_) {
-    auto* windowed = dynamic_cast<WinControl*>(control);
+    WinControl* windowed = control->AsWinControl();
     if (windowed && windowed->handle_ == child)
       return windowed->OnReflected(message, wParam, lParam, result);
   }

@@ -25,6 +25,8 @@ namespace ui {
 class WinControl : public Control {
  public:
   explicit WinControl(WinControl* parent);
+
+  WinControl* AsWinControl() override { return this; }
   ~WinControl() override;
 
   // The window; asking for it makes it, with its form's, when there is none yet. Null once

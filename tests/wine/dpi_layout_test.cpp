@@ -17,13 +17,8 @@
 #include "playback/hotkey_labels.h"
 #include "playback/run_state.h"
 #include "program_windows.h"
-#include "ui/button.h"
 #include "ui/dpi.h"
-#include "ui/image.h"
-#include "ui/label.h"
 #include "ui/panel.h"
-#include "ui/radio_button.h"
-#include "ui/speed_button.h"
 #include "ui/static_text.h"
 #include "ui/window_dc.h"
 #include "wine_support.h"
@@ -70,22 +65,22 @@ struct Caption {
   int room = 0;
 };
 
+// A radio button or a check box: its box and the gap after it come before the text.
+bool HasCheckBox(const ui::Control& control) {
+  const ui::WinControl* windowed = control.AsWinControl();
+  if (!windowed || !windowed->HandleAllocated()) return false;
+  const LONG type = GetWindowLongA(windowed->Handle(), GWL_STYLE) & BS_TYPEMASK;
+  char className[16] = {};
+  GetClassNameA(windowed->Handle(), className, sizeof className);
+  return lstrcmpiA(className, "Button") == 0 &&
+         (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON || type == BS_AUTOCHECKBOX ||
+          type == BS_CHECKBOX);
+}
+
 bool CaptionOf(const ui::Control& control, Caption& caption) {
-  if (const auto* label = dynamic_cast<const ui::Label*>(&control)) {
-    caption = {label->Caption(), control.Width()};
-  } else if (const auto* speed = dynamic_cast<const ui::SpeedButton*>(&control)) {
-    caption = {speed->Caption(), control.Width()};
-  } else if (const auto* button = dynamic_cast<const ui::Button*>(&control)) {
-    caption = {button->Caption(), control.Width()};
-  } else if (const auto* radio = dynamic_cast<const ui::RadioButton*>(&control)) {
-    // The check box and its gap come before the text.
-    const int box = ui::SystemMetricForDpi(SM_CXMENUCHECK, control.Dpi());
-    caption = {radio->Caption(), control.Width() - box - control.Scale(4)};
-  } else if (const auto* text = dynamic_cast<const ui::StaticText*>(&control)) {
-    caption = {text->Caption(), control.Width()};
-  } else {
-    return false;
-  }
+  caption = {control.ShownCaption(), control.Width()};
+  if (HasCheckBox(control))
+    caption.room -= ui::SystemMetricForDpi(SM_CXMENUCHECK, control.Dpi()) + control.Scale(4);
   return !caption.text.empty();
 }
 
@@ -101,8 +96,7 @@ int TextWidth(const ui::Control& control, const std::string& text) {
 void ForEachControl(const ui::WinControl& parent, const std::function<void(ui::Control&)>& visit) {
   for (ui::Control* control : parent.Controls()) {
     visit(*control);
-    if (const auto* windowed = dynamic_cast<const ui::WinControl*>(control))
-      ForEachControl(*windowed, visit);
+    if (const ui::WinControl* windowed = control->AsWinControl()) ForEachControl(*windowed, visit);
   }
 }
 
@@ -167,7 +161,8 @@ TEST_F(DpiLayoutTest, EveryCaptionFitsItsControl) {
   for (const WindowCase& window : Windows()) {
     ui::Form& form = window.form(*forms_);
     std::vector<const ui::Control*> windowed;
-    std::vector<const ui::Label*> labels;
+    // The labels and the other controls without a window that show a caption.
+    std::vector<const ui::Control*> captioned;
     ForEachControl(form, [&](ui::Control& control) {
       if (!control.Visible()) return;
       Caption caption;
@@ -175,18 +170,18 @@ TEST_F(DpiLayoutTest, EveryCaptionFitsItsControl) {
         EXPECT_LE(TextWidth(control, caption.text), caption.room)
             << window.name << ": \"" << caption.text << "\"";
       }
-      if (dynamic_cast<ui::WinControl*>(&control)) windowed.push_back(&control);
-      if (const auto* label = dynamic_cast<const ui::Label*>(&control)) labels.push_back(label);
+      if (control.AsWinControl()) windowed.push_back(&control);
+      if (control.AsGraphicControl() && !caption.text.empty()) captioned.push_back(&control);
     });
-    // A windowed control hides the part of a label that runs under it.
-    for (const ui::Label* label : labels) {
+    // A windowed control hides the part of a caption drawn on its parent that runs under it.
+    for (const ui::Control* drawn : captioned) {
       for (const ui::Control* other : windowed) {
-        if (other->Parent() != label->Parent()) continue;
-        const RECT a = label->BoundsRect();
+        if (other->Parent() != drawn->Parent()) continue;
+        const RECT a = drawn->BoundsRect();
         const RECT b = other->BoundsRect();
         RECT overlap;
         EXPECT_FALSE(IntersectRect(&overlap, &a, &b))
-            << window.name << ": \"" << label->Caption() << "\" runs under a control";
+            << window.name << ": \"" << drawn->ShownCaption() << "\" runs under a control";
       }
     }
   }
@@ -209,7 +204,7 @@ TEST_F(DpiLayoutTest, WmDpiChangedLaysEachWindowOutAtTheNewScaleAndBack) {
       EXPECT_LE(std::abs(shown.cy - window.size.cy * other / 96), 1) << window.name;
     }
     ForEachControl(form, [&](ui::Control& control) {
-      if (dynamic_cast<ui::Image*>(&control) || !control.Visible() || control.Width() == 0) return;
+      if (!control.Visible() || control.Width() == 0) return;
       EXPECT_EQ(control.Dpi(), other) << window.name;
     });
 
