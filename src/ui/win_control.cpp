@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <set>
 
 #include "ui/application.h"
 #include "ui/dpi.h"
@@ -89,8 +88,9 @@ RECT WinControl::AlignArea() const {
 }
 
 void WinControl::RegisterWindowClass(const std::string& className) {
-  static std::set<std::string> registered;
-  if (registered.count(className)) return;
+  // A handful of classes: a list is all the lookup they need.
+  static std::vector<std::string> registered;
+  if (std::find(registered.begin(), registered.end(), className) != registered.end()) return;
   WNDCLASSEXA windowClass = {};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = WindowProc;
@@ -98,7 +98,7 @@ void WinControl::RegisterWindowClass(const std::string& className) {
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.lpszClassName = className.c_str();
   if (!RegisterClassExA(&windowClass)) throw std::runtime_error("Cannot register " + className);
-  registered.insert(className);
+  registered.push_back(className);
 }
 
 void WinControl::CreateOwnWindow(const std::string& className, DWORD style, DWORD exStyle,
