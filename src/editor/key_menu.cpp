@@ -8,20 +8,21 @@ constexpr char kFunction[] = "Function Key";
 constexpr char kEdit[] = "Edit Key";
 constexpr char kCharacter[] = "Character Key";
 
-KeyMenuEntry Key(const char* submenu, const char* caption, const char* name, int vk,
-                 KeyMenuPicture picture = kNoPicture) {
+// Made at compile time: the table is data in the program, not code run at its start.
+constexpr KeyMenuEntry Key(const char* submenu, const char* caption, const char* name, int vk,
+                           KeyMenuPicture picture = kNoPicture) {
   return {submenu, caption, name, vk, picture};
 }
 
-KeyMenuEntry Key(const char* submenu, const char* name, int vk) {
+constexpr KeyMenuEntry Key(const char* submenu, const char* name, int vk) {
   return {submenu, name, name, vk, kNoPicture};
 }
 
-KeyMenuEntry Separator(const char* submenu) {
+constexpr KeyMenuEntry Separator(const char* submenu) {
   return {submenu, nullptr, nullptr, 0, kNoPicture};
 }
 
-const std::array kEntries = {
+constexpr std::array kEntries = {
     Key(kFunction, "F1", 112),
     Key(kFunction, "F2", 113),
     Key(kFunction, "F3", 114),
