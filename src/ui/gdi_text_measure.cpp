@@ -12,17 +12,15 @@ void GdiTextMeasure::UseFont(const FontInfo& font) {
   font_ = CreateFontHandle(font);
   fontInfo_ = font;
   selected_ = std::make_unique<SelectedObject>(dc_.Get(), font_.Get());
-  widths_.clear();
+  widths_.Clear();
 }
 
 int GdiTextMeasure::LineWidth(const FontInfo& font, const std::string& line) {
   if (!font_ || !(font == fontInfo_)) UseFont(font);
-  if (const auto kept = widths_.find(line); kept != widths_.end()) return kept->second;
+  if (const int* kept = widths_.Find(line)) return *kept;
   SIZE extent = {0, 0};
   GetTextExtentPoint32A(dc_.Get(), line.data(), static_cast<int>(line.size()), &extent);
-  if (widths_.size() >= kMaxKeptWidths) widths_.clear();
-  widths_.emplace(line, extent.cx);
-  return extent.cx;
+  return widths_.Keep(line, extent.cx);
 }
 
 }  // namespace ui

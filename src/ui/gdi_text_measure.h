@@ -3,11 +3,11 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "base/font_info.h"
 #include "base/text_measure.h"
 #include "ui/gdi_object.h"
+#include "ui/kept_values.h"
 #include "ui/memory_dc.h"
 #include "ui/selected_object.h"
 
@@ -28,7 +28,7 @@ class GdiTextMeasure : public TextMeasure {
   FontInfo fontInfo_;
   GdiFont font_;
   std::unique_ptr<SelectedObject> selected_;
-  std::unordered_map<std::string, int> widths_;
+  KeptValues<int> widths_{kMaxKeptWidths};
 };
 
 }  // namespace ui

@@ -1,9 +1,9 @@
 #include "ui/label.h"
 
 #include <string>
-#include <unordered_map>
 
 #include "ui/drawing.h"
+#include "ui/kept_values.h"
 #include "ui/memory_dc.h"
 #include "ui/selected_object.h"
 
@@ -16,19 +16,17 @@ namespace {
 // for each is a round trip to the window system: the sizes found are kept, and found in one
 // screen-compatible memory DC that lives as long as the program.
 SIZE TextSize(HFONT font, const std::string& text, UINT format) {
-  static constexpr size_t kMaxKept = 512;
   static MemoryDc dc(nullptr);
-  static std::unordered_map<std::string, SIZE> kept;
+  static KeptValues<SIZE> kept(512);
   LOGFONTA logFont = {};
   GetObjectA(font, sizeof logFont, &logFont);
   std::string key(reinterpret_cast<const char*>(&logFont), sizeof logFont);
   key.append(reinterpret_cast<const char*>(&format), sizeof format).append(text);
-  if (const auto found = kept.find(key); found != kept.end()) return found->second;
+  if (const SIZE* found = kept.Find(key)) return *found;
   SelectedObject selected(dc.Get(), font);
   RECT rect = {0, 0, 0, 0};
   DrawTextA(dc.Get(), text.c_str(), -1, &rect, format | DT_CALCRECT);
-  if (kept.size() >= kMaxKept) kept.clear();
-  return kept.emplace(std::move(key), SIZE{rect.right, rect.bottom}).first->second;
+  return kept.Keep(std::move(key), SIZE{rect.right, rect.bottom});
 }
 
 }  // namespace
