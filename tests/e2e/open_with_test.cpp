@@ -50,4 +50,31 @@ TEST(OpenWith, AFileOnTheCommandLinePlaysIntoNotepadWithF11) {
   DeleteFileA(path.c_str());
 }
 
+// A file that ends inside its columns: the read error is thrown deep in the reader and caught
+// at the command's end, where it shows as the error box, in the program as it ships, whose
+// link keeps only the unwind tables of the functions it reaches (scripts/link_pruned.sh). A
+// table missing on the way would end the program instead.
+TEST(OpenWith, AFileThatEndsEarlyShowsTheReadErrorAndTheProgramGoesOn) {
+  FakeKeyFileGrid grid;
+  for (int i = 0; i < 20; ++i) grid.AddStep(40, {"A", "65", "0", "0", "0", "5"});
+  StringByteSink bytes;
+  WriteKeyFile(bytes, grid, 96);
+  char folder[MAX_PATH];
+  GetTempPathA(MAX_PATH, folder);
+  const std::string path = std::string(folder) + "ends early e2e.swq";
+  std::ofstream(path, std::ios::binary) << bytes.Bytes().substr(0, bytes.Bytes().size() - 100);
+
+  wt::Program program(STROKEWRIGHT_EXE, "\"" + path + "\"");
+  ASSERT_NE(program.MainWindow(), nullptr);
+  const wt::MessageBoxInfo box = wt::WaitForMessageBox(program.Pid(), 10s);
+  ASSERT_NE(box.hwnd, nullptr);
+  EXPECT_EQ(box.caption, "Strokewright");
+  EXPECT_EQ(box.text, "Stream read error.");
+  wt::CloseMessageBox(box.hwnd);
+  program.Settle();
+  EXPECT_TRUE(program.Running());
+  EXPECT_EQ(program.Close(), 0);
+  DeleteFileA(path.c_str());
+}
+
 }  // namespace
