@@ -11,9 +11,6 @@ constexpr char kWatchClass[] = "StrokewrightPlaybackWatch";
 constexpr UINT WM_WATCHON = WM_APP + 1;
 constexpr UINT WM_WATCHOFF = WM_APP + 2;
 constexpr DWORD kBatchMs = 10;
-// How often, at most, the hotkey window's queue is looked at: each look is a call into the
-// system, as dear as a key, and a group with no pauses asks between every two steps.
-constexpr uint64_t kHotkeyLookMicros = 1000;
 constexpr USHORT kGenericDesktop = 1;
 constexpr USHORT kMouseUsage = 2;
 constexpr USHORT kKeyboardUsage = 6;
@@ -105,7 +102,19 @@ void Win32PlaybackWatch::Run() {
       if (message.message == WM_QUIT) return;
       DispatchMessageA(&message);
     }
-    Sleep(kBatchMs);
+    RestAnsweringSent(kBatchMs * 1000);
+  }
+}
+
+// Begin sends its message and waits for the answer: the rest between two batches answers it
+// at once, where a Sleep would keep it waiting up to a batch.
+void Win32PlaybackWatch::RestAnsweringSent(uint64_t micros) {
+  const uint64_t end = clock_.NowMicros() + micros;
+  for (uint64_t now = clock_.NowMicros(); now < end; now = clock_.NowMicros()) {
+    const auto ms = static_cast<DWORD>((end - now + 999) / 1000);
+    if (MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_SENDMESSAGE) != WAIT_OBJECT_0) return;
+    MSG message;
+    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
   }
 }
 
@@ -115,7 +124,6 @@ void Win32PlaybackWatch::TakeRawInputBuffer() {
     auto* blocks = reinterpret_cast<RAWINPUT*>(buffer_.data());
     const UINT count = GetRawInputBuffer(blocks, &size, sizeof(RAWINPUTHEADER));
     if (count == 0 || count == UINT(-1)) return;
-    const std::lock_guard lock(mutex_);
     const RAWINPUT* block = blocks;
     for (UINT i = 0; i < count; ++i, block = NextRawInputBlock(block)) {
       if (const void* data = RawInputBlockData(block->header))
@@ -133,10 +141,15 @@ LRESULT CALLBACK Win32PlaybackWatch::WatchProcedure(HWND window, UINT message, W
   auto* self = reinterpret_cast<Win32PlaybackWatch*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   switch (message) {
     case WM_WATCHON:
+      if (self)
+        self->StartWatching(static_cast<uint32_t>(wParam), LOBYTE(LOWORD(lParam)),
+                            LOBYTE(HIWORD(lParam)));
       RegisterInput(window, RIDEV_INPUTSINK);
       return 0;
     case WM_WATCHOFF:
-      RegisterInput(nullptr, RIDEV_REMOVE);
+      // An end posted for a group before the one now watched came after that group's start.
+      if (self && static_cast<uint32_t>(wParam) == self->watched_)
+        RegisterInput(nullptr, RIDEV_REMOVE);
       return 0;
     case WM_INPUT:
       if (self) self->TakeRawInput(reinterpret_cast<HRAWINPUT>(lParam));
@@ -156,48 +169,56 @@ void Win32PlaybackWatch::TakeRawInput(HRAWINPUT input) {
   RAWINPUT raw = {};
   UINT size = sizeof raw;
   if (GetRawInputData(input, RID_INPUT, &raw, &size, sizeof(RAWINPUTHEADER)) == UINT(-1)) return;
-  const std::lock_guard lock(mutex_);
   Take(Watched(raw.header.dwType, &raw.data));
 }
 
-// With mutex_ held.
+// On the watch's thread, which alone reads and changes takeover_.
 void Win32PlaybackWatch::Take(const WatchedInput& input) {
+  if (!input.ours && input.kind == WatchedInput::Kind::kKeyDown && input.vk == watchedHotkey1_)
+    hotkeyPressed_ = true;
   const StopCause cause = takeover_.Take(input);
   StopCause none = StopCause::kNone;
   if (cause != StopCause::kNone) cause_.compare_exchange_strong(none, cause);
 }
 
-// The keys held now, the hotkey that started the group among them, with their auto-repeat,
-// are not the user taking over.
-void Win32PlaybackWatch::Begin(uint8_t hotkey1, uint8_t hotkey2) {
-  if (!thread_) Start();
+// On the watch's thread, before the group's first key: the keys held now, the hotkey that
+// started the group among them, with their auto-repeat, are not the user taking over. The
+// thread has no window on the screen, so its 255 questions are answered from the key state
+// that the system keeps; on the GUI thread each first looked for the window system's events,
+// and together they took 1.5 ms, most of what a group cost beside its keys.
+void Win32PlaybackWatch::StartWatching(uint32_t group, uint8_t hotkey1, uint8_t hotkey2) {
+  watched_ = group;
+  watchedHotkey1_ = hotkey1;
   std::bitset<256> held;
   for (int vk = 1; vk < 256; ++vk) held[vk] = (GetAsyncKeyState(vk) & 0x8000) != 0;
-  {
-    const std::lock_guard lock(mutex_);
-    takeover_.Begin(held, hotkey1, hotkey2);
-  }
-  hotkey1_ = hotkey1;
-  nextHotkeyLook_ = 0;
-  cause_ = StopCause::kNone;
-  PostMessageA(watchWindow_, WM_WATCHON, 0, 0);
+  takeover_.Begin(held, hotkey1, hotkey2);
 }
 
+void Win32PlaybackWatch::Begin(uint8_t hotkey1, uint8_t hotkey2) {
+  if (!thread_) Start();
+  hotkey1_ = hotkey1;
+  hotkeyPressed_ = false;
+  cause_ = StopCause::kNone;
+  SendMessageA(watchWindow_, WM_WATCHON, ++group_, MAKELPARAM(hotkey1, hotkey2));
+}
+
+// The hotkey window's queue is looked at only once the raw input has shown a press of hotkey 1:
+// a look is a call into the system that takes 20 us, and a group with no pauses asks between
+// every two steps. The system posts the WM_HOTKEY as it takes the key, before the watch's
+// thread reads its raw input, so one look finds it, or it never comes (a repeat of the key
+// held since the group began).
 StopCause Win32PlaybackWatch::Cause() {
-  if (cause_ != StopCause::kNone) return cause_;
-  const uint64_t now = clock_.NowMicros();
-  if (now < nextHotkeyLook_) return cause_;
-  nextHotkeyLook_ = now + kHotkeyLookMicros;
+  if (cause_ != StopCause::kNone || !hotkeyPressed_.exchange(false)) return cause_;
   if (HotkeyOneTaken()) cause_ = StopCause::kHotkey;
   return cause_;
 }
 
 void Win32PlaybackWatch::End() {
-  PostMessageA(watchWindow_, WM_WATCHOFF, 0, 0);
+  PostMessageA(watchWindow_, WM_WATCHOFF, group_, 0);
 }
 
 bool Win32PlaybackWatch::HotkeyOneTaken() {
-  if (hotkey1_ == 0 || !(HIWORD(GetQueueStatus(QS_HOTKEY)) & QS_HOTKEY)) return false;
+  if (!(HIWORD(GetQueueStatus(QS_HOTKEY)) & QS_HOTKEY)) return false;
   std::vector<MSG> others;
   bool taken = false;
   MSG message;

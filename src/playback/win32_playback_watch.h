@@ -3,17 +3,18 @@
 // plays: raw input is posted after the event has gone its way, so nothing on the desktop waits
 // for the watch, and the watch's thread answers at once while the GUI thread plays. Its event
 // carries the extra information that the injector gave it, by which the program's own keys
-// are told from the user's and from other programs'. A press of hotkey 1 is found as its
-// WM_HOTKEY in the hotkey window's queue, which the GUI thread owns: it is taken out, so the
-// press is used up by stopping the group, and the other hotkey presses found with it are put
-// back in their order.
+// are told from the user's and from other programs'. Begin waits while the watch's thread
+// notes the keys held and starts taking raw input, so that the group's first key is watched.
+// A press of hotkey 1, once its raw input has shown it, is found as its WM_HOTKEY in the
+// hotkey window's queue, which the GUI thread owns: it is taken out, so the press is used up
+// by stopping the group, and the other hotkey presses found with it are put back in their
+// order.
 #pragma once
 
 #include <windows.h>
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "platform/win32_clock.h"
@@ -45,15 +46,24 @@ class Win32PlaybackWatch : public PlaybackWatch {
   void TakeRawInput(HRAWINPUT input);
   void TakeRawInputBuffer();
   void Take(const WatchedInput& input);
+  void StartWatching(uint32_t group, uint8_t hotkey1, uint8_t hotkey2);
+  void RestAnsweringSent(uint64_t micros);
   bool HotkeyOneTaken();
 
   HWND hotkeyWindow_;
+  // Hotkey 1 as Begin was given it (the GUI thread's) and as the watch's thread watches it; 0:
+  // none registered.
   uint8_t hotkey1_ = 0;
+  uint8_t watchedHotkey1_ = 0;
+  // The number of the group that Begin last started (the GUI thread's), and of the one that
+  // the watch's thread watches.
+  uint32_t group_ = 0;
+  uint32_t watched_ = 0;
   Win32Clock clock_;
-  uint64_t nextHotkeyLook_ = 0;
+  // Set by the watch's thread when the raw input shows hotkey 1 pressed; Cause then looks.
+  std::atomic<bool> hotkeyPressed_{false};
   std::atomic<StopCause> cause_{StopCause::kNone};
-  Win32Mutex mutex_;  // guards takeover_ between Begin and the watch's thread
-  Takeover takeover_;
+  Takeover takeover_;  // the watch's thread's
   std::atomic<HWND> watchWindow_{nullptr};
   std::vector<uint64_t> buffer_ = std::vector<uint64_t>(8192);  // the watch thread's, 8-aligned
   std::unique_ptr<Win32Thread> thread_;                         // made by the first Begin
