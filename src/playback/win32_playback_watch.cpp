@@ -11,6 +11,9 @@ constexpr char kWatchClass[] = "StrokewrightPlaybackWatch";
 constexpr UINT WM_WATCHON = WM_APP + 1;
 constexpr UINT WM_WATCHOFF = WM_APP + 2;
 constexpr DWORD kBatchMs = 10;
+// After a press of hotkey 1, how long and how often the hotkey window's queue is looked at.
+constexpr uint64_t kHotkeyLookSpanMicros = 100000;
+constexpr uint64_t kHotkeyLookMicros = 1000;
 constexpr USHORT kGenericDesktop = 1;
 constexpr USHORT kMouseUsage = 2;
 constexpr USHORT kKeyboardUsage = 6;
@@ -198,17 +201,32 @@ void Win32PlaybackWatch::Begin(uint8_t hotkey1, uint8_t hotkey2) {
   if (!thread_) Start();
   hotkey1_ = hotkey1;
   hotkeyPressed_ = false;
+  lookUntil_ = 0;
   cause_ = StopCause::kNone;
   SendMessageA(watchWindow_, WM_WATCHON, ++group_, MAKELPARAM(hotkey1, hotkey2));
 }
 
 // The hotkey window's queue is looked at only once the raw input has shown a press of hotkey 1:
 // a look is a call into the system that takes 20 us, and a group with no pauses asks between
-// every two steps. The system posts the WM_HOTKEY as it takes the key, before the watch's
-// thread reads its raw input, so one look finds it, or it never comes (a repeat of the key
-// held since the group began).
+// every two steps. Which of the two the system makes first, the raw input or the WM_HOTKEY, it
+// does not promise: after a press the queue is looked at each millisecond for a while, and a
+// press that brings no WM_HOTKEY (a repeat of the key held since the group began) costs only
+// those looks.
 StopCause Win32PlaybackWatch::Cause() {
-  if (cause_ != StopCause::kNone || !hotkeyPressed_.exchange(false)) return cause_;
+  if (cause_ != StopCause::kNone) return cause_;
+  const bool pressed = hotkeyPressed_.exchange(false);
+  if (!pressed && lookUntil_ == 0) return cause_;
+  const uint64_t now = clock_.NowMicros();
+  if (pressed) {
+    lookUntil_ = now + kHotkeyLookSpanMicros;
+    nextLook_ = now;
+  }
+  if (now >= lookUntil_) {
+    lookUntil_ = 0;
+    return cause_;
+  }
+  if (now < nextLook_) return cause_;
+  nextLook_ = now + kHotkeyLookMicros;
   if (HotkeyOneTaken()) cause_ = StopCause::kHotkey;
   return cause_;
 }

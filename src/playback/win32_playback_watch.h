@@ -62,6 +62,10 @@ class Win32PlaybackWatch : public PlaybackWatch {
   Win32Clock clock_;
   // Set by the watch's thread when the raw input shows hotkey 1 pressed; Cause then looks.
   std::atomic<bool> hotkeyPressed_{false};
+  // The GUI thread's: until when, and when next, Cause looks at the hotkey window's queue; 0:
+  // no press to look for.
+  uint64_t lookUntil_ = 0;
+  uint64_t nextLook_ = 0;
   std::atomic<StopCause> cause_{StopCause::kNone};
   Takeover takeover_;  // the watch's thread's
   std::atomic<HWND> watchWindow_{nullptr};
