@@ -5,7 +5,7 @@
 //   wine_bench startup OURS_EXE OURS_CLASS REFERENCE_EXE REFERENCE_CLASS PAIRS
 //   wine_bench playback STEPS PAIRS | pauses PAIRS | holds PAIRS | editing STEPS PAIRS
 //   wine_bench soak GROUPS
-//   wine_bench hook EVENTS PAIRS | watch STEPS PAIRS
+//   wine_bench hook EVENTS PAIRS | watch STEPS PAIRS STOP_PAIRS
 #include <windows.h>
 #include <mmsystem.h>
 #include <psapi.h>
@@ -130,12 +130,14 @@ class Target {
     return static_cast<long>(SendMessageA(hwnd_, bench::kCountMessage, 0, 0));
   }
   // Waits until the keys stop arriving, so that the next figure starts on a quiet queue.
-  // Injected keys that Wine drops here never arrive, so the count itself is not checked.
+  // Injected keys that Wine drops here never arrive, so the count itself is not checked. The
+  // target takes a key in far less than a poll's 30 ms, and the polls are most of what a pair
+  // of B3 costs: the shorter they are, the more pairs the line can afford.
   void Settle() const {
     long last = -1;
     LoopUntil(
         [&] {
-          Sleep(50);
+          Sleep(30);
           const long now = KeyDowns();
           const bool quiet = now == last;
           last = now;
@@ -535,7 +537,7 @@ void Watch(char** args) {
     return 1000.0 * static_cast<double>(ended.QuadPart - pressed.QuadPart) /
            static_cast<double>(frequency.QuadPart);
   };
-  bench::Interleave("B9 stop", pairs, "ms", stopDelay, [] { return 20.0; });
+  bench::Interleave("B9 stop", std::stoi(args[2]), "ms", stopDelay, [] { return 20.0; });
 }
 
 int main(int argc, char** argv) try {
@@ -544,7 +546,7 @@ int main(int argc, char** argv) try {
   const std::string command = argc > 1 ? argv[1] : "";
   const std::vector<std::pair<std::string, int>> arities = {
       {"startup", 5}, {"playback", 2}, {"pauses", 1}, {"holds", 1},
-      {"editing", 2}, {"soak", 1},     {"hook", 2},   {"watch", 2}};
+      {"editing", 2}, {"soak", 1},     {"hook", 2},   {"watch", 3}};
   for (const auto& [name, count] : arities) {
     if (command != name) continue;
     Require(argc == count + 2, "wrong number of arguments for " + name);

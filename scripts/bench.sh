@@ -3,7 +3,7 @@
 # reference figure measured in the same run, the ratio, the goal and "meets" or "short".
 # The same lines go to build/bench/results.txt.
 #   scripts/bench.sh          full sizes, 7 interleaved pairs each (B3's two lines, whose
-#                             figures spread the most, six times as many), goals checked
+#                             figures spread the most, 18 times as many), goals checked
 #   scripts/bench.sh --quick  small sizes and one pair, goals not checked: only proves that
 #                             every benchmark still builds and runs (for make test)
 # A benchmark that fails to run fails the script; a figure never does.
@@ -21,7 +21,9 @@ trap 'rm -f "$raw"' EXIT
 # B3's groups are shorter than B6's grid: a long group's keys pile up in the target's queue
 # faster than it takes them, and a queue thousands of keys deep slows Wine's every key by an
 # amount that changes from run to run (10,000 steps read 1.38 to 1.88 in three runs of the same
-# build, 2,000 steps 1.49 to 1.61); six times the pairs instead.
+# build, 2,000 steps 1.49 to 1.61); 18 times the pairs instead. One pair's ratio there spreads
+# by some 15 % either way (0.82 to 1.69 in one run of 42), so the median of 42 moved by 3 %
+# between runs (1.03 to 1.11 of the same build); that of 126, by under 2 %.
 if [ $quick -eq 1 ]; then
   pairs=1 steps=1000 play_steps=1000 read_steps=2000 soak_groups=100 hook_events=200
 else
@@ -56,13 +58,13 @@ scripts/with_wine.sh "$arch" "build/wineprefix-$arch" sh -c "
   run() { wine $bench_exe \"\$@\" >>$wine_out 2>&1 </dev/null; }
   run startup '$(realpath "$tree/Strokewright.exe")' TFmMain \
     '$(realpath "$tree/bench/bare_window.exe")' StrokewrightBareWindow $pairs
-  run playback $play_steps $((pairs * 6))
+  run playback $play_steps $((pairs * 18))
   run pauses $pairs
   run holds $pairs
   run editing $steps $pairs
   run soak $soak_groups
   run hook $hook_events $pairs
-  run watch $play_steps $((pairs * 6))
+  run watch $play_steps $((pairs * 18)) $pairs
 " || { cat "$wine_out" >&2; echo "bench: a Wine benchmark failed" >&2; exit 1; }
 grep -v '^RESULT' "$wine_out" >&2 || true
 grep '^RESULT' "$wine_out" | tr -d '\r' >>"$raw"
