@@ -10,7 +10,11 @@ namespace {
 constexpr char kWatchClass[] = "StrokewrightPlaybackWatch";
 constexpr UINT WM_WATCHON = WM_APP + 1;
 constexpr UINT WM_WATCHOFF = WM_APP + 2;
-constexpr DWORD kBatchMs = 10;
+// The rest after a batch of raw input: short after a few events (a pause of the group, the
+// user, nothing), longer while the group's keys flow and a batch brings many.
+constexpr DWORD kRestMs = 2;
+constexpr DWORD kFlowRestMs = 20;
+constexpr UINT kFlowEvents = 16;
 // After a press of hotkey 1, how long and how often the hotkey window's queue is looked at.
 constexpr uint64_t kHotkeyLookSpanMicros = 100000;
 constexpr uint64_t kHotkeyLookMicros = 1000;
@@ -90,22 +94,22 @@ void Win32PlaybackWatch::MakeWindow() {
 
 void Win32PlaybackWatch::Run() {
   if (!watchWindow_) return;
-  // Raw input comes for every key the group types as well. Taken a batch at a time, at most
-  // every kBatchMs and with one call for many events, it wakes this thread a hundred times a
-  // second instead of for each key, and leaves the processor to the keys on their way. A
-  // batch every 2 ms cost a group of 2,000 steps without pauses 57 % more time than with no
-  // watch, one every 10 ms 20 %. The user's key still stops the group within 20 ms: a key
-  // in a pause finds this thread waiting, and one among the group's keys waits at most the
-  // batch's 10 ms and the pause's slice.
+  // Raw input comes for every key the group types as well. Taken a batch at a time, with one
+  // call for many events, it wakes this thread a few times a second instead of for each key,
+  // and leaves the processor to the keys on their way. Each wake costs the keys more than the
+  // events it reads: on two cores a group of 2,000 steps without pauses took 14 % more time
+  // with a batch every 10 ms than with no watch, 6 % with one every 40 ms. So the rest is long
+  // only while the group's keys flow, where the user's key then waits at most 20 ms; in a
+  // pause, where few keys came, the next batch is the user's key itself, 2 ms after the last.
   MSG message;
   for (;;) {
     WaitMessage();
-    TakeRawInputBuffer();
+    const UINT taken = TakeRawInputBuffer();
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) return;
       DispatchMessageA(&message);
     }
-    RestAnsweringSent(kBatchMs * 1000);
+    RestAnsweringSent((taken >= kFlowEvents ? kFlowRestMs : kRestMs) * 1000);
   }
 }
 
@@ -121,12 +125,15 @@ void Win32PlaybackWatch::RestAnsweringSent(uint64_t micros) {
   }
 }
 
-void Win32PlaybackWatch::TakeRawInputBuffer() {
+// Returns how many events it took.
+UINT Win32PlaybackWatch::TakeRawInputBuffer() {
+  UINT taken = 0;
   for (;;) {
     UINT size = static_cast<UINT>(buffer_.size() * sizeof buffer_[0]);
     auto* blocks = reinterpret_cast<RAWINPUT*>(buffer_.data());
     const UINT count = GetRawInputBuffer(blocks, &size, sizeof(RAWINPUTHEADER));
-    if (count == 0 || count == UINT(-1)) return;
+    if (count == 0 || count == UINT(-1)) return taken;
+    taken += count;
     const RAWINPUT* block = blocks;
     for (UINT i = 0; i < count; ++i, block = NextRawInputBlock(block)) {
       if (const void* data = RawInputBlockData(block->header))
