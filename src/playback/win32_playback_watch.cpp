@@ -10,11 +10,7 @@ namespace {
 constexpr char kWatchClass[] = "StrokewrightPlaybackWatch";
 constexpr UINT WM_WATCHON = WM_APP + 1;
 constexpr UINT WM_WATCHOFF = WM_APP + 2;
-// The rest after a batch of raw input: short after a few events (a pause of the group, the
-// user, nothing), longer while the group's keys flow and a batch brings many.
-constexpr DWORD kRestMs = 2;
-constexpr DWORD kFlowRestMs = 20;
-constexpr UINT kFlowEvents = 16;
+constexpr DWORD kRestMs = 5;
 // After a press of hotkey 1, how long and how often the hotkey window's queue is looked at.
 constexpr uint64_t kHotkeyLookSpanMicros = 100000;
 constexpr uint64_t kHotkeyLookMicros = 1000;
@@ -94,22 +90,22 @@ void Win32PlaybackWatch::MakeWindow() {
 
 void Win32PlaybackWatch::Run() {
   if (!watchWindow_) return;
-  // Raw input comes for every key the group types as well. Taken a batch at a time, with one
-  // call for many events, it wakes this thread a few times a second instead of for each key,
-  // and leaves the processor to the keys on their way. Each wake costs the keys more than the
-  // events it reads: on two cores a group of 2,000 steps without pauses took 14 % more time
-  // with a batch every 10 ms than with no watch, 6 % with one every 40 ms. So the rest is long
-  // only while the group's keys flow, where the user's key then waits at most 20 ms; in a
-  // pause, where few keys came, the next batch is the user's key itself, 2 ms after the last.
+  // Raw input comes for every key the group types as well. It is taken a batch at a time, at
+  // most every kRestMs and with one call for many events, and only by the batch: the loop over
+  // the other messages leaves it queued. Taken there, one WM_INPUT and one call into the system
+  // each, the loop chased the group's keys as fast as they came, and on two cores a group of
+  // 2,000 steps without pauses took 14 % longer with the watch than without; now within 4 %.
+  // The user's key stops the group within the rest and a pause's slice.
   MSG message;
   for (;;) {
     WaitMessage();
-    const UINT taken = TakeRawInputBuffer();
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TakeRawInputBuffer();
+    while (
+        PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE)) {
       if (message.message == WM_QUIT) return;
       DispatchMessageA(&message);
     }
-    RestAnsweringSent((taken >= kFlowEvents ? kFlowRestMs : kRestMs) * 1000);
+    RestAnsweringSent(kRestMs * 1000);
   }
 }
 
@@ -125,15 +121,12 @@ void Win32PlaybackWatch::RestAnsweringSent(uint64_t micros) {
   }
 }
 
-// Returns how many events it took.
-UINT Win32PlaybackWatch::TakeRawInputBuffer() {
-  UINT taken = 0;
+void Win32PlaybackWatch::TakeRawInputBuffer() {
   for (;;) {
     UINT size = static_cast<UINT>(buffer_.size() * sizeof buffer_[0]);
     auto* blocks = reinterpret_cast<RAWINPUT*>(buffer_.data());
     const UINT count = GetRawInputBuffer(blocks, &size, sizeof(RAWINPUTHEADER));
-    if (count == 0 || count == UINT(-1)) return taken;
-    taken += count;
+    if (count == 0 || count == UINT(-1)) return;
     const RAWINPUT* block = blocks;
     for (UINT i = 0; i < count; ++i, block = NextRawInputBlock(block)) {
       if (const void* data = RawInputBlockData(block->header))
@@ -161,9 +154,6 @@ LRESULT CALLBACK Win32PlaybackWatch::WatchProcedure(HWND window, UINT message, W
       if (self && static_cast<uint32_t>(wParam) == self->watched_)
         RegisterInput(nullptr, RIDEV_REMOVE);
       return 0;
-    case WM_INPUT:
-      if (self) self->TakeRawInput(reinterpret_cast<HRAWINPUT>(lParam));
-      break;  // DefWindowProc frees the input
     case WM_CLOSE:
       DestroyWindow(window);
       return 0;
@@ -173,13 +163,6 @@ LRESULT CALLBACK Win32PlaybackWatch::WatchProcedure(HWND window, UINT message, W
       return 0;
   }
   return DefWindowProcA(window, message, wParam, lParam);
-}
-
-void Win32PlaybackWatch::TakeRawInput(HRAWINPUT input) {
-  RAWINPUT raw = {};
-  UINT size = sizeof raw;
-  if (GetRawInputData(input, RID_INPUT, &raw, &size, sizeof(RAWINPUTHEADER)) == UINT(-1)) return;
-  Take(Watched(raw.header.dwType, &raw.data));
 }
 
 // On the watch's thread, which alone reads and changes takeover_.

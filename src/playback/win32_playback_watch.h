@@ -43,8 +43,7 @@ class Win32PlaybackWatch : public PlaybackWatch {
   void MakeWindow();
   void Run();
   void Start();
-  void TakeRawInput(HRAWINPUT input);
-  UINT TakeRawInputBuffer();
+  void TakeRawInputBuffer();
   void Take(const WatchedInput& input);
   void StartWatching(uint32_t group, uint8_t hotkey1, uint8_t hotkey2);
   void RestAnsweringSent(uint64_t micros);
