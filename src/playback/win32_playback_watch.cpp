@@ -185,14 +185,16 @@ void Win32PlaybackWatch::StartWatching(uint32_t group, uint8_t hotkey1, uint8_t 
   std::bitset<256> held;
   for (int vk = 1; vk < 256; ++vk) held[vk] = (GetAsyncKeyState(vk) & 0x8000) != 0;
   takeover_.Begin(held, hotkey1, hotkey2);
+  // Here, not in Begin: a batch of the last group's raw input, taken while Begin waited, must
+  // not stop this group.
+  hotkeyPressed_ = false;
+  cause_ = StopCause::kNone;
 }
 
 void Win32PlaybackWatch::Begin(uint8_t hotkey1, uint8_t hotkey2) {
   if (!thread_) Start();
   hotkey1_ = hotkey1;
-  hotkeyPressed_ = false;
   lookUntil_ = 0;
-  cause_ = StopCause::kNone;
   SendMessageA(watchWindow_, WM_WATCHON, ++group_, MAKELPARAM(hotkey1, hotkey2));
 }
 
