@@ -91,11 +91,12 @@ void Win32PlaybackWatch::MakeWindow() {
 void Win32PlaybackWatch::Run() {
   if (!watchWindow_) return;
   // Raw input comes for every key the group types as well. It is taken a batch at a time, at
-  // most every kRestMs and with one call for many events, and only by the batch: the loop over
-  // the other messages leaves it queued. Taken there, one WM_INPUT and one call into the system
-  // each, the loop chased the group's keys as fast as they came, and on two cores a group of
-  // 2,000 steps without pauses took 14 % longer with the watch than without; now within 4 %.
-  // The user's key stops the group within the rest and a pause's slice.
+  // most every kRestMs and with one call for many events, and only by the batch, which reads
+  // the WM_INPUT messages still queued: the loop over the other messages leaves them. Taken there,
+  // one WM_INPUT and one call into the system each, the loop chased the group's keys as fast as
+  // they came, and on two cores a group of 2,000 steps without pauses took 14 % longer with the
+  // watch than without; now within 4 %. The user's key stops the group within the rest and a
+  // pause's slice.
   MSG message;
   for (;;) {
     WaitMessage();
