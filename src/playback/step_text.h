@@ -65,15 +65,13 @@ class StepText {
   }
   void Assign(std::string_view text) {
     size_ = static_cast<uint32_t>(text.size());
-    if (!Inline()) {
-      char* const heap = new char[size_];
-      std::memcpy(bytes_, &heap, sizeof heap);
-    }
     if (Inline()) {
       CopySmall(bytes_, text.data(), size_);
-    } else {
-      std::memcpy(Heap(), text.data(), size_);
+      return;
     }
+    char* const heap = new char[size_];
+    std::memcpy(heap, text.data(), size_);
+    std::memcpy(bytes_, &heap, sizeof heap);
   }
   void Swap(StepText& other) noexcept {
     std::swap(bytes_, other.bytes_);

@@ -25,9 +25,9 @@ namespace ui {
 class WinControl : public Control {
  public:
   explicit WinControl(WinControl* parent);
+  ~WinControl() override;
 
   WinControl* AsWinControl() override { return this; }
-  ~WinControl() override;
 
   // The window; asking for it makes it, with its form's, when there is none yet. Null once
   // the window has been destroyed.
