@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <vector>
-
 namespace {
 
 // Closes a kernel handle when it goes out of scope.
@@ -32,12 +30,16 @@ IntegrityReading LevelOf(HANDLE process) {
   HANDLE token = nullptr;
   if (!OpenProcessToken(process, TOKEN_QUERY, &token)) return Failed();
   const KernelHandle tokenScope(token);
+  // The label and its SID, which is never longer than the largest SID: one question, where
+  // asking the size first took two.
+  union {
+    TOKEN_MANDATORY_LABEL label;
+    BYTE bytes[sizeof(TOKEN_MANDATORY_LABEL) + SECURITY_MAX_SID_SIZE];
+  } buffer;
   DWORD size = 0;
-  GetTokenInformation(token, TokenIntegrityLevel, nullptr, 0, &size);
-  if (size < sizeof(TOKEN_MANDATORY_LABEL)) return Failed();
-  std::vector<unsigned char> buffer(size);
-  if (!GetTokenInformation(token, TokenIntegrityLevel, buffer.data(), size, &size)) return Failed();
-  const auto* label = reinterpret_cast<const TOKEN_MANDATORY_LABEL*>(buffer.data());
+  if (!GetTokenInformation(token, TokenIntegrityLevel, &buffer, sizeof buffer, &size))
+    return Failed();
+  const TOKEN_MANDATORY_LABEL* const label = &buffer.label;
   IntegrityReading reading;
   if (!label->Label.Sid || !IsValidSid(label->Label.Sid)) return reading;
   const PUCHAR count = GetSidSubAuthorityCount(label->Label.Sid);
@@ -63,6 +65,9 @@ IntegrityReading Win32ForegroundRights::Foreground() {
   return LevelOf(process.Get());
 }
 
+// A process's level is set when it starts and this one never changes its own: read once, for
+// every group of a run.
 IntegrityReading Win32ForegroundRights::Own() {
-  return LevelOf(GetCurrentProcess());
+  if (own_.status != IntegrityReading::Status::kRead) own_ = LevelOf(GetCurrentProcess());
+  return own_;
 }

@@ -7,4 +7,7 @@ class Win32ForegroundRights : public ForegroundRights {
  public:
   IntegrityReading Foreground() override;
   IntegrityReading Own() override;
+
+ private:
+  IntegrityReading own_;
 };
