@@ -3,7 +3,8 @@
 # reference figure measured in the same run, the ratio, the goal and "meets" or "short".
 # The same lines go to build/bench/results.txt.
 #   scripts/bench.sh          full sizes, 7 interleaved pairs each (B3's two lines, whose
-#                             figures spread the most, 18 times as many), goals checked
+#                             figures spread the most, 18 times as many; start-up, 3 times),
+#                             goals checked
 #   scripts/bench.sh --quick  small sizes and one pair, goals not checked: only proves that
 #                             every benchmark still builds and runs (for make test)
 # A benchmark that fails to run fails the script; a figure never does.
@@ -23,7 +24,9 @@ trap 'rm -f "$raw"' EXIT
 # amount that changes from run to run (10,000 steps read 1.38 to 1.88 in three runs of the same
 # build, 2,000 steps 1.49 to 1.61); 18 times the pairs instead. One pair's ratio there spreads
 # by some 15 % either way (0.82 to 1.69 in one run of 42), so the median of 42 moved by 3 %
-# between runs (1.03 to 1.11 of the same build); that of 126, by under 2 %.
+# between runs (1.03 to 1.11 of the same build); that of 126, by under 2 %. A start takes
+# 120 to 180 ms under Wine, and the median of 7 read 1.10 to 1.22 in four runs of one build
+# within an hour: 21 pairs, which cost a few seconds more.
 if [ $quick -eq 1 ]; then
   pairs=1 steps=1000 play_steps=1000 read_steps=2000 soak_groups=100 hook_events=200
 else
@@ -57,7 +60,7 @@ scripts/with_wine.sh "$arch" "build/wineprefix-$arch" sh -c "
   set -e
   run() { wine $bench_exe \"\$@\" >>$wine_out 2>&1 </dev/null; }
   run startup '$(realpath "$tree/Strokewright.exe")' TFmMain \
-    '$(realpath "$tree/bench/bare_window.exe")' StrokewrightBareWindow $pairs
+    '$(realpath "$tree/bench/bare_window.exe")' StrokewrightBareWindow $((pairs * 3))
   run playback $play_steps $((pairs * 18))
   run pauses $pairs
   run holds $pairs
