@@ -64,21 +64,28 @@ bool ScrollBarInterior::Draw(HWND window, const SCROLLBARINFO& bar) {
     DrawTracks(dc.Get(), size);
   if (!picture_) return false;
   // The interior is put together in the picture and copied to the screen at once.
-  MemoryDc memory(dc.Get());
-  SelectedObject selected(memory.Get(), picture_.Get());
-  MemoryDc tracks(dc.Get());
-  SelectedObject selectedTracks(tracks.Get(), tracks_.Get());
+  const HDC memory = pictureDc_->Get();
+  const HDC tracks = tracksDc_->Get();
   const RECT thumb = {bar.xyThumbTop - arrow, 0, bar.xyThumbBottom - arrow, size.cy};
-  PutTrack(memory.Get(), tracks.Get(), SBP_UPPERTRACKHORZ, {0, 0, thumb.left, size.cy});
-  PutTrack(memory.Get(), tracks.Get(), SBP_LOWERTRACKHORZ, {thumb.right, 0, size.cx, size.cy});
-  PutThumb(memory.Get(), thumb);
-  BitBlt(dc.Get(), whole.left + arrow, whole.top, size.cx, size.cy, memory.Get(), 0, 0, SRCCOPY);
+  PutTrack(memory, tracks, SBP_UPPERTRACKHORZ, {0, 0, thumb.left, size.cy});
+  PutTrack(memory, tracks, SBP_LOWERTRACKHORZ, {thumb.right, 0, size.cx, size.cy});
+  PutThumb(memory, thumb);
+  BitBlt(dc.Get(), whole.left + arrow, whole.top, size.cx, size.cy, memory, 0, 0, SRCCOPY);
   return true;
 }
 
 void ScrollBarInterior::Reset() {
   if (theme_) CloseThemeData(theme_);
   theme_ = nullptr;
+  ForgetPictures();
+}
+
+// The selections first, then the contexts, then the pictures that were selected into them.
+void ScrollBarInterior::ForgetPictures() {
+  pictureSelected_.reset();
+  tracksSelected_.reset();
+  pictureDc_.reset();
+  tracksDc_.reset();
   picture_.Reset();
   tracks_.Reset();
 }
@@ -86,8 +93,7 @@ void ScrollBarInterior::Reset() {
 // A track that lets the bar's old picture show through would blend with it, differently
 // each time: such a bar is left to the system, and no picture is kept.
 void ScrollBarInterior::DrawTracks(HDC like, SIZE size) {
-  picture_.Reset();
-  tracks_.Reset();
+  ForgetPictures();
   for (const int part : {SBP_UPPERTRACKHORZ, SBP_LOWERTRACKHORZ}) {
     if (IsThemeBackgroundPartiallyTransparent(theme_, part, SCRBS_NORMAL)) return;
   }
@@ -106,7 +112,16 @@ void ScrollBarInterior::DrawTracks(HDC like, SIZE size) {
     DrawThemeBackground(theme_, memory.Get(), SBP_UPPERTRACKHORZ, SCRBS_NORMAL, &upper, nullptr);
     DrawThemeBackground(theme_, memory.Get(), SBP_LOWERTRACKHORZ, SCRBS_NORMAL, &lower, nullptr);
   }
+  // Read while no context holds the tracks, as reading a bitmap's bits asks.
   tracksEven_ = RowsEven(like, tracks_.Get(), size.cx, 2 * size.cy);
+  pictureDc_.emplace(like);
+  tracksDc_.emplace(like);
+  if (!pictureDc_->Get() || !tracksDc_->Get()) {
+    ForgetPictures();
+    return;
+  }
+  pictureSelected_.emplace(pictureDc_->Get(), picture_.Get());
+  tracksSelected_.emplace(tracksDc_->Get(), tracks_.Get());
 }
 
 void ScrollBarInterior::PutTrack(HDC memory, HDC tracks, int part, const RECT& rect) {

@@ -10,7 +10,11 @@
 #include <windows.h>
 #include <uxtheme.h>
 
+#include <optional>
+
 #include "ui/gdi_object.h"
+#include "ui/memory_dc.h"
+#include "ui/selected_object.h"
 
 namespace ui {
 
@@ -32,8 +36,10 @@ class ScrollBarInterior {
 
  private:
   // Draws the two tracks over the interior's size into tracks_, the upper one above the
-  // lower, and makes the picture in which the interior is put together.
+  // lower, and makes the picture in which the interior is put together, both selected into
+  // contexts of their own from then on.
   void DrawTracks(HDC like, SIZE size);
+  void ForgetPictures();
   // Puts a track over rect in the picture held by memory: copied from tracks where they are
   // even.
   void PutTrack(HDC memory, HDC tracks, int part, const RECT& rect);
@@ -46,6 +52,13 @@ class ScrollBarInterior {
   GdiBitmap tracks_;
   // Whether each row of the tracks is of one colour, so that any stretch of them is a copy.
   bool tracksEven_ = false;
+  // The memory contexts that picture_ and tracks_ stay selected into from one draw to the
+  // next: Wine's display driver makes a context at a cost of some 100 us, and the two of a
+  // draw took over half of it.
+  std::optional<MemoryDc> pictureDc_;
+  std::optional<SelectedObject> pictureSelected_;
+  std::optional<MemoryDc> tracksDc_;
+  std::optional<SelectedObject> tracksSelected_;
 };
 
 }  // namespace ui
