@@ -60,16 +60,16 @@ bool ScrollBarInterior::Draw(HWND window, const SCROLLBARINFO& bar) {
   if (size.cy <= 0 || bar.xyThumbTop < arrow || bar.xyThumbBottom > arrow + size.cx) return false;
 
   WindowDc dc(window, WindowDc::kWholeWindow);
-  if (!picture_ || pictureSize_.cx != size.cx || pictureSize_.cy != size.cy)
+  if (!picture_.Ready() || pictureSize_.cx != size.cx || pictureSize_.cy != size.cy)
     DrawTracks(dc.Get(), size);
-  if (!picture_) return false;
+  if (!picture_.Ready()) return false;
   // The interior is put together in the picture and copied to the screen at once.
-  const HDC memory = pictureDc_->Get();
-  const HDC tracks = tracksDc_->Get();
+  const HDC memory = picture_.Dc();
+  const HDC tracks = tracks_.Dc();
   const RECT thumb = {bar.xyThumbTop - arrow, 0, bar.xyThumbBottom - arrow, size.cy};
   PutTrack(memory, tracks, SBP_UPPERTRACKHORZ, {0, 0, thumb.left, size.cy});
   PutTrack(memory, tracks, SBP_LOWERTRACKHORZ, {thumb.right, 0, size.cx, size.cy});
-  PutThumb(memory, thumb);
+  PutThumb(memory, tracks, thumb);
   BitBlt(dc.Get(), whole.left + arrow, whole.top, size.cx, size.cy, memory, 0, 0, SRCCOPY);
   return true;
 }
@@ -80,14 +80,27 @@ void ScrollBarInterior::Reset() {
   ForgetPictures();
 }
 
-// The selections first, then the contexts, then the pictures that were selected into them.
+bool ScrollBarInterior::Canvas::Keep(HDC like) {
+  if (bitmap) dc.emplace(like);
+  if (!dc || !dc->Get()) {
+    Forget();
+    return false;
+  }
+  selected.emplace(dc->Get(), bitmap.Get());
+  return true;
+}
+
+void ScrollBarInterior::Canvas::Forget() {
+  selected.reset();
+  dc.reset();
+  bitmap.Reset();
+}
+
 void ScrollBarInterior::ForgetPictures() {
-  pictureSelected_.reset();
-  tracksSelected_.reset();
-  pictureDc_.reset();
-  tracksDc_.reset();
-  picture_.Reset();
-  tracks_.Reset();
+  picture_.Forget();
+  tracks_.Forget();
+  thumb_.Forget();
+  thumbLength_ = 0;
 }
 
 // A track that lets the bar's old picture show through would blend with it, differently
@@ -98,30 +111,20 @@ void ScrollBarInterior::DrawTracks(HDC like, SIZE size) {
     if (IsThemeBackgroundPartiallyTransparent(theme_, part, SCRBS_NORMAL)) return;
   }
   pictureSize_ = size;
-  picture_.Reset(CreateCompatibleBitmap(like, size.cx, size.cy));
-  tracks_.Reset(CreateCompatibleBitmap(like, size.cx, 2 * size.cy));
-  if (!picture_ || !tracks_) {
-    picture_.Reset();
-    return;
-  }
+  picture_.bitmap.Reset(CreateCompatibleBitmap(like, size.cx, size.cy));
+  tracks_.bitmap.Reset(CreateCompatibleBitmap(like, size.cx, 2 * size.cy));
+  if (!tracks_.bitmap) return;
   {
     MemoryDc memory(like);
-    SelectedObject selected(memory.Get(), tracks_.Get());
+    SelectedObject selected(memory.Get(), tracks_.bitmap.Get());
     const RECT upper = {0, 0, size.cx, size.cy};
     const RECT lower = {0, size.cy, size.cx, 2 * size.cy};
     DrawThemeBackground(theme_, memory.Get(), SBP_UPPERTRACKHORZ, SCRBS_NORMAL, &upper, nullptr);
     DrawThemeBackground(theme_, memory.Get(), SBP_LOWERTRACKHORZ, SCRBS_NORMAL, &lower, nullptr);
   }
-  // Read while no context holds the tracks, as reading a bitmap's bits asks.
-  tracksEven_ = RowsEven(like, tracks_.Get(), size.cx, 2 * size.cy);
-  pictureDc_.emplace(like);
-  tracksDc_.emplace(like);
-  if (!pictureDc_->Get() || !tracksDc_->Get()) {
-    ForgetPictures();
-    return;
-  }
-  pictureSelected_.emplace(pictureDc_->Get(), picture_.Get());
-  tracksSelected_.emplace(tracksDc_->Get(), tracks_.Get());
+  // Read before the tracks are kept selected: a bitmap's bits are read while no context holds it.
+  tracksEven_ = RowsEven(like, tracks_.bitmap.Get(), size.cx, 2 * size.cy);
+  if (!picture_.Keep(like) || !tracks_.Keep(like)) ForgetPictures();
 }
 
 void ScrollBarInterior::PutTrack(HDC memory, HDC tracks, int part, const RECT& rect) {
@@ -135,18 +138,38 @@ void ScrollBarInterior::PutTrack(HDC memory, HDC tracks, int part, const RECT& r
          row, SRCCOPY);
 }
 
+// Where the thumb's own picture cannot be made, the thumb is drawn in place each time.
+void ScrollBarInterior::PutThumb(HDC memory, HDC tracks, const RECT& thumb) {
+  const int length = thumb.right - thumb.left;
+  if (length != thumbLength_) {
+    thumb_.Forget();
+    thumbLength_ = length;
+    thumb_.bitmap.Reset(CreateCompatibleBitmap(memory, length, pictureSize_.cy));
+    if (thumb_.Keep(memory)) {
+      const RECT whole = {0, 0, length, pictureSize_.cy};
+      PutTrack(thumb_.Dc(), tracks, SBP_UPPERTRACKHORZ, whole);
+      DrawThumb(thumb_.Dc(), whole);
+    }
+  }
+  if (!thumb_.Ready()) {
+    DrawThumb(memory, thumb);
+    return;
+  }
+  BitBlt(memory, thumb.left, 0, length, pictureSize_.cy, thumb_.Dc(), 0, 0, SRCCOPY);
+}
+
 // The thumb, and its gripper where the thumb has room for it inside its margins.
-void ScrollBarInterior::PutThumb(HDC memory, const RECT& thumb) {
-  DrawThemeBackground(theme_, memory, SBP_THUMBBTNHORZ, SCRBS_NORMAL, &thumb, nullptr);
+void ScrollBarInterior::DrawThumb(HDC dc, const RECT& thumb) {
+  DrawThemeBackground(theme_, dc, SBP_THUMBBTNHORZ, SCRBS_NORMAL, &thumb, nullptr);
   SIZE gripper;
   MARGINS margins;
   RECT rect = thumb;  // the margins' call takes it writable
-  if (SUCCEEDED(GetThemePartSize(theme_, memory, SBP_GRIPPERHORZ, SCRBS_NORMAL, nullptr, TS_DRAW,
+  if (SUCCEEDED(GetThemePartSize(theme_, dc, SBP_GRIPPERHORZ, SCRBS_NORMAL, nullptr, TS_DRAW,
                                  &gripper)) &&
-      SUCCEEDED(GetThemeMargins(theme_, memory, SBP_THUMBBTNHORZ, SCRBS_NORMAL, TMT_CONTENTMARGINS,
+      SUCCEEDED(GetThemeMargins(theme_, dc, SBP_THUMBBTNHORZ, SCRBS_NORMAL, TMT_CONTENTMARGINS,
                                 &rect, &margins)) &&
       gripper.cx <= thumb.right - thumb.left - margins.cxLeftWidth - margins.cxRightWidth)
-    DrawThemeBackground(theme_, memory, SBP_GRIPPERHORZ, SCRBS_NORMAL, &thumb, nullptr);
+    DrawThemeBackground(theme_, dc, SBP_GRIPPERHORZ, SCRBS_NORMAL, &thumb, nullptr);
 }
 
 }  // namespace ui

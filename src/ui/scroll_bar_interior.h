@@ -35,30 +35,45 @@ class ScrollBarInterior {
   void Reset();
 
  private:
+  // A picture selected into a memory context of its own, kept from one draw to the next:
+  // Wine's display driver makes a context at a cost of some 100 us, and the two that each draw
+  // made took over half of it.
+  struct Canvas {
+    GdiBitmap bitmap;
+    std::optional<MemoryDc> dc;
+    std::optional<SelectedObject> selected;
+
+    // Selects bitmap into a context compatible with like; false, with everything forgotten,
+    // when there is no bitmap or no context.
+    bool Keep(HDC like);
+    // The selection, the context and the bitmap, in this order.
+    void Forget();
+    bool Ready() const { return selected.has_value(); }
+    HDC Dc() const { return dc->Get(); }
+  };
+
   // Draws the two tracks over the interior's size into tracks_, the upper one above the
-  // lower, and makes the picture in which the interior is put together, both selected into
-  // contexts of their own from then on.
+  // lower, and makes the picture in which the interior is put together.
   void DrawTracks(HDC like, SIZE size);
   void ForgetPictures();
   // Puts a track over rect in the picture held by memory: copied from tracks where they are
   // even.
   void PutTrack(HDC memory, HDC tracks, int part, const RECT& rect);
-  void PutThumb(HDC memory, const RECT& thumb);
+  // Puts the thumb over thumb: copied from thumb_, drawn again when its length changed.
+  void PutThumb(HDC memory, HDC tracks, const RECT& thumb);
+  void DrawThumb(HDC dc, const RECT& thumb);
 
   HTHEME theme_ = nullptr;
   // The interior as it is put together; none while the bar is left to the system.
-  GdiBitmap picture_;
+  Canvas picture_;
   SIZE pictureSize_ = {};
-  GdiBitmap tracks_;
+  Canvas tracks_;
   // Whether each row of the tracks is of one colour, so that any stretch of them is a copy.
   bool tracksEven_ = false;
-  // The memory contexts that picture_ and tracks_ stay selected into from one draw to the
-  // next: Wine's display driver makes a context at a cost of some 100 us, and the two of a
-  // draw took over half of it.
-  std::optional<MemoryDc> pictureDc_;
-  std::optional<SelectedObject> pictureSelected_;
-  std::optional<MemoryDc> tracksDc_;
-  std::optional<SelectedObject> tracksSelected_;
+  // The thumb of the last length drawn, over the upper track: drawing it with its gripper
+  // took most of what was left of a draw, and a scroll moves it without changing its length.
+  Canvas thumb_;
+  int thumbLength_ = 0;
 };
 
 }  // namespace ui
