@@ -113,7 +113,10 @@ void ScrollBarInterior::DrawTracks(HDC like, SIZE size) {
   pictureSize_ = size;
   picture_.bitmap.Reset(CreateCompatibleBitmap(like, size.cx, size.cy));
   tracks_.bitmap.Reset(CreateCompatibleBitmap(like, size.cx, 2 * size.cy));
-  if (!tracks_.bitmap) return;
+  if (!tracks_.bitmap) {
+    ForgetPictures();
+    return;
+  }
   {
     MemoryDc memory(like);
     SelectedObject selected(memory.Get(), tracks_.bitmap.Get());
