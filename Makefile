@@ -48,14 +48,16 @@ exe-check:
 	scripts/check_exe.sh $(WIN32)/Strokewright.exe
 
 # The Wine tests share one display and the injected keyboard, so they run one at a time.
-# The end-to-end tests run three times over: a test that fails now and then fails here.
+# The end-to-end tests run three times over: a test that fails now and then fails here; the
+# sweeps, which press at many moments of a run, once.
 # The windows' layout test runs again at 144 and 192 DPI, on screens that have room for them.
 win-test:
 	mkdir -p artefacts
 	arch=$$(scripts/wine_arch.sh) && $(MAKE) $$arch && \
 	  scripts/with_wine.sh $$arch build/wineprefix-$$arch sh -c \
-	    "ctest --test-dir build/$$arch --output-on-failure -LE e2e && \
-	     ctest --test-dir build/$$arch --output-on-failure -L e2e --repeat until-fail:3"
+	    "ctest --test-dir build/$$arch --output-on-failure -LE 'e2e|sweep' && \
+	     ctest --test-dir build/$$arch --output-on-failure -L e2e --repeat until-fail:3 && \
+	     ctest --test-dir build/$$arch --output-on-failure -L sweep"
 	arch=$$(scripts/wine_arch.sh) && for dpi in 144:1920x1440 192:2560x1600; do \
 	  LOGPIXELS=$${dpi%%:*} SCREEN=$${dpi##*:} scripts/with_wine.sh $$arch build/wineprefix-$$arch \
 	    ctest --test-dir build/$$arch --output-on-failure -R dpi_layout || exit 1; done

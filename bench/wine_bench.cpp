@@ -152,14 +152,24 @@ class Target {
   HWND hwnd_ = nullptr;
 };
 
-// One group request as the hotkey makes it, from the post to the group's end.
+// A press of hotkey vk as the system hands it to the main window, which run control answers
+// with a group request. The run counts as armed with F11 and F12, which are left to the
+// system: nothing presses them here.
+void PressHotkey(RunState& state, TFmMain& main, UINT vk) {
+  state.HotKeyVkAll = VK_F11;
+  state.HotKeyVkOne = VK_F12;
+  state.HotkeysRegistered = true;
+  main.WMHotKey(MAKELPARAM(0, vk));
+}
+
+// One group request as hotkey 2 makes it, from the post to the group's end.
 double PlayOneGroup(RunState& state, TFmMain& main, const TKeyInfos& group) {
   state.KeyInfos = group;
   state.TotalTimes = 1;
   state.CurrentTimes = 0;
   state.PlayAll = false;
+  PressHotkey(state, main, VK_F12);
   const Stopwatch watch;
-  PostMessageA(main.Handle(), WM_PLAYGROUP, 0, 0);
   LoopUntil([&] { return state.CurrentTimes == 1; }, 120s, "the group's end");
   return watch.Milliseconds();
 }
@@ -198,6 +208,9 @@ void Playback(char** args) {
 void Pauses(char** args) {
   RunState state;
   wt::ProgramWindows windows(state);
+  // The program plays into no window of its own, even steps without a key.
+  Target target;
+  target.Focus();
   const TKeyInfos group = Group(std::vector<TKeyInfo>(200, KeyStep(0, 5)));
   bench::Interleave(
       "B4 pauses", std::stoi(args[0]), "s",
@@ -402,13 +415,12 @@ void Soak(char** args) {
   // makes its own caches); what grows after them is what a long run would keep growing.
   const int warmUp = std::min(kWarmUpGroups, groups / 2);
   for (int played = 1; played <= warmUp; ++played) {
-    PostMessageA(windows.FmMain.Handle(), WM_PLAYGROUP, 0, 0);
+    PressHotkey(state, windows.FmMain, VK_F12);
     LoopUntil([&] { return state.CurrentTimes == played; }, 60s, "a warm-up group");
   }
   target.Settle();
   const Resources first = Take();
-  state.PlayAll = true;
-  PostMessageA(windows.FmMain.Handle(), WM_PLAYGROUP, 0, 0);
+  PressHotkey(state, windows.FmMain, VK_F11);
   LoopUntil([&] { return state.CurrentTimes > groups; }, 600s, "the run's end");
   target.Settle();
   const Resources last = Take();
@@ -502,7 +514,8 @@ void Watch(char** args) {
     target.Reset();
     const Stopwatch time;
     with.Begin(0, 0);
-    const StopCause cause = PlayGroup(output, group, with);
+    StopCause cause = PlayGroup(output, group, with);
+    if (cause == StopCause::kNone) cause = with.FinalCause();
     with.End();
     const double figure = time.Milliseconds();
     Require(cause == StopCause::kNone, "the group was stopped");

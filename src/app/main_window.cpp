@@ -149,8 +149,8 @@ void TFmMain::SetLink(ui::Label& label, int left, int top, const char* caption) 
   label.SetPosition(left, top);
 }
 
-void TFmMain::PostPlayGroup(uint32_t run) {
-  PostMessageA(Handle(), WM_PLAYGROUP, run, 0);
+void TFmMain::PostPlayGroup(uint32_t request) {
+  PostMessageA(Handle(), WM_PLAYGROUP, request, 0);
 }
 
 void TFmMain::WMHotKey(LPARAM lParam) {

@@ -63,11 +63,11 @@ class TFmMain : public ui::Form, public RunHost {
   void ShowPlayed(const std::string& text) override { StcTextCurnt.SetCaption(text); }
 
   // What run control needs besides.
-  void PostPlayGroup(uint32_t run) override;
+  void PostPlayGroup(uint32_t request) override;
   void RepaintNow() override { Repaint(); }
 
   // WM_HOTKEY, whose lParam carries the key in its high word, and WM_PLAYGROUP, whose wParam
-  // carries the run it was posted for.
+  // carries the number run control gave the request.
   void WMHotKey(LPARAM lParam);
   void WMPlayGroup(WPARAM wParam);
 

@@ -1,6 +1,7 @@
-// The integrity levels of the process whose window is in front and of this process. Windows
-// drops keystrokes injected into a process of a higher level (an administrator's window, Task
-// Manager) without any error, so a group is played only where it will arrive.
+// Who is in front: whether the window in front is one of this process's own, and the integrity
+// levels of its process and of this process. Windows drops keystrokes injected into a process
+// of a higher level (an administrator's window, Task Manager) without any error, so a group is
+// played only where it will arrive, and never into the program's own windows.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ class ForegroundRights {
  public:
   virtual ~ForegroundRights() = default;
 
+  virtual bool OwnWindowInFront() = 0;
   virtual IntegrityReading Foreground() = 0;
   virtual IntegrityReading Own() = 0;
 };

@@ -51,6 +51,13 @@ IntegrityReading LevelOf(HANDLE process) {
 
 }  // namespace
 
+// The editor, a dialog, a message box or the main window: every window of this process.
+bool Win32ForegroundRights::OwnWindowInFront() {
+  const HWND window = GetForegroundWindow();
+  DWORD pid = 0;
+  return window && GetWindowThreadProcessId(window, &pid) && pid == GetCurrentProcessId();
+}
+
 IntegrityReading Win32ForegroundRights::Foreground() {
   const HWND window = GetForegroundWindow();
   DWORD pid = 0;

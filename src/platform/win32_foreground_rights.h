@@ -5,6 +5,7 @@
 
 class Win32ForegroundRights : public ForegroundRights {
  public:
+  bool OwnWindowInFront() override;
   IntegrityReading Foreground() override;
   IntegrityReading Own() override;
 

@@ -32,6 +32,12 @@ inline std::string PausedByUserCaption(bool byMouse, const std::string& key) {
          "> goes on.";
 }
 
+// LblHotKeyAll while a run is paused because a group was asked for while one of the program's
+// own windows was in front, where it would have typed into the program itself.
+inline std::string OwnWindowCaption(const std::string& key) {
+  return "Strokewright is in front. <" + key + "> goes on.";
+}
+
 // LblHotKeyOne; key is the name of hotkey 2.
 inline std::string GroupCaption(const std::string& key) {
   return "Press <" + key + "> key to make a group of keystrokes.";

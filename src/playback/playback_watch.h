@@ -1,5 +1,8 @@
-// Whether the person at the keyboard has taken over from a playing group. The group asks at
+// Whether the person at the keyboard has taken over from a playing run. The group asks at
 // each step boundary and inside each pause, and stops at the first answer other than kNone.
+// The watch goes on from a group's start until nothing plays and nothing is due (End), so a
+// press that comes after one group's last question, in the gap before the next group of the
+// run, is kept for that group's start.
 #pragma once
 
 #include <cstdint>
@@ -11,20 +14,27 @@ class PlaybackWatch {
  public:
   virtual ~PlaybackWatch() = default;
 
-  // A group begins: the keys held now (the hotkey that started it, say) are not taken for the
-  // user's, and nothing has stopped it yet. hotkey1 and hotkey2 are the registered hotkeys'
-  // keys (0: none): a press of hotkey 1 stops the group, one of hotkey 2 does not.
-  virtual void Begin(uint8_t hotkey1, uint8_t hotkey2) = 0;
-  // The first cause seen since Begin, or kNone.
+  // A group begins. hotkey1 and hotkey2 are the registered hotkeys' keys (0: none): a press of
+  // hotkey 1 stops the group, one of hotkey 2 does not. The first group since End starts the
+  // watch: the keys held now (the hotkey that started it, say) are not taken for the user's,
+  // and kNone is returned. A group that follows another before End returns what came since
+  // that group's last question (kNone: nothing), and the run is to pause before it.
+  virtual StopCause Begin(uint8_t hotkey1, uint8_t hotkey2) = 0;
+  // The first cause seen since the watch started, or kNone.
   virtual StopCause Cause() = 0;
-  // The group is over: nothing is watched until the next Begin.
+  // The group's last step is over: asked once more after everything the system has given so
+  // far has been looked at, so that a press in the last moments of the group is not left for
+  // after it.
+  virtual StopCause FinalCause() = 0;
+  // Nothing plays and no group is due: nothing is watched until the next Begin.
   virtual void End() = 0;
 };
 
 // The watch of a group that nobody may stop.
 class NoWatch : public PlaybackWatch {
  public:
-  void Begin(uint8_t, uint8_t) override {}
+  StopCause Begin(uint8_t, uint8_t) override { return StopCause::kNone; }
   StopCause Cause() override { return StopCause::kNone; }
+  StopCause FinalCause() override { return StopCause::kNone; }
   void End() override {}
 };

@@ -1,13 +1,18 @@
 // Run control: the main window's handlers of WM_HOTKEY and WM_PLAYGROUP. A hotkey press
 // never plays anything itself; it posts a group request, except that hotkey 1 pressed while a
-// group plays stops that group (the watch sees it) and is used up by that. Each request counts in
-// CurrentTimes and plays at most one group, and while PlayAll is set it posts the next, so
-// the message loop runs between groups and hotkey presses take effect there. The request
-// that finds CurrentTimes above TotalTimes ends the run and releases both hotkeys. Each
-// request names the run it was posted for; one left from an earlier run is dropped.
+// group plays, or in the gap before the next group of the run, pauses the run there (the
+// watch sees it) and is used up by that. Each request counts in CurrentTimes and plays at most
+// one group, and while PlayAll is set it posts the next, so the message loop runs between
+// groups and hotkey presses take effect there. The request that finds CurrentTimes above
+// TotalTimes ends the run and releases both hotkeys. Only the requests run control posted
+// for the current run, while its hotkeys are armed, play: anything else that arrives as
+// WM_PLAYGROUP (another program's message of the same number, a request of an earlier run, one
+// of a chain that hotkey 1 paused) is dropped.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/foreground_rights.h"
 #include "platform/hotkey_port.h"
@@ -35,18 +40,34 @@ class RunControl {
   // the hotkeys are not registered a press does nothing.
   void WMHotKey(int32_t vk);
 
-  // Handles one group request of run number run (0: the current run); a request of another
-  // run does nothing. Throws the clipboard's error out of PlayGroup as it is: the count text
-  // is then not updated and no next request is posted, while CurrentTimes keeps its increment
-  // and PlayAll its value. Before a group that the window in front would not receive (it runs
-  // with higher rights) throws kHigherRightsText without playing or counting it, and pauses
-  // continuous playback. The window's dispatch boundary shows the error. A group that hotkey 1
-  // or the user's own input stops before its end still counts, and pauses the run.
-  void WMPlayGroup(uint32_t run);
+  // Handles the group request numbered request; one that run control did not post for the
+  // current run, or that arrives while the hotkeys are not armed, does nothing. Throws the
+  // clipboard's error out of PlayGroup as it is: the count text is then not updated and no
+  // next request is posted, while CurrentTimes keeps its increment and PlayAll its value.
+  // Before a group that the window in front would not receive (it runs with higher rights)
+  // throws kHigherRightsText without playing or counting it, and pauses continuous playback.
+  // The window's dispatch boundary shows the error. A group requested while one of the
+  // program's own windows is in front is not played or counted either, and the run pauses with
+  // the hotkey 1 line saying why. A group that hotkey 1 or the user's own input stops before
+  // its end still counts, and pauses the run; one whose stop came before its first key is not
+  // played or counted.
+  void WMPlayGroup(uint32_t request);
 
  private:
+  // A request as posted: its number, the run it belongs to, and whether it is a link of
+  // continuous playback (posted by hotkey 1 or by the group before) or hotkey 2's.
+  struct Request {
+    uint32_t number;
+    uint32_t run;
+    bool chained;
+  };
+
+  void Post(bool chained);
+  bool TakeRequest(uint32_t number);
+  void DropChain();
   void PlayNextGroup();
   StopCause PlayWatched();
+  void Pause(const std::string& caption);
   void PauseAfterStop(StopCause cause);
   void EndRun();
 
@@ -56,6 +77,9 @@ class RunControl {
   RunHost& host_;
   ForegroundRights& rights_;
   PlaybackWatch& watch_;
-  // LblHotKeyAll says that the user's input paused the run.
-  bool pausedByUser_ = false;
+  // The requests posted and not yet handled, oldest first, and the number of the last.
+  std::vector<Request> posted_;
+  uint32_t lastRequest_ = 0;
+  // LblHotKeyAll says why the run paused (the user's input, the program's own window).
+  bool pauseExplained_ = false;
 };

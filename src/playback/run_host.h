@@ -10,9 +10,9 @@
 
 class RunHost : public HotkeyLabels, public RunCounters {
  public:
-  // Posts WM_PLAYGROUP for run number run to the main window; the message loop delivers it
-  // after the current handler has returned. Never handled in place.
-  virtual void PostPlayGroup(uint32_t run) = 0;
+  // Posts WM_PLAYGROUP with the request's number to the main window; the message loop
+  // delivers it after the current handler has returned. Never handled in place.
+  virtual void PostPlayGroup(uint32_t request) = 0;
 
   // Invalidates the main window and paints it before returning.
   virtual void RepaintNow() = 0;

@@ -10,6 +10,7 @@ namespace {
 constexpr char kWatchClass[] = "StrokewrightPlaybackWatch";
 constexpr UINT WM_WATCHON = WM_APP + 1;
 constexpr UINT WM_WATCHOFF = WM_APP + 2;
+constexpr UINT WM_WATCHTAKE = WM_APP + 3;
 constexpr DWORD kRestMs = 5;
 // After a press of hotkey 1, how long and how often the hotkey window's queue is looked at.
 constexpr uint64_t kHotkeyLookSpanMicros = 100000;
@@ -147,12 +148,14 @@ LRESULT CALLBACK Win32PlaybackWatch::WatchProcedure(HWND window, UINT message, W
     case WM_WATCHON:
       if (self)
         self->StartWatching(static_cast<uint32_t>(wParam), LOBYTE(LOWORD(lParam)),
-                            LOBYTE(HIWORD(lParam)));
-      RegisterInput(window, RIDEV_INPUTSINK);
+                            HIBYTE(LOWORD(lParam)), HIWORD(lParam) != 0);
+      return 0;
+    case WM_WATCHTAKE:
+      if (self) self->TakeRawInputBuffer();
       return 0;
     case WM_WATCHOFF:
-      // An end posted for a group before the one now watched came after that group's start.
-      if (self && static_cast<uint32_t>(wParam) == self->watched_)
+      // An end posted for a span before the one now watched came after that span's start.
+      if (self && static_cast<uint32_t>(wParam) == self->watchedSpan_)
         RegisterInput(nullptr, RIDEV_REMOVE);
       return 0;
     case WM_CLOSE:
@@ -168,43 +171,67 @@ LRESULT CALLBACK Win32PlaybackWatch::WatchProcedure(HWND window, UINT message, W
 
 // On the watch's thread, which alone reads and changes takeover_.
 void Win32PlaybackWatch::Take(const WatchedInput& input) {
-  if (!input.ours && input.kind == WatchedInput::Kind::kKeyDown && input.vk == watchedHotkey1_)
-    hotkeyPressed_ = true;
+  NoteHotkey1(input);
   const StopCause cause = takeover_.Take(input);
   StopCause none = StopCause::kNone;
   if (cause != StopCause::kNone) cause_.compare_exchange_strong(none, cause);
 }
 
-// On the watch's thread, before the group's first key: the keys held now, the hotkey that
-// started the group among them, with their auto-repeat, are not the user taking over. The
-// thread has no window on the screen, so its 255 questions are answered from the key state
-// that the system keeps; on the GUI thread each first looked for the window system's events,
-// and together they took 1.5 ms, most of what a group cost beside its keys.
-void Win32PlaybackWatch::StartWatching(uint32_t group, uint8_t hotkey1, uint8_t hotkey2) {
-  watched_ = group;
+// A press of hotkey 1 is its key going down from up: the system sends its WM_HOTKEY for that
+// alone (the hotkeys are registered without auto-repeat).
+void Win32PlaybackWatch::NoteHotkey1(const WatchedInput& input) {
+  if (input.ours || watchedHotkey1_ == 0 || input.vk != watchedHotkey1_) return;
+  if (input.kind == WatchedInput::Kind::kKeyDown) {
+    if (!hotkey1Down_) hotkeyPressed_ = true;
+    hotkey1Down_ = true;
+  } else if (input.kind == WatchedInput::Kind::kKeyUp) {
+    hotkey1Down_ = false;
+  }
+}
+
+// On the watch's thread. The raw input still queued is taken first: at a run's later group,
+// what came in the gap; at its first, what is left of an earlier run, which must not stop
+// this one. A run's first group starts the watch: the keys held now, the hotkey that started
+// the group among them, with their auto-repeat, are not the user taking over. The thread has
+// no window on the screen, so its 255 questions are answered from the key state that the
+// system keeps; on the GUI thread each first looked for the window system's events, and
+// together they took 1.5 ms, most of what a group cost beside its keys.
+void Win32PlaybackWatch::StartWatching(uint32_t span, uint8_t hotkey1, uint8_t hotkey2,
+                                       bool goesOn) {
+  TakeRawInputBuffer();
+  if (goesOn) return;
+  watchedSpan_ = span;
   watchedHotkey1_ = hotkey1;
   std::bitset<256> held;
   for (int vk = 1; vk < 256; ++vk) held[vk] = (GetAsyncKeyState(vk) & 0x8000) != 0;
   takeover_.Begin(held, hotkey1, hotkey2);
-  // Here, not in Begin: a batch of the last group's raw input, taken while Begin waited, must
-  // not stop this group.
+  hotkey1Down_ = hotkey1 != 0 && held[hotkey1];
   hotkeyPressed_ = false;
   cause_ = StopCause::kNone;
+  RegisterInput(watchWindow_, RIDEV_INPUTSINK);
 }
 
-void Win32PlaybackWatch::Begin(uint8_t hotkey1, uint8_t hotkey2) {
+// The run goes on while the watch does and its hotkeys are the same; new hotkeys (the Set
+// Hotkey dialog's Ok in the middle of a run) start the watch again.
+StopCause Win32PlaybackWatch::Begin(uint8_t hotkey1, uint8_t hotkey2) {
   if (!thread_) Start();
+  const bool goesOn = watching_ && hotkey1 == hotkey1_ && hotkey2 == hotkey2_;
+  watching_ = true;
   hotkey1_ = hotkey1;
-  lookUntil_ = 0;
-  SendMessageA(watchWindow_, WM_WATCHON, ++group_, MAKELPARAM(hotkey1, hotkey2));
+  hotkey2_ = hotkey2;
+  if (!goesOn) {
+    ++span_;
+    lookUntil_ = 0;
+  }
+  SendMessageA(watchWindow_, WM_WATCHON, span_, MAKELPARAM(MAKEWORD(hotkey1, hotkey2), goesOn));
+  return goesOn ? LookedCause() : StopCause::kNone;
 }
 
 // The hotkey window's queue is looked at only once the raw input has shown a press of hotkey 1:
 // a look is a call into the system that takes 20 us, and a group with no pauses asks between
 // every two steps. Which of the two the system makes first, the raw input or the WM_HOTKEY, it
 // does not promise: after a press the queue is looked at each millisecond for a while, and a
-// press that brings no WM_HOTKEY (a repeat of the key held since the group began) costs only
-// those looks.
+// press that brings no WM_HOTKEY costs only those looks.
 StopCause Win32PlaybackWatch::Cause() {
   if (cause_ != StopCause::kNone) return cause_;
   const bool pressed = hotkeyPressed_.exchange(false);
@@ -224,8 +251,32 @@ StopCause Win32PlaybackWatch::Cause() {
   return cause_;
 }
 
+StopCause Win32PlaybackWatch::FinalCause() {
+  SendMessageA(watchWindow_, WM_WATCHTAKE, 0, 0);
+  return LookedCause();
+}
+
+// Once the raw input given so far has been taken: the cause, or hotkey 1's WM_HOTKEY, which
+// the system may queue before the press's raw input comes and is looked for once in any
+// case. A press whose raw input has come and whose WM_HOTKEY has not is waited for, at most
+// the look span: left in the queue, it would turn playback on after the group it stopped.
+StopCause Win32PlaybackWatch::LookedCause() {
+  if (cause_ != StopCause::kNone || hotkey1_ == 0) return cause_;
+  if (HotkeyOneTaken()) {
+    cause_ = StopCause::kHotkey;
+    return cause_;
+  }
+  for (;;) {
+    const StopCause cause = Cause();
+    if (cause != StopCause::kNone || lookUntil_ == 0) return cause;
+    Sleep(1);
+  }
+}
+
 void Win32PlaybackWatch::End() {
-  PostMessageA(watchWindow_, WM_WATCHOFF, group_, 0);
+  if (!watching_) return;
+  watching_ = false;
+  PostMessageA(watchWindow_, WM_WATCHOFF, span_, 0);
 }
 
 bool Win32PlaybackWatch::HotkeyOneTaken() {

@@ -1,13 +1,15 @@
-// The watch of a playing group on the real system. The user's keys and mouse buttons come as
-// raw input to a message-only window on a thread of its own, registered only while a group
-// plays: raw input is posted after the event has gone its way, so nothing on the desktop waits
-// for the watch, and the watch's thread answers at once while the GUI thread plays. Its event
-// carries the extra information that the injector gave it, by which the program's own keys
-// are told from the user's and from other programs'. Begin waits while the watch's thread
-// notes the keys held and starts taking raw input, so that the group's first key is watched.
-// A press of hotkey 1, once its raw input has shown it, is found as its WM_HOTKEY in the
-// hotkey window's queue, which the GUI thread owns: it is taken out, so the press is used up
-// by stopping the group, and the other hotkey presses found with it are put back in their
+// The watch of a playing run on the real system. The user's keys and mouse buttons come as
+// raw input to a message-only window on a thread of its own, registered from a group's start
+// until End, so also in the gaps between the groups of a run: raw input is posted after the
+// event has gone its way, so nothing on the desktop waits for the watch, and the watch's
+// thread answers at once while the GUI thread plays. Its event carries the extra information
+// that the injector gave it, by which the program's own keys are told from the user's and
+// from other programs'. Begin waits while the watch's thread takes the raw input still queued
+// and, at a run's first group, notes the keys held and starts taking raw input, so that the
+// group's first key is watched; FinalCause waits likewise for what came in the group's last
+// moments. A press of hotkey 1, once its raw input has shown it, is found as its WM_HOTKEY in
+// the hotkey window's queue, which the GUI thread owns: it is taken out, so the press is used
+// up by stopping the group, and the other hotkey presses found with it are put back in their
 // order.
 #pragma once
 
@@ -34,8 +36,9 @@ class Win32PlaybackWatch : public PlaybackWatch {
   Win32PlaybackWatch(const Win32PlaybackWatch&) = delete;
   Win32PlaybackWatch& operator=(const Win32PlaybackWatch&) = delete;
 
-  void Begin(uint8_t hotkey1, uint8_t hotkey2) override;
+  StopCause Begin(uint8_t hotkey1, uint8_t hotkey2) override;
   StopCause Cause() override;
+  StopCause FinalCause() override;
   void End() override;
 
  private:
@@ -45,19 +48,26 @@ class Win32PlaybackWatch : public PlaybackWatch {
   void Start();
   void TakeRawInputBuffer();
   void Take(const WatchedInput& input);
-  void StartWatching(uint32_t group, uint8_t hotkey1, uint8_t hotkey2);
+  void StartWatching(uint32_t span, uint8_t hotkey1, uint8_t hotkey2, bool goesOn);
+  void NoteHotkey1(const WatchedInput& input);
   void RestAnsweringSent(uint64_t micros);
+  StopCause LookedCause();
   bool HotkeyOneTaken();
 
   HWND hotkeyWindow_;
-  // Hotkey 1 as Begin was given it (the GUI thread's) and as the watch's thread watches it; 0:
-  // none registered.
+  // The hotkeys as Begin was given them (the GUI thread's), and hotkey 1 as the watch's thread
+  // watches it; 0: none registered.
   uint8_t hotkey1_ = 0;
+  uint8_t hotkey2_ = 0;
   uint8_t watchedHotkey1_ = 0;
-  // The number of the group that Begin last started (the GUI thread's), and of the one that
-  // the watch's thread watches.
-  uint32_t group_ = 0;
-  uint32_t watched_ = 0;
+  // Whether the watch goes on from a group's Begin to End (the GUI thread's).
+  bool watching_ = false;
+  // The number of the span from a first Begin to its End that the GUI thread last started,
+  // and of the one that the watch's thread watches.
+  uint32_t span_ = 0;
+  uint32_t watchedSpan_ = 0;
+  // The watch thread's: whether hotkey 1's key is down, so that its auto-repeat is no press.
+  bool hotkey1Down_ = false;
   Win32Clock clock_;
   // Set by the watch's thread when the raw input shows hotkey 1 pressed; Cause then looks.
   std::atomic<bool> hotkeyPressed_{false};

@@ -12,6 +12,7 @@
 
 #include "keyfile/key_file.h"
 #include "keyfile/string_byte_sink.h"
+#include "clicks.h"
 #include "keys.h"
 #include "notepad.h"
 #include "program.h"
@@ -21,40 +22,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// The deepest child window under a point of a window's client area, and the point in it.
-HWND ChildAt(HWND window, POINT& point) {
-  HWND target = window;
-  for (;;) {
-    HWND child = ChildWindowFromPointEx(target, point, CWP_SKIPINVISIBLE);
-    if (!child || child == target) return target;
-    MapWindowPoints(target, child, &point, 1);
-    target = child;
-  }
-}
-
-// A left click at a point of a window's client area, posted to the deepest child window
-// under it as the press and the release, for a command that may open a modal dialog.
-// (Injected mouse input reaches the program's windows only unreliably under Wine; the main
-// window's own tests click with it.)
-void ClickAt(HWND window, int x, int y) {
-  POINT point = {x, y};
-  const HWND target = ChildAt(window, point);
-  const LPARAM at = MAKELPARAM(point.x, point.y);
-  PostMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  PostMessageA(target, WM_LBUTTONUP, 0, at);
-}
-
-// The same click sent, for a command that returns at once: it has been carried out when this
-// returns. A posted click may still wait in the program's queue after Program::Settle, whose
-// sent message is handled before the posted ones.
-void ClickNowAt(HWND window, int x, int y) {
-  POINT point = {x, y};
-  const HWND target = ChildAt(window, point);
-  const LPARAM at = MAKELPARAM(point.x, point.y);
-  SendMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  SendMessageA(target, WM_LBUTTONUP, 0, at);
-}
 
 std::string TempPath(const std::string& name) {
   char folder[MAX_PATH];
@@ -105,7 +72,7 @@ class RoadTest : public ::testing::Test {
   std::string Current() const { return program_.Current(); }
 
   HWND ShowEditor() {
-    ClickAt(Main(), 60, 58);  // New Keystroke
+    wt::ClickAt(Main(), 60, 58);  // New Keystroke
     return program_.WaitForWindow("TFmKey");
   }
 
@@ -124,7 +91,7 @@ class RoadTest : public ::testing::Test {
     HWND grid = wt::Program::FindChildOf(editor, "StrokewrightStringGrid");
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(col, 1);
-    ClickAt(grid, 86 + 1 + TextGroup::kStepWidth / 2, 31 * row + 15);
+    wt::ClickAt(grid, 86 + 1 + TextGroup::kStepWidth / 2, 31 * row + 15);
     ASSERT_TRUE(wt::WaitFor([&] { return ProgramFocus() == grid; }));
     wt::Tap(VK_RETURN);
     ASSERT_TRUE(wt::WaitFor([&] { return GetParent(ProgramFocus()) == grid; }));
@@ -219,7 +186,7 @@ class RoadTest : public ::testing::Test {
 TEST_F(RoadTest, OpenPlaysAFileNewEditsItAndSaveThenOpenPlaysTheEdit) {
   const std::string first = TempPath("road.swq");
   WriteGroup(first, "Hi e2e", "2");
-  ClickAt(Main(), 60, 95);  // Open Keystroke
+  wt::ClickAt(Main(), 60, 95);  // Open Keystroke
   AnswerFileDialog(first);
   ConfirmHotkeys();
   EXPECT_EQ(Total(), "2");
@@ -250,7 +217,7 @@ TEST_F(RoadTest, OpenPlaysAFileNewEditsItAndSaveThenOpenPlaysTheEdit) {
   DeleteFileA(second.c_str());
   editor = ShowEditor();
   ASSERT_NE(editor, nullptr);
-  ClickAt(Toolbar(editor), 80 + 32, 8 + 32);  // Save
+  wt::ClickAt(Toolbar(editor), 80 + 32, 8 + 32);  // Save
   AnswerFileDialog(second);
   ASSERT_TRUE(wt::WaitFor([&] { return FileExists(second); }));
   Press(editor, "Button", "Cancel");
@@ -260,7 +227,7 @@ TEST_F(RoadTest, OpenPlaysAFileNewEditsItAndSaveThenOpenPlaysTheEdit) {
   std::ifstream(wt::WinPath(second), std::ios::binary).read(head.data(), 21);
   EXPECT_EQ(head, std::string("\x14") + "Strokewright V2.0   ");
 
-  ClickAt(Main(), 60, 95);
+  wt::ClickAt(Main(), 60, 95);
   AnswerFileDialog(second);
   ConfirmHotkeys();
   EXPECT_EQ(Total(), "2");
@@ -282,11 +249,11 @@ TEST_F(RoadTest, OpenOfAnotherFileOrCancelledChangesNothingAndShowsNothing) {
   const std::string other = TempPath("not_keystrokes.swq");
   std::ofstream(wt::WinPath(other)) << "just some text, long enough to be read as a header";
 
-  ClickAt(Main(), 60, 95);
+  wt::ClickAt(Main(), 60, 95);
   AnswerFileDialog(other);
   EXPECT_TRUE(NoDialogShows());
 
-  ClickAt(Main(), 60, 95);
+  wt::ClickAt(Main(), 60, 95);
   AnswerFileDialog("");
   EXPECT_TRUE(NoDialogShows());
 
@@ -298,7 +265,7 @@ TEST_F(RoadTest, OpenOfAnotherFileOrCancelledChangesNothingAndShowsNothing) {
 TEST_F(RoadTest, OpenOfAFileWithRepeatZeroEndsTheRunAtTheFirstRequest) {
   const std::string file = TempPath("zero.swq");
   WriteGroup(file, "never", "0");
-  ClickAt(Main(), 60, 95);
+  wt::ClickAt(Main(), 60, 95);
   AnswerFileDialog(file);
   ConfirmHotkeys();
   EXPECT_EQ(Total(), "0");
@@ -319,7 +286,7 @@ TEST_F(RoadTest, TextAndVariableStepsMadeThroughTheirDialogsPlayIntoNotepad) {
   program_.Settle();
   HWND editor = ShowEditor();
   ASSERT_NE(editor, nullptr);
-  ClickAt(Toolbar(editor), 224 + 32, 8 + 32);  // Text
+  wt::ClickAt(Toolbar(editor), 224 + 32, 8 + 32);  // Text
   HWND text = program_.WaitForWindow("TFmText");
   ASSERT_NE(text, nullptr);
   HWND memo = wt::Program::FindChildOf(text, "Edit");
@@ -328,7 +295,7 @@ TEST_F(RoadTest, TextAndVariableStepsMadeThroughTheirDialogsPlayIntoNotepad) {
   Press(text, "Button", "Ok");
   ASSERT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(text); }));
 
-  ClickAt(Toolbar(editor), 296 + 32, 8 + 32);  // Variable
+  wt::ClickAt(Toolbar(editor), 296 + 32, 8 + 32);  // Variable
   HWND var = program_.WaitForWindow("TFmVar");
   ASSERT_NE(var, nullptr);
   HWND start = wt::Program::FindChildOf(var, "Edit");
@@ -394,13 +361,13 @@ TEST_F(RoadTest, KeysRecordedFromNotepadPlayBackIntoIt) {
   ASSERT_NE(editor, nullptr);
   HWND toolbar = Toolbar(editor);
   ASSERT_NE(toolbar, nullptr);
-  ClickNowAt(toolbar, 584 + 32, 8 + 32);  // Record
+  wt::ClickNowAt(toolbar, 584 + 32, 8 + 32);  // Record
   SetForegroundWindow(notepad.Window());
   ASSERT_TRUE(wt::WaitFor([&] { return GetForegroundWindow() == notepad.Window(); }));
   wt::TapText("Hi 5!");
   wt::Tap(VK_RETURN);
   ASSERT_TRUE(wt::WaitFor([&] { return notepad.Text() == "Hi 5!\r\n"; }, 10s)) << notepad.Text();
-  ClickNowAt(toolbar, 584 + 32, 8 + 32);  // Stop
+  wt::ClickNowAt(toolbar, 584 + 32, 8 + 32);  // Stop
 
   SendMessageA(notepad.Edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
   Press(editor, "Button", "Ok");

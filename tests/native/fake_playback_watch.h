@@ -1,28 +1,41 @@
 // A PlaybackWatch that answers a scripted cause once it has been asked a number of times in a
-// group, as the user pressing hotkey 1 or a key at a chosen moment; it counts the groups it
-// watched and keeps the hotkeys it was given.
+// group, as the user pressing hotkey 1 or a key at a chosen moment, or only at the group's
+// final question, or in the gap before the next group of the run; it counts the groups it
+// watched and the times it ended, and keeps the hotkeys it was given.
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "playback/playback_watch.h"
 
 class FakePlaybackWatch : public PlaybackWatch {
  public:
-  void Begin(uint8_t hotkey1, uint8_t hotkey2) override {
+  StopCause Begin(uint8_t hotkey1, uint8_t hotkey2) override {
     ++begun;
     asked = 0;
     hotkeys[0] = hotkey1;
     hotkeys[1] = hotkey2;
+    const bool goesOn = watching;
+    watching = true;
+    return goesOn ? std::exchange(inGap, StopCause::kNone) : StopCause::kNone;
   }
   StopCause Cause() override { return ++asked > stopAfter ? cause : StopCause::kNone; }
-  void End() override { ++ended; }
+  StopCause FinalCause() override { return std::exchange(atEnd, StopCause::kNone); }
+  void End() override {
+    if (watching) ++ended;
+    watching = false;
+  }
 
   // The cause answered from the (stopAfter + 1)-th question of a group on.
   StopCause cause = StopCause::kNone;
   int stopAfter = 0;
+  // Answered once: by the next final question, and by the next Begin that the run goes on to.
+  StopCause atEnd = StopCause::kNone;
+  StopCause inGap = StopCause::kNone;
   int asked = 0;
   int begun = 0;
   int ended = 0;
+  bool watching = false;
   uint8_t hotkeys[2] = {0, 0};
 };

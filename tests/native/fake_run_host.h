@@ -30,8 +30,8 @@ class FakeRunHost : public RunHost {
     oneEnabled = enabled;
     log_.push_back(enabled ? "enable one" : "disable one");
   }
-  void PostPlayGroup(uint32_t run) override {
-    queue.push_back({Message::PlayGroup, 0, run});
+  void PostPlayGroup(uint32_t request) override {
+    queue.push_back({Message::PlayGroup, 0, request});
     log_.push_back("post");
   }
   void ShowTotal(const std::string& text) override {
@@ -47,13 +47,13 @@ class FakeRunHost : public RunHost {
   std::string allCaption, oneCaption, totalText = "0", currentText = "0";
   bool allEnabled = false, oneEnabled = false;
 
-  // A posted message waiting for the loop: a group request and its run, or a hotkey press
+  // A posted message waiting for the loop: a group request and its number, or a hotkey press
   // and its key.
   enum class Message { HotKey, PlayGroup };
   struct Queued {
     Message message;
     int32_t vk;
-    uint32_t run = 0;
+    uint32_t request = 0;
   };
   std::deque<Queued> queue;
 

@@ -104,7 +104,7 @@ class RunControlTest : public ::testing::Test {
     if (next.message == Message::HotKey) {
       control.WMHotKey(next.vk);
     } else {
-      control.WMPlayGroup(next.run);
+      control.WMPlayGroup(next.request);
     }
   }
 
@@ -181,9 +181,9 @@ TEST_F(RunControlTest, HotKeyHandlerTogglesPostsAndAlwaysRepaints) {
   }
 }
 
-// The press waits in the queue ahead of the request that the playing group posts, so that
-// request still plays; then the chain stops. Resuming goes on from the count.
-TEST_F(RunControlTest, PauseLetsExactlyOneMoreGroupPlayAndResumeGoesOn) {
+// The press waits in the queue ahead of the request that the playing group posts, and takes
+// that request back: no group plays after the press. Resuming goes on from the count.
+TEST_F(RunControlTest, APauseBetweenGroupsLetsNoOtherGroupPlayAndResumeGoesOn) {
   Arm(10);
   out.duringGroup = [&](int group) {
     if (group == 1) Press(kF11);
@@ -191,11 +191,11 @@ TEST_F(RunControlTest, PauseLetsExactlyOneMoreGroupPlayAndResumeGoesOn) {
   Press(kF11);
   RunLoop();
 
-  const Log expected = {Pause("F11"), "post",       "repaint", "group 1", "current 1",
-                        "post",       Start("F11"), "repaint", "group 2", "current 2"};
+  const Log expected = {Pause("F11"), "post", "repaint",    "group 1",
+                        "current 1",  "post", Start("F11"), "repaint"};
   EXPECT_EQ(log, expected);
   EXPECT_FALSE(state.PlayAll);
-  EXPECT_EQ(host.allCaption, StartCaption("F11"));
+  EXPECT_EQ(state.CurrentTimes, 1);
   EXPECT_EQ(port.registered.size(), 2u);
   EXPECT_TRUE(host.allEnabled && host.oneEnabled);
 
@@ -223,9 +223,9 @@ TEST_F(RunControlTest, HotkeyTwoDuringContinuousPlaybackPlaysTwoMoreAndKeepsPaus
   EXPECT_EQ(port.registered.size(), 2u);
 }
 
-// Off and on again during one group: the press that turns playback on posts a request of
-// its own beside the queued one, and both circulate until the run ends at the total.
-TEST_F(RunControlTest, TwoCirculatingRequestsStillEndTheRunAtTheTotal) {
+// Off and on again during one group: the first press takes back the chain's request, the
+// second starts a chain of its own, and the run ends at the total.
+TEST_F(RunControlTest, OffAndOnAgainDuringAGroupLeavesOneChain) {
   Arm(5);
   out.duringGroup = [&](int group) {
     if (group != 1) return;
@@ -237,14 +237,14 @@ TEST_F(RunControlTest, TwoCirculatingRequestsStillEndTheRunAtTheTotal) {
 
   EXPECT_EQ(out.groups, 5);
   EXPECT_EQ(host.currentText, "5");
-  EXPECT_EQ(state.CurrentTimes, 7);
-  EXPECT_EQ(Count("unregister 1"), 2) << "the second request finds the run ended";
+  EXPECT_EQ(state.CurrentTimes, 6);
+  EXPECT_EQ(Count("unregister 1"), 1);
   ExpectEnded();
 }
 
-// Requests queued before the end still count, find the count above the total and repeat
-// the end steps without playing.
-TEST_F(RunControlTest, RequestsAfterTheEndRepeatTheEndStepsWithoutPlaying) {
+// Requests of hotkey 2 queued before the end: the first beyond the total ends the run, and
+// the rest find it ended and do nothing.
+TEST_F(RunControlTest, RequestsQueuedBeforeTheEndDoNothingAfterIt) {
   Arm(2);
   out.duringGroup = [&](int group) {
     if (group != 1) return;
@@ -254,11 +254,10 @@ TEST_F(RunControlTest, RequestsAfterTheEndRepeatTheEndStepsWithoutPlaying) {
   RunLoop();
 
   EXPECT_EQ(out.groups, 2);
-  const Log tail(log.end() - 2 * static_cast<long>(kEndSteps.size()), log.end());
-  Log twice = kEndSteps;
-  twice.insert(twice.end(), kEndSteps.begin(), kEndSteps.end());
-  EXPECT_EQ(tail, twice);
-  EXPECT_EQ(state.CurrentTimes, 4);
+  const Log tail(log.end() - static_cast<long>(kEndSteps.size()), log.end());
+  EXPECT_EQ(tail, kEndSteps);
+  EXPECT_EQ(Count("unregister 1"), 1);
+  EXPECT_EQ(state.CurrentTimes, 3);
   EXPECT_EQ(host.currentText, "2");
   ExpectEnded();
 }
@@ -343,12 +342,83 @@ TEST_F(RunControlTest, ANewGroupDropsTheRequestsOfTheRunBefore) {
   EXPECT_EQ(host.currentText, "1");
 }
 
-// A request that names no run, as one posted from outside the program, belongs to the
-// current run.
-TEST_F(RunControlTest, ARequestWithoutARunPlaysTheCurrentGroup) {
-  control.WMPlayGroup(0);
+// Only a request that run control posted for the current run plays, and only while that run
+// is armed: not one of another program (any number, most often 0), not one left from an
+// earlier group, not one queued before the Set Hotkey dialog released the hotkeys.
+TEST_F(RunControlTest, OnlyRequestsPostedForTheArmedRunPlay) {
+  struct Case {
+    const char* what;
+    std::function<uint32_t()> request;
+  };
+  const auto posted = [this] {
+    Press(kF12);
+    DeliverOne();
+    const uint32_t request = host.queue.back().request;
+    host.queue.clear();
+    return request;
+  };
+  const Case cases[] = {
+      {"a number never posted", [] { return 0u; }},
+      {"another number never posted", [] { return 0x401u; }},
+      {"one handled before",
+       [&] {
+         const uint32_t request = posted();
+         control.WMPlayGroup(request);
+         return request;
+       }},
+      {"one of an earlier group",
+       [&] {
+         const uint32_t request = posted();
+         BeginRun(state, Group(), 3);
+         return request;
+       }},
+      {"one queued before the hotkeys were released",
+       [&] {
+         const uint32_t request = posted();
+         ReleaseHotkeys(state, port);
+         return request;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const uint32_t request = c.request();
+    const int groups = out.groups;
+    const int32_t count = state.CurrentTimes;
+    log.clear();
+    control.WMPlayGroup(request);
+    EXPECT_EQ(out.groups, groups);
+    EXPECT_EQ(state.CurrentTimes, count);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(host.queue.empty());
+  }
+}
+
+// A group asked for while one of the program's own windows is in front would type into the
+// program: it is not played or counted, the run pauses with its hotkeys armed and the hotkey 1
+// line says why. Once the target is in front again, either hotkey goes on.
+TEST_F(RunControlTest, AGroupAskedForWhileTheProgramIsInFrontIsRefused) {
+  Arm(5);
+  rights.ownWindowInFront = true;
+  for (const int32_t vk : {kF12, kF11}) {
+    SCOPED_TRACE(vk);
+    Press(vk);
+    RunLoop();
+    EXPECT_EQ(out.groups, 0);
+    EXPECT_EQ(state.CurrentTimes, 0);
+    EXPECT_EQ(host.currentText, "0");
+    EXPECT_FALSE(state.PlayAll);
+    EXPECT_EQ(host.allCaption, OwnWindowCaption("F11"));
+    EXPECT_EQ(port.registered.size(), 2u);
+    EXPECT_TRUE(host.allEnabled && host.oneEnabled);
+  }
+
+  rights.ownWindowInFront = false;
+  Press(kF12);
+  RunLoop();
   EXPECT_EQ(out.groups, 1);
   EXPECT_EQ(host.currentText, "1");
+  EXPECT_EQ(host.allCaption, StartCaption("F11"));
 }
 
 // The error leaves the handler before the count text and the next request; the chain stops
@@ -395,10 +465,9 @@ TEST_F(RunControlTest, LargestTotalStillEndsWithoutOverflow) {
 
   Press(kF12);
   RunLoop();
-  control.WMPlayGroup(state.RunNumber);  // a request that was still queued at the end
   EXPECT_EQ(out.groups, 1);
   EXPECT_EQ(state.CurrentTimes, kMax);
-  EXPECT_EQ(Count("unregister 1"), 2);
+  EXPECT_EQ(Count("unregister 1"), 1);
   ExpectEnded();
 }
 
@@ -437,6 +506,45 @@ TEST_P(RunControlStopTest, AStoppedGroupCountsAndPausesTheRunUntilHotkey1) {
   EXPECT_EQ(host.currentText, "2");
 }
 
+// A stop that the watch saw only after the group's last step, the press falling into the last
+// pause's final moments, pauses the run as one inside the group: whichever hotkey started it,
+// nothing more plays, and hotkey 1's press is never taken for a start.
+TEST_P(RunControlStopTest, AStopAtTheGroupsLastMomentPausesTheRun) {
+  for (const int32_t start : {kF11, kF12}) {
+    SCOPED_TRACE(start);
+    SetUp();
+    Arm(10);
+    out.groups = 0;
+    state.CurrentTimes = 0;
+    watch.atEnd = GetParam().cause;
+    Press(start);
+    RunLoop();
+    EXPECT_EQ(out.groups, 1);
+    EXPECT_EQ(host.currentText, "1");
+    EXPECT_FALSE(state.PlayAll);
+    EXPECT_EQ(host.allCaption, GetParam().caption);
+    EXPECT_FALSE(watch.watching);
+  }
+}
+
+// A stop that came in the gap between two groups of a run, after the first one's last
+// question, pauses the run before the second: it is not played and not counted.
+TEST_P(RunControlStopTest, AStopInTheGapPausesBeforeTheNextGroup) {
+  Arm(10);
+  out.duringGroup = [&](int group) {
+    if (group == 1) watch.inGap = GetParam().cause;
+  };
+  Press(kF11);
+  RunLoop();
+  EXPECT_EQ(out.groups, 1);
+  EXPECT_EQ(state.CurrentTimes, 1);
+  EXPECT_EQ(host.currentText, "1");
+  EXPECT_FALSE(state.PlayAll);
+  EXPECT_EQ(host.allCaption, GetParam().caption);
+  EXPECT_EQ(watch.begun, 2);
+  EXPECT_EQ(watch.ended, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EachCause, RunControlStopTest,
     ::testing::Values(StopCase{StopCause::kHotkey, "Press <F11> key to make all keystrokes."},
@@ -454,6 +562,28 @@ TEST_F(RunControlTest, Hotkey2AfterTheUsersPauseGoesOnWithTheUsualCaption) {
   RunLoop();
   EXPECT_EQ(host.allCaption, StartCaption("F11"));
   EXPECT_EQ(out.groups, 1);
+}
+
+// The watch goes on through the gaps between the groups of continuous playback, so that what
+// comes there is seen, and ends when no group is due: after a run, and after each group of
+// hotkey 2.
+TEST_F(RunControlTest, TheWatchGoesOnBetweenTheGroupsOfARunAndEndsWithIt) {
+  Arm(3);
+  Press(kF11);
+  RunLoop();
+  EXPECT_EQ(watch.begun, 3);
+  EXPECT_EQ(watch.ended, 1);
+  EXPECT_FALSE(watch.watching);
+
+  SetUp();
+  Arm(3);
+  state.CurrentTimes = 0;
+  for (int i = 0; i < 2; ++i) {
+    Press(kF12);
+    RunLoop();
+  }
+  EXPECT_EQ(watch.begun, 5);
+  EXPECT_EQ(watch.ended, 3);
 }
 
 // The watch ends with its group also when the clipboard's error ends it.

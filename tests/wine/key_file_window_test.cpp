@@ -375,7 +375,7 @@ TEST_F(KeyFileWindowTest, OpenCompilesWithoutTheChecksAndAZeroTotalEndsAtTheFirs
   EXPECT_TRUE(MainWindowTopMost());
 
   // The first group request finds the count reached: the run ends and the keys are freed.
-  PostMessageA(FmMain.Handle(), WM_PLAYGROUP, 0, 0);
+  FmMain.WMHotKey(MAKELPARAM(0, VK_F12));
   EXPECT_TRUE(wt::WaitInApp([&] { return state_.CurrentTimes == 1; }));
   EXPECT_FALSE(FmMain.LblHotKeyAll.Enabled());
   EXPECT_FALSE(FmMain.LblHotKeyOne.Enabled());

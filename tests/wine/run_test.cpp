@@ -118,8 +118,8 @@ TEST_F(RunTest, HotkeyOnePausesContinuousPlaybackBetweenGroups) {
   wt::Tap(VK_F11);
   EXPECT_TRUE(LoopUntil([&] { return !state_.PlayAll; }));
   EXPECT_EQ(main_.LblHotKeyAll.Caption(), "Press <F11> key to make all keystrokes.");
-  // The chain stops once the request already queued has played: no request is left, and
-  // the target has one "x" per group played.
+  // The press stops the group it falls into, or takes back the request of the chain that
+  // waits: no request is left, and the target has one "x" per group played.
   EXPECT_TRUE(LoopUntil([&] {
     MSG request;
     return !PeekMessageA(&request, main_.Handle(), WM_PLAYGROUP, WM_PLAYGROUP, PM_NOREMOVE) &&
