@@ -382,19 +382,24 @@ void TFmKey::StopRecording() {
   SBtnRecord.SetLatched(false);
 }
 
-// Keys typed into this window only keep the recorder's view of the keyboard current; they
-// must not close a cell editor that is taking them. A key that went elsewhere means the user
-// is typing in another program, where storing an open cell editor's text first is harmless.
+// Keys typed into this window make no step and must not close a cell editor that is taking
+// them; but the key-up of a key that went down in another program (the Tab of the Alt+Tab
+// back here) ends its step's hold, which changes a cell and maybe its column's width, so the
+// grid is told without closing its editor. A key that went elsewhere means the user is typing
+// in another program, where storing an open cell editor's text first is harmless.
 void TFmKey::TakeRecordedKeys() {
   if (!Recording()) return;
   const std::vector<HookedKey> keys = hook_->Take();
+  bool changed = false;
   const auto takeAll = [&] {
-    for (const HookedKey& key : keys) recorder_.Take(key);
+    for (const HookedKey& key : keys) changed = recorder_.Take(key) || changed;
   };
-  if (std::ranges::all_of(keys, [](const HookedKey& key) { return key.intoOwnWindow; }))
-    takeAll();
-  else
+  if (!std::ranges::all_of(keys, [](const HookedKey& key) { return key.intoOwnWindow; })) {
     sg.ChangeModel(takeAll);
+    return;
+  }
+  takeAll();
+  if (changed) sg.CellsChanged();
 }
 
 LRESULT TFmKey::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
