@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,9 +21,30 @@ namespace {
 
 constexpr int kPanelHeight = 80;
 constexpr int kSpacerHeight = 6;
+constexpr int kToolButtonMargin = 8;
 constexpr int kToolButtonSize = 64;
 constexpr int kToolButtonPitch = 72;
+constexpr int kToolButtonCount = 9;
 constexpr int kButtonPanelWidth = 288;
+constexpr int kHoldFieldLeft = 318;
+constexpr int kHoldFieldWidth = 48;
+// The raised and lowered bevels inside a panel's edge, a pixel each at 96 DPI; at another
+// scale each one's pixels are rounded (two each at 144 DPI), so room is kept for twice their
+// 96-DPI width.
+constexpr int kPanelBevelRoom = 2 * 2;
+
+// The smallest client area at which every control is whole. Across: the toolbar's last
+// button with the margin of its first, and in the bottom panel the hold field beside the panel
+// of Ok and Cancel. Down: the two panels, the two spacers and the grid with all its rows, each
+// with its grid line, inside its sunken edge, above its scroll bar.
+constexpr int kMinClientWidth =
+    std::max(2 * kToolButtonMargin + (kToolButtonCount - 1) * kToolButtonPitch + kToolButtonSize,
+             kHoldFieldLeft + kHoldFieldWidth + kButtonPanelWidth + kPanelBevelRoom);
+constexpr int kGridEdges = 2 * 2;
+constexpr int kGridScrollBarHeight = 17;
+constexpr int kMinGridHeight =
+    KeystrokeGrid::kRowCount * (KeystrokeGrid::kRowHeight + 1) + kGridEdges + kGridScrollBarHeight;
+constexpr int kMinClientHeight = 2 * kPanelHeight + 2 * kSpacerHeight + kMinGridHeight;
 constexpr char kIconName[] = "KEYICON";
 
 FontInfo MakeFont(const char* name, int32_t height, int32_t color, uint8_t style = 0) {
@@ -118,6 +140,7 @@ void TFmKey::Layout() {
   SetCenterOnFirstShow(true);
   SetBorderWidth(6);
   SetSize(kWidth, kHeight);
+  SetMinClientSize(kMinClientWidth, kMinClientHeight);
 
   LayoutToolbar();
   BevelTop.SetShape(ui::Bevel::Shape::kSpacer);
@@ -145,9 +168,10 @@ void TFmKey::LayoutToolbar() {
   const Tool tools[] = {{SBtnOpen, "Open"},       {SBtnSave, "Save"},    {SBtnKey, "Keystroke"},
                         {SBtnText, "Text"},       {SBtnVar, "Variable"}, {SBtnDel, "Delete"},
                         {SBtnClear, "DeleteAll"}, {SBtnFont, "Font"},    {SBtnRecord, "Record"}};
-  int left = 8;
+  static_assert(std::size(tools) == kToolButtonCount);
+  int left = kToolButtonMargin;
   for (const Tool& tool : tools) {
-    tool.button.SetBounds(left, 8, kToolButtonSize, kToolButtonSize);
+    tool.button.SetBounds(left, kToolButtonMargin, kToolButtonSize, kToolButtonSize);
     tool.button.SetCaption(tool.caption);
     left += kToolButtonPitch;
   }
@@ -167,7 +191,7 @@ void TFmKey::LayoutButtonPanel() {
   LabeledEditReTimes.SetText(grid_.Document().RepeatText());
 
   LabeledEditHold.SetFont(MakeFont("MS Sans Serif", -11, FontInfo::kWindowText));
-  LabeledEditHold.SetBounds(318, 30, 48, 21);
+  LabeledEditHold.SetBounds(kHoldFieldLeft, 30, kHoldFieldWidth, 21);
   LabeledEditHold.SetLabelCaption("&Hold for new keys(ms):");
   LabeledEditHold.SetMaxLength(8);
 
@@ -382,19 +406,24 @@ void TFmKey::StopRecording() {
   SBtnRecord.SetLatched(false);
 }
 
-// Keys typed into this window only keep the recorder's view of the keyboard current; they
-// must not close a cell editor that is taking them. A key that went elsewhere means the user
-// is typing in another program, where storing an open cell editor's text first is harmless.
+// Keys typed into this window make no step and must not close a cell editor that is taking
+// them; but the key-up of a key that went down in another program (the Tab of the Alt+Tab
+// back here) ends its step's hold, which changes a cell and maybe its column's width, so the
+// grid is told without closing its editor. A key that went elsewhere means the user is typing
+// in another program, where storing an open cell editor's text first is harmless.
 void TFmKey::TakeRecordedKeys() {
   if (!Recording()) return;
   const std::vector<HookedKey> keys = hook_->Take();
+  bool changed = false;
   const auto takeAll = [&] {
-    for (const HookedKey& key : keys) recorder_.Take(key);
+    for (const HookedKey& key : keys) changed = recorder_.Take(key) || changed;
   };
-  if (std::ranges::all_of(keys, [](const HookedKey& key) { return key.intoOwnWindow; }))
-    takeAll();
-  else
+  if (!std::ranges::all_of(keys, [](const HookedKey& key) { return key.intoOwnWindow; })) {
     sg.ChangeModel(takeAll);
+    return;
+  }
+  takeAll();
+  if (changed) sg.CellsChanged();
 }
 
 LRESULT TFmKey::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -75,8 +75,8 @@ bool KeyRecorder::Take(const HookedKey& key) {
   const std::string name = records ? NameOf(key) : "";
   Track(key);
   // A key-up, or a repeat's key-down, ends the hold of the step that pressed the key.
-  EndHold(key.vk, key.time);
-  if (!records) return false;
+  const bool held = EndHold(key.vk, key.time);
+  if (!records) return held;
   EndPreviousStep(key.time);
   StepAt step{grid_.Col(), name, std::to_string(key.vk), key.time};
   grid_.AddKeystroke(name, step.value, StateText(key.shift), StateText(key.ctrl),
@@ -139,10 +139,12 @@ void KeyRecorder::EndPreviousStep(uint32_t time) {
   grid_.SetPause(previous_->col, previousUp_ ? PauseText(time - *previousUp_) : "0");
 }
 
-void KeyRecorder::EndHold(uint8_t vk, uint32_t time) {
+bool KeyRecorder::EndHold(uint8_t vk, uint32_t time) {
   std::optional<StepAt>& step = holding_[vk];
-  if (!step) return;
+  if (!step) return false;
   if (previous_ && step->col == previous_->col) previousUp_ = time;
-  if (StillThere(*step)) grid_.SetHold(step->col, PauseText(time - step->down));
+  const bool there = StillThere(*step);
+  if (there) grid_.SetHold(step->col, PauseText(time - step->down));
   step.reset();
+  return there;
 }

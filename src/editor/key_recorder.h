@@ -38,7 +38,9 @@ class KeyRecorder {
   // A new recording: no key held, Caps Lock as the keyboard reports it now, no step yet.
   void Start();
 
-  // Takes one event in the order the hook saw them; true when it added a step.
+  // Takes one event in the order the hook saw them; true when it changed the grid: added a
+  // step, or wrote a hold or a pause into one. Any event may do the latter, also one that went
+  // into the program's own window (the key-up of the key that switched back to it).
   bool Take(const HookedKey& key);
 
   // The pause text for a gap of the given milliseconds.
@@ -50,7 +52,8 @@ class KeyRecorder {
   bool Records(const HookedKey& key) const;
   std::string NameOf(const HookedKey& key);
   void EndPreviousStep(uint32_t time);
-  void EndHold(uint8_t vk, uint32_t time);
+  // True when it wrote the hold.
+  bool EndHold(uint8_t vk, uint32_t time);
 
   // A recorded step, by its column and texts: the grid that the user changed since the last
   // recorded step (a step inserted or deleted, another file opened) may hold it elsewhere or

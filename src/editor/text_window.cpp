@@ -1,5 +1,10 @@
 #include "editor/text_window.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "group/group_layout.h"
+
 namespace {
 
 FontInfo ButtonFont() {
@@ -14,6 +19,7 @@ TFmText::TFmText()
     : ui::Form("TFmText"), Panel1(*this), MemoText(Panel1), BtnOk(*this), BtnCancel(*this) {
   Layout();
   OnClose = [this] { FormClose(); };
+  MemoText.OnTooLong = [this] { MemoTextTooLong(); };
   BtnOk.OnClick = [this] { BtnOkClick(); };
   BtnCancel.OnClick = [this] { BtnCancelClick(); };
 }
@@ -25,6 +31,9 @@ void TFmText::Layout() {
   Panel1.SetSize(kClientWidth, 312);
   Panel1.SetAlign(ui::Alignment::kTop);
   MemoText.SetBounds(12, 12, 516, 287);
+  // The EDIT control's own limit (30,000 characters under Wine, about 32 K on Windows) would
+  // cut a longer paste without a word.
+  MemoText.SetMaxLength(kMaxCellLength);
 
   // The buttons keep their own font when the dialog takes the grid's.
   BtnOk.SetFont(ButtonFont());
@@ -37,6 +46,11 @@ void TFmText::Layout() {
 
 void TFmText::FormClose() {
   MemoText.Focus();
+}
+
+void TFmText::MemoTextTooLong() {
+  throw std::runtime_error("This text is too long for a text step, which holds at most " +
+                           std::to_string(MemoText.MaxLength()) + " characters");
 }
 
 void TFmText::BtnOkClick() {

@@ -1,7 +1,8 @@
 // The Set Text dialog FmText: a memo for the text of a text step, with Ok and Cancel. The
 // editor's Text command empties the memo, gives the dialog the grid's font and shows it
-// modally; on Ok the memo's whole text becomes the step's value. Enter and Esc close
-// nothing; whichever way it closes, the memo has the focus when it opens next.
+// modally; on Ok the memo's whole text becomes the step's value, which it holds whole up to
+// the most that a cell holds; a longer text is refused with a message, never cut. Enter and
+// Esc close nothing; whichever way it closes, the memo has the focus when it opens next.
 #pragma once
 
 #include "ui/button.h"
@@ -17,6 +18,8 @@ class TFmText : public ui::Form {
   TFmText();
 
   void FormClose();
+  // A paste or typing that the memo's limit refuses: throws the message that says so.
+  void MemoTextTooLong();
   void BtnOkClick();
   void BtnCancelClick();
 

@@ -14,6 +14,10 @@ inline constexpr std::array<const char*, kStepRowCount> kStepRowTitles = {
     "Key Name", "Key Value",         "Shift Key",        "Ctrl Key",
     "Alt Key",  "Time(millisecond)", "Hold(millisecond)"};
 
+// The most bytes a cell holds: the keystroke file keeps each cell's length as a signed 32-bit
+// number.
+inline constexpr int32_t kMaxCellLength = 0x7FFFFFFF;
+
 // A step presses a key (or none, and only pauses), pastes a text, or types a counter.
 enum class StepKind : uint8_t { kKey, kText, kVariable };
 

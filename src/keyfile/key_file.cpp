@@ -314,6 +314,28 @@ KeyFileExtras ReadExtras(BlockReader& in, int32_t holdCount) {
   return ExtrasOfBody(in.Bytes(static_cast<size_t>(length)), holdCount).value_or(none);
 }
 
+// The font, the repeat text, the column count and the columns; returns the number of steps,
+// for which the trailer after them may hold holds.
+int32_t ReadGroup(BlockReader& in, KeyFileTarget& target, int pixelsPerInch) {
+  target.SetFont(FontOfBlock(in.Bytes(kFontBlockSize), pixelsPerInch));
+  target.SetRepeatText(ShortStringAt(in.Bytes(kRepeatFieldSize), 0, kMaxRepeatLength));
+
+  const int32_t count = in.Int32();
+  if (count < 2) {
+    // The one column the target then has is new: its hold stays empty, options may be set.
+    target.SetColCount(count);
+    return 0;
+  }
+  // Checked before the grid grows, so a damaged count cannot make it take all memory.
+  if (static_cast<uint64_t>(count - 1) * kMinRecordSize > in.Remaining()) ThrowReadError();
+  target.SetColCount(count);
+  ColumnCells cells;
+  for (int32_t col = 1; col < count; ++col) {
+    if (!ReadBufferedColumn(in, target, col, cells)) ReadColumn(in, target, col, cells);
+  }
+  return count - 1;
+}
+
 }  // namespace
 
 void WriteKeyFile(ByteSink& out, const KeyFileSource& source, int pixelsPerInch) {
@@ -327,23 +349,15 @@ bool ReadKeyFile(ByteSource& source, KeyFileTarget& target, int pixelsPerInch) {
   BlockReader in(source);
   if (in.Bytes(kSignature.size()) != kSignature) return false;
   target.SignatureMatched();
-  target.SetFont(FontOfBlock(in.Bytes(kFontBlockSize), pixelsPerInch));
-  target.SetRepeatText(ShortStringAt(in.Bytes(kRepeatFieldSize), 0, kMaxRepeatLength));
-
-  const int32_t count = in.Int32();
-  if (count < 2) {
-    target.SetColCount(count);
-    // The one column the target then has is new: its hold stays empty, options may be set.
-    target.SetExtras(ReadExtras(in, 0));
-    return true;
+  int32_t holdCount = 0;
+  try {
+    holdCount = ReadGroup(in, target, pixelsPerInch);
+  } catch (...) {
+    // From the signature on the target holds this file's group, as far as it was read: the
+    // holds and options of the group before it must not stay behind with its cells.
+    target.SetExtras(KeyFileExtras{});
+    throw;
   }
-  // Checked before the grid grows, so a damaged count cannot make it take all memory.
-  if (static_cast<uint64_t>(count - 1) * kMinRecordSize > in.Remaining()) ThrowReadError();
-  target.SetColCount(count);
-  ColumnCells cells;
-  for (int32_t col = 1; col < count; ++col) {
-    if (!ReadBufferedColumn(in, target, col, cells)) ReadColumn(in, target, col, cells);
-  }
-  target.SetExtras(ReadExtras(in, count - 1));
+  target.SetExtras(ReadExtras(in, holdCount));
   return true;
 }

@@ -51,8 +51,8 @@ class KeyFileSource {
 };
 
 // What the reader sets, in the order of the calls: that the signature matched, the font, the
-// repeat text, the column count (at least 2), then each column from 1, and last, once every
-// column was read, the extras.
+// repeat text, the column count (at least 2), then each column from 1, and last the extras:
+// the file's once every column was read, none when the file broke off before.
 class KeyFileTarget {
  public:
   virtual ~KeyFileTarget() = default;
@@ -69,6 +69,8 @@ class KeyFileTarget {
   // their text. The views hold only during the call.
   virtual void SetColumn(int32_t col, int32_t width, std::span<const std::string_view> cells) = 0;
   // One hold cell for each column from 1 of the grid the count made, or none for all empty.
+  // Also told, with none, when the read fails after the signature, before the error goes on:
+  // what was read is this file's group, not the last one's with the holds and options of that.
   virtual void SetExtras(const KeyFileExtras& extras) = 0;
 };
 
@@ -81,7 +83,7 @@ void WriteKeyFile(ByteSink& out, const KeyFileSource& source, int pixelsPerInch)
 // changes nothing and gives false. Once it matched, target hears so before anything else is
 // read; a file that ends early or holds a length or count its remaining bytes cannot hold
 // throws std::runtime_error "Stream read error", with what was applied until then left
-// applied. A trailer that is damaged or of another version is ignored as a whole, as any
-// bytes after the last column; it never makes a read error. The font's height comes from its stored
-// point size at the screen's pixels per inch.
+// applied and no extras. A trailer that is damaged or of another version is ignored as a whole, as
+// any bytes after the last column; it never makes a read error. The font's height comes from its
+// stored point size at the screen's pixels per inch.
 bool ReadKeyFile(ByteSource& in, KeyFileTarget& target, int pixelsPerInch);

@@ -27,6 +27,8 @@ class Edit : public WinControl {
   void SetText(const std::string& text);
   // At most this many characters can be typed; 0 lifts the limit.
   void SetMaxLength(int length);
+  // The limit as the control has it.
+  int MaxLength() const;
   void SelectAll();
   // The text was changed by the user since SetText.
   bool Modified() const;
@@ -39,6 +41,10 @@ class Edit : public WinControl {
   // A key pressed while the edit has the focus (a virtual-key code): set key to 0 to consume
   // it, so that the edit does not act on it.
   std::function<void(WORD& key)> OnKeyDown;
+  // Text that would take the edit past its limit. While this is set, a paste of such text is
+  // refused whole and raises it rather than being cut to fit as the system cuts it; any other
+  // insertion that the system refuses or cuts at the limit (EN_MAXTEXT) raises it too.
+  std::function<void()> OnTooLong;
   // The edit got or lost the keyboard focus.
   std::function<void()> OnEnter;
   std::function<void()> OnExit;
@@ -49,6 +55,9 @@ class Edit : public WinControl {
   void HandleCreated() override;
 
  private:
+  // Whether pasting the clipboard's text over the selection would pass the limit.
+  bool PasteTooLong() const;
+
   ControlColors colors_;
   // Set before the window was made.
   std::optional<int> maxLength_;

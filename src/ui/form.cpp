@@ -150,12 +150,30 @@ int Form::ClientHeight() const {
 void Form::SetClientSize(int width, int height) {
   clientWidth_ = width;
   clientHeight_ = height;
-  RECT outer = {0, 0, Scale(width), Scale(height)};
+  const SIZE outer = OuterSize(width, height);
+  SetPixelBounds(Left(), Top(), outer.cx, outer.cy);
+}
+
+void Form::SetMinClientSize(int width, int height) {
+  minClientWidth_ = width;
+  minClientHeight_ = height;
+}
+
+SIZE Form::OuterSize(int clientWidth, int clientHeight) const {
+  RECT outer = {0, 0, Scale(clientWidth), Scale(clientHeight)};
   // The frame is the system's, at the DPI the system gives the window; a WM_DPICHANGED that
   // the system did not send leaves it as it was.
   AdjustWindowRectForDpi(outer, Style(), ExStyle(), HandleAllocated() ? WindowDpi(Handle()) : dpi_);
   InflateRect(&outer, Scale(borderWidth_), Scale(borderWidth_));
-  SetPixelBounds(Left(), Top(), outer.right - outer.left, outer.bottom - outer.top);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+// The system asks for the smallest size each time the form is sized, by a drag of its frame or
+// by SetWindowPos, so the limit follows the form's DPI.
+void Form::KeepMinSize(MINMAXINFO& info) const {
+  const SIZE outer = OuterSize(minClientWidth_, minClientHeight_);
+  if (minClientWidth_ > 0) info.ptMinTrackSize.x = std::max<LONG>(info.ptMinTrackSize.x, outer.cx);
+  if (minClientHeight_ > 0) info.ptMinTrackSize.y = std::max<LONG>(info.ptMinTrackSize.y, outer.cy);
 }
 
 void Form::SetDialogFrame(const std::string& caption, int clientWidth, int clientHeight) {
@@ -364,6 +382,10 @@ LRESULT Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DPICHANGED:
       ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_GETMINMAXINFO:
+      CustomControl::OnMessage(message, wParam, lParam);
+      KeepMinSize(*reinterpret_cast<MINMAXINFO*>(lParam));
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {

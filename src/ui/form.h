@@ -47,6 +47,9 @@ class Form : public CustomControl {
   int ClientWidth() const;
   int ClientHeight() const;
   void SetClientSize(int width, int height);
+  // The smallest client area to which the form can be sized, by the user or by a program: a
+  // 96-DPI size, scaled to the form's DPI as the layout is. 0 leaves the system's minimum.
+  void SetMinClientSize(int width, int height);
 
   // The DPI of the monitor the form is on, as the system last told it.
   int Dpi() const override { return dpi_; }
@@ -118,6 +121,9 @@ class Form : public CustomControl {
  private:
   DWORD Style() const;
   DWORD ExStyle() const;
+  // The outer size, in pixels, of a client area of this 96-DPI size at the form's DPI.
+  SIZE OuterSize(int clientWidth, int clientHeight) const;
+  void KeepMinSize(MINMAXINFO& info) const;
   bool TabKey(const MSG& message);
   bool EnterKey();
   bool AccessKey(char key);
@@ -132,6 +138,8 @@ class Form : public CustomControl {
   int borderWidth_ = 0;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
+  int minClientWidth_ = 0;
+  int minClientHeight_ = 0;
   int dpi_ = kDesignDpi;
   HWND lastFocus_ = nullptr;
   Button* defaultButton_ = nullptr;

@@ -102,6 +102,18 @@ void StringGrid::ChangeModel(const std::function<void()>& change) {
   ModelChanged();
 }
 
+void StringGrid::CellsChanged() {
+  geometry_.SetColWidths(model_.ColWidths());
+  UpdateScrollBar();
+  if (editing_) {
+    if (geometry_.CellRect(editCol_, editRow_))
+      PlaceEditor();
+    else
+      CommitEdit();
+  }
+  Invalidate();
+}
+
 void StringGrid::SetLeftCol(int col) {
   CommitEdit();
   geometry_.SetLeftCol(col);

@@ -43,6 +43,10 @@ class StringGrid : public CustomControl {
   // Changes the model through change between the two: stores an open cell editor's text
   // first, and brings the view in step afterwards, also when change throws.
   void ChangeModel(const std::function<void()>& change);
+  // Brings the view in step after cells' texts and column widths changed while no column
+  // came, went or moved: the current cell stays where the user scrolled, and an open cell
+  // editor stays open on its cell with what is typed in it.
+  void CellsChanged();
 
   // The first scrolling column in view.
   int LeftCol() const { return geometry_.LeftCol(); }

@@ -187,6 +187,55 @@ TEST(GroupKeyFileTest, TruncatedFileKeepsWhatWasRead) {
   EXPECT_EQ(opened.AllCells()[2], saved.AllCells()[2]);
 }
 
+// Once the signature matched, the holds and the scan-code box are the file's or none: a file
+// that breaks off before its trailer leaves no hold and the box off, whatever the group held
+// before, while the cells it did not reach keep their text.
+TEST(GroupKeyFileTest, AFileThatBreaksOffLeavesNoHoldsAndNoScanCodes) {
+  Editor plain;
+  ComposeSample(plain);
+  const std::string plainBytes = plain.Save();
+  Editor held;
+  ComposeSample(held);
+  held.grid.SetCell(2, kHoldRow, "30");
+  held.grid.Document().SetSendScanCodes(true);
+  const std::string heldBytes = held.Save();
+  const size_t trailerAt = heldBytes.find("SWXTRA");
+  ASSERT_NE(trailerAt, std::string::npos);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"a file without a trailer, 3 bytes short", plainBytes.substr(0, plainBytes.size() - 3)},
+      {"a file with a trailer, cut in its last column", heldBytes.substr(0, trailerAt - 3)},
+      {"a file cut in its font block", heldBytes.substr(0, 100)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editor opened;
+    for (int i = 0; i < 6; ++i) opened.grid.AddKeystroke("Old", std::to_string(i));
+    for (int col = 1; col < opened.grid.ColCount(); ++col)
+      opened.grid.SetCell(col, kHoldRow, "500");
+    opened.grid.Document().SetSendScanCodes(true);
+    const std::vector<Cells> before = opened.AllCells();
+
+    ASSERT_EQ(opened.Open(c.bytes), "Stream read error");
+
+    EXPECT_TRUE(opened.keyFileLoaded);
+    EXPECT_FALSE(opened.grid.Document().SendScanCodes());
+    const std::vector<Cells> after = opened.AllCells();
+    const std::vector<Cells> saved = plain.AllCells();
+    for (int col = 1; col < opened.grid.ColCount(); ++col) {
+      SCOPED_TRACE(col);
+      EXPECT_EQ(after[col][kHoldRow], "");
+      // Rows 0 to 5 are the file's as far as it was read, the rest as they were.
+      for (int row = 0; row < kHoldRow; ++row) {
+        const bool fromFile = col < plain.grid.ColCount() && after[col][row] == saved[col][row];
+        EXPECT_TRUE(fromFile || after[col][row] == before[col][row]) << row;
+      }
+    }
+  }
+}
+
 // A long group whose steps differ in every cell, some with texts of many bytes (one longer than
 // any block the reader takes at once) and some with holds, comes back whole into an editor that
 // held other steps, and saves to the same bytes.

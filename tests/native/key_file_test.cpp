@@ -244,7 +244,8 @@ TEST(KeyFileReadTest, FileShorterThanTheSignatureChangesNothing) {
 // The sample file: header 0-313; column 1 at 314 (37 bytes), column 2 at 351 (138 bytes,
 // its text cell at 369-468), column 3 at 489 (50 bytes, its name at 497-506), column 4 at
 // 539 (28 bytes). A file that ends early keeps applied exactly what its bytes covered, except
-// that a count whose records the rest of the file cannot hold is never applied.
+// that a count whose records the rest of the file cannot hold is never applied, and then no
+// extras: the holds and options of the grid before it are gone.
 TEST(KeyFileReadTest, FileThatEndsEarlyKeepsWhatCameBefore) {
   const std::string full = Save(SampleGrid());
   ASSERT_EQ(full.size(), 567u);
@@ -267,11 +268,15 @@ TEST(KeyFileReadTest, FileThatEndsEarlyKeepsWhatCameBefore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     FakeKeyFileGrid opened = OldGrid(2);
+    opened.state.extras = {{"500", "500", ""}, kKeyFileScanCodes};
     loaded = false;
     EXPECT_EQ(Open(full.substr(0, c.size), opened, loaded), "Stream read error");
     EXPECT_TRUE(loaded);
-    const std::vector<std::string> expected(complete.log.begin(), complete.log.begin() + c.applied);
+    std::vector<std::string> expected(complete.log.begin(), complete.log.begin() + c.applied);
+    const size_t steps = opened.state.widths.size() - 1;
+    expected.push_back("extras " + std::to_string(steps));
     EXPECT_EQ(opened.log, expected);
+    EXPECT_EQ(opened.state.extras, (KeyFileExtras{std::vector<std::string>(steps), 0}));
   }
 }
 
@@ -317,7 +322,8 @@ TEST(KeyFileReadTest, LengthsAndCountsTheFileCannotHoldAreReadErrors) {
     loaded = false;
     EXPECT_EQ(Open(bytes, opened, loaded), "Stream read error");
     EXPECT_TRUE(loaded);
-    const std::vector<std::string> expected(complete.log.begin(), complete.log.begin() + c.applied);
+    std::vector<std::string> expected(complete.log.begin(), complete.log.begin() + c.applied);
+    expected.push_back("extras " + std::to_string(opened.state.widths.size() - 1));
     EXPECT_EQ(opened.log, expected);
   }
 }

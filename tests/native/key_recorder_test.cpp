@@ -373,6 +373,31 @@ TEST_F(KeyRecorderTest, StepsGoInAtTheCurrentColumnAndAWiderPauseWidensTheColumn
   EXPECT_EQ(grid.ColWidth(3), 28);
 }
 
+// The user Alt+Tabs back to the program: the Tab went down in the other program and comes up
+// in the program's own window. That key-up makes no step but ends the Tab step's hold, and
+// Take says that it changed the grid, so that the editor brings its view in step; a key-up
+// there that ends no hold changes nothing.
+TEST_F(KeyRecorderTest, AKeyUpInTheProgramsOwnWindowEndsAHoldAndSaysSo) {
+  FontInfo sevenPixels;  // the fake measurer's 7 pixels a character
+  sevenPixels.height = -14;
+  grid.SetFont(sevenPixels);
+  Down(win::VK_LMENU);
+  Down(win::VK_TAB);
+  Wait(12345);
+  systemHeld.erase(win::VK_TAB);
+  HookedKey up = Event(win::VK_TAB, false);
+  up.intoOwnWindow = true;
+  EXPECT_TRUE(recorder.Take(up));
+  EXPECT_EQ(Steps(), std::vector<std::string>{"Tab|9|0|0|1|0|10000"});
+  // "10000" is 35 pixels wide, plus 2.
+  EXPECT_EQ(grid.ColWidth(1), 37);
+
+  HookedKey altUp = Event(win::VK_LMENU, false);
+  altUp.intoOwnWindow = true;
+  EXPECT_FALSE(recorder.Take(altUp));
+  EXPECT_FALSE(recorder.Take(up));
+}
+
 TEST_F(KeyRecorderTest, AStepTheUserMovedOrDeletedKeepsItsPauseAndHold) {
   Down('A');
   grid.SetCurrentCell(1, 0);

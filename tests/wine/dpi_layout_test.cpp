@@ -8,12 +8,14 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/program_forms.h"
 #include "base/dpi_scale.h"
 #include "desktop_record.h"
+#include "editor/editor_window.h"
 #include "playback/hotkey_labels.h"
 #include "playback/run_state.h"
 #include "program_windows.h"
@@ -270,6 +272,94 @@ TEST_F(DpiLayoutTest, EveryHotkeyOneCaptionStaysOnTheMainWindow) {
   EXPECT_TRUE(wt::SaveScreenshot(
       ARTEFACT_DIR "/dpi" + std::to_string(main.Dpi()) + "_main_paused.bmp", area));
   main.Hide();
+}
+
+// A control as a failure names it: its caption, or else its window's class, and its bounds.
+std::string Described(const ui::Control& control) {
+  std::string name = control.ShownCaption();
+  if (const ui::WinControl* windowed = control.AsWinControl(); name.empty() && windowed)
+    name = wt::ClassName(windowed->Handle());
+  const RECT r = control.BoundsRect();
+  return "\"" + name + "\" at " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+         std::to_string(r.right) + "," + std::to_string(r.bottom);
+}
+
+// Each visible control ends inside its parent's client area, on the right and at the bottom,
+// which sizing the window moves, and lies over no visible sibling.
+void ExpectEveryControlWhole(const ui::Form& form) {
+  ForEachControl(form, [&](ui::Control& control) {
+    if (!control.Visible() || control.Width() == 0) return;
+    const ui::WinControl& parent = *control.Parent();
+    RECT room;
+    GetClientRect(parent.Handle(), &room);
+    const RECT bounds = control.BoundsRect();
+    EXPECT_LE(bounds.right, room.right) << Described(control) << " is cut on the right";
+    EXPECT_LE(bounds.bottom, room.bottom) << Described(control) << " is cut at the bottom";
+    for (const ui::Control* sibling : parent.Controls()) {
+      if (sibling == &control || !sibling->Visible() || sibling->Width() == 0) continue;
+      const RECT other = sibling->BoundsRect();
+      RECT overlap;
+      EXPECT_FALSE(IntersectRect(&overlap, &bounds, &other))
+          << Described(control) << " runs over " << Described(*sibling);
+    }
+  });
+}
+
+SIZE SizeAfterSizing(ui::Form& form, int width, int height) {
+  SetWindowPos(form.Handle(), nullptr, 0, 0, width, height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  wt::PumpMessages();
+  return {form.Width(), form.Height()};
+}
+
+// Sized smaller, the editor stops at the size at which every control is still whole and the
+// grid shows all its rows above its scroll bar; a screenshot of it there for the artefacts.
+TEST_F(DpiLayoutTest, TheEditorStopsAtTheSmallestSizeThatKeepsEveryControlWhole) {
+  TFmKey& editor = forms_->FmKey;
+  editor.Show();
+  const SIZE before = {editor.Width(), editor.Height()};
+  const int dpi = editor.Dpi();
+  // Steps enough to need the scroll bar, with a hold in the last row.
+  editor.sg.ChangeModel([&] {
+    for (const char* name : {"[Text]", "Page_Down", "Left_Win", "a", "b", "c", "d", "e"})
+      editor.Grid().AddKeystroke(name, "a value of some width");
+    editor.Grid().SetCell(1, KeystrokeGrid::kHoldRow, "50");
+  });
+
+  const SIZE smallest = SizeAfterSizing(editor, 50, 40);
+  EXPECT_GT(smallest.cx, 50);
+  EXPECT_GT(smallest.cy, 40);
+  EXPECT_LT(smallest.cx, before.cx);
+  EXPECT_LT(smallest.cy, before.cy);
+  const SIZE smaller = SizeAfterSizing(editor, smallest.cx - 1, smallest.cy - 1);
+  EXPECT_EQ(smaller.cx, smallest.cx);
+  EXPECT_EQ(smaller.cy, smallest.cy);
+  const SIZE wider = SizeAfterSizing(editor, smallest.cx + 1, smallest.cy);
+  EXPECT_EQ(wider.cx, smallest.cx + 1);
+  SizeAfterSizing(editor, smallest.cx, smallest.cy);
+
+  ExpectEveryControlWhole(editor);
+  SCROLLBARINFO bar = {sizeof bar};
+  ASSERT_TRUE(GetScrollBarInfo(editor.sg.Handle(), OBJID_HSCROLL, &bar));
+  EXPECT_FALSE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+  RECT gridClient;
+  GetClientRect(editor.sg.Handle(), &gridClient);
+  const std::optional<RECT> lastRow = editor.sg.CellRect(0, KeystrokeGrid::kRowCount - 1);
+  ASSERT_TRUE(lastRow);
+  EXPECT_LE(lastRow->bottom, gridClient.bottom);
+
+  editor.Repaint();
+  wt::PumpMessages();
+  EXPECT_TRUE(wt::WaitOnScreen(editor.Handle()));
+  RECT area;
+  GetWindowRect(editor.Handle(), &area);
+  EXPECT_TRUE(
+      wt::SaveScreenshot(ARTEFACT_DIR "/dpi" + std::to_string(dpi) + "_editor_smallest.bmp", area));
+
+  editor.sg.ChangeModel([&] { editor.Grid().DeleteAll(); });
+  SizeAfterSizing(editor, before.cx, before.cy);
+  editor.Hide();
+  wt::PumpMessages();
 }
 
 TEST_F(DpiLayoutTest, Screenshots) {

@@ -381,6 +381,30 @@ TEST_F(StringGridTest, OpeningAndClosingTheEditorKeepsLineBreaks) {
   EXPECT_EQ(model_.Cell(1, 1), "first line\r\nsecond line");
 }
 
+// A cell and a width changed under the grid while the user types in a cell (the recorder's
+// hold of a key that came up here): the view takes the new width and the editor stays open
+// on its cell, beside the wider column, with what was typed.
+TEST_F(StringGridTest, CellsChangedTakesTheNewWidthsAndKeepsTheEditorOpen) {
+  AddSteps(2, 40);
+  Grid().MoveTo(2, 3);
+  wt::TypeText("ab");
+  ASSERT_TRUE(Grid().Editing());
+  model_.SetCell(1, KeystrokeGrid::kHoldRow, "10000");
+  model_.SetColWidth(1, 90);
+  Grid().CellsChanged();
+  EXPECT_TRUE(Grid().Editing());
+  const RECT widened = *Grid().CellRect(1, 0);
+  EXPECT_EQ(widened.right - widened.left, ScaleForDpi(90, Grid().Dpi()));
+  RECT editor;
+  GetWindowRect(Grid().EditorHandle(), &editor);
+  MapWindowPoints(nullptr, Grid().Handle(), reinterpret_cast<POINT*>(&editor), 2);
+  EXPECT_EQ(editor.left, Grid().CellRect(2, 3)->left + ScaleForDpi(1, Grid().Dpi()));
+  wt::TypeText("c");
+  wt::PressKey(VK_RETURN);
+  EXPECT_EQ(model_.Cell(2, 3), "abc");
+  EXPECT_EQ(model_.Cell(1, KeystrokeGrid::kHoldRow), "10000");
+}
+
 TEST_F(StringGridTest, TheEditorSitsOnItsCellWhereTheTextIsDrawn) {
   AddSteps(2, 60);
   Grid().MoveTo(2, 3);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "editor/var_window.h"
 #include "form_driver.h"
 #include "editor_windows.h"
+#include "group/group_layout.h"
+#include "message_box_reader.h"
 #include "playback/run_state.h"
 #include "program_windows.h"
 #include "wine_support.h"
@@ -350,6 +353,70 @@ TEST_F(TextVarWindowTest, SetTextAddsTheMemoAsItIsInTheGridsFont) {
     fmText_->BtnOk.Click();
   });
   EXPECT_EQ(Grid().Cell(2, KeystrokeGrid::kKeyValueRow), threeLines);
+}
+
+// The memo holds what a cell holds, far more than the EDIT control's own limit: a long paste
+// comes whole into the step.
+TEST_F(TextVarWindowTest, SetTextTakesALongPasteWhole) {
+  std::string longText;
+  for (int line = 0; longText.size() < 100000; ++line)
+    longText += "line " + std::to_string(line) + " of a long text\r\n";
+  PutOnClipboard(longText);
+  RunText([&] {
+    EXPECT_EQ(fmText_->MemoText.MaxLength(), kMaxCellLength);
+    wt::PressKey('V', wt::kCtrl);
+    EXPECT_EQ(fmText_->MemoText.Text().size(), longText.size());
+    fmText_->BtnOk.Click();
+  });
+  ASSERT_EQ(Grid().ColCount(), 3);
+  // Compared whole without printing a hundred thousand characters when they differ.
+  EXPECT_EQ(Grid().Cell(1, KeystrokeGrid::kKeyValueRow).size(), longText.size());
+  EXPECT_TRUE(Grid().Cell(1, KeystrokeGrid::kKeyValueRow) == longText);
+}
+
+// A paste that would take the memo past its limit is refused whole with the application's
+// error box, never cut to fit; one that fits, also by replacing the selection, goes in whole.
+// The limit is lowered here so that a paste can pass it.
+TEST_F(TextVarWindowTest, SetTextRefusesAPastePastItsLimitWithAMessage) {
+  const struct {
+    const char* what;
+    bool selectAll;  // the paste replaces the memo's "abc", else it goes after it
+    size_t pasted;
+    bool refused;
+  } cases[] = {
+      {"up to the limit", false, 7, false},
+      {"one past the limit", false, 8, true},
+      {"over the selection, up to the limit", true, 10, false},
+      {"over the selection, past the limit", true, 11, true},
+  };
+  RunText([&] {
+    fmText_->MemoText.SetMaxLength(10);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      fmText_->MemoText.SetText("abc");
+      fmText_->MemoText.Focus();
+      SendMessageA(fmText_->MemoText.Handle(), EM_SETSEL, c.selectAll ? 0 : 3, 3);
+      const std::string pasted(c.pasted, 'p');
+      PutOnClipboard(pasted);
+      // A box that should not come is closed too, so that a wrong one cannot hang the test.
+      wt::MessageBoxReader reader(fmText_->Handle(),
+                                  std::chrono::milliseconds(c.refused ? 5000 : 500));
+      wt::PressKey('V', wt::kCtrl);
+      ASSERT_TRUE(wt::WaitInApp([&] { return reader.Finished(); }));
+      if (c.refused) {
+        EXPECT_EQ(reader.Box().caption, wt::TestApplication().Title());
+        EXPECT_EQ(reader.Box().text,
+                  "This text is too long for a text step, which holds at most 10 characters.");
+        EXPECT_EQ(reader.Icon(), LoadIconA(nullptr, IDI_ERROR));
+        EXPECT_TRUE(reader.WatchedWasVisible());
+        EXPECT_EQ(fmText_->MemoText.Text(), "abc");
+      } else {
+        EXPECT_EQ(reader.Box().hwnd, nullptr) << reader.Box().text;
+        EXPECT_EQ(fmText_->MemoText.Text(), c.selectAll ? pasted : "abc" + pasted);
+      }
+    }
+    fmText_->BtnCancel.Click();
+  });
 }
 
 TEST_F(TextVarWindowTest, Screenshots) {
