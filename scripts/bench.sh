@@ -83,7 +83,6 @@ goal_of() {
     "B3 watch on/off") echo 1.1 ;;
     "B9 stop") echo 1 ;;
     "B8 hook") echo 2 ;;
-    "B5 reading") echo 3 ;;
     "B6 insert" | "B6 delete" | "B6 scroll to end" | "B6 repaint") echo 1.5 ;;
     *) echo - ;;
   esac

@@ -104,6 +104,12 @@ void StringGrid::ChangeModel(const std::function<void()>& change) {
 
 void StringGrid::CellsChanged() {
   geometry_.SetColWidths(model_.ColWidths());
+  GeometryChanged();
+}
+
+// The cells moved or the view changed size: the scroll bar follows, an open cell editor goes
+// with its cell or, where the cell is out of sight, is committed, and the grid is drawn anew.
+void StringGrid::GeometryChanged() {
   UpdateScrollBar();
   if (editing_) {
     if (geometry_.CellRect(editCol_, editRow_))
@@ -337,14 +343,7 @@ void StringGrid::Scrolled(WORD request) {
 
 void StringGrid::Resized(int width, int height) {
   geometry_.SetClientSize(width, height);
-  UpdateScrollBar();
-  if (editing_) {
-    if (geometry_.CellRect(editCol_, editRow_))
-      PlaceEditor();
-    else
-      CommitEdit();
-  }
-  Invalidate();
+  GeometryChanged();
 }
 
 void StringGrid::DpiChanged() {

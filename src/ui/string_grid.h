@@ -85,6 +85,7 @@ class StringGrid : public CustomControl {
   void MouseDown(int x, int y);
   void Scrolled(WORD request);
   void Resized(int width, int height);
+  void GeometryChanged();
   void Refresh();
   void UpdateScrollBar();
 

@@ -476,7 +476,17 @@ struct StopCase {
   const char* caption;
 };
 
-class RunControlStopTest : public RunControlTest, public ::testing::WithParamInterface<StopCase> {};
+class RunControlStopTest : public RunControlTest, public ::testing::WithParamInterface<StopCase> {
+ protected:
+  // One group played and counted, then the run paused, its hotkey 1 line saying why.
+  void ExpectPausedAfterOneGroup() const {
+    EXPECT_EQ(out.groups, 1);
+    EXPECT_EQ(state.CurrentTimes, 1);
+    EXPECT_EQ(host.currentText, "1");
+    EXPECT_FALSE(state.PlayAll);
+    EXPECT_EQ(host.allCaption, GetParam().caption);
+  }
+};
 
 // A group stopped by hotkey 1 or by the user taking over counts as played and pauses the run:
 // no next request. Hotkey 1's stop leaves the usual caption, the user's says why; hotkey 1 then
@@ -519,10 +529,7 @@ TEST_P(RunControlStopTest, AStopAtTheGroupsLastMomentPausesTheRun) {
     watch.atEnd = GetParam().cause;
     Press(start);
     RunLoop();
-    EXPECT_EQ(out.groups, 1);
-    EXPECT_EQ(host.currentText, "1");
-    EXPECT_FALSE(state.PlayAll);
-    EXPECT_EQ(host.allCaption, GetParam().caption);
+    ExpectPausedAfterOneGroup();
     EXPECT_FALSE(watch.watching);
   }
 }
@@ -536,11 +543,7 @@ TEST_P(RunControlStopTest, AStopInTheGapPausesBeforeTheNextGroup) {
   };
   Press(kF11);
   RunLoop();
-  EXPECT_EQ(out.groups, 1);
-  EXPECT_EQ(state.CurrentTimes, 1);
-  EXPECT_EQ(host.currentText, "1");
-  EXPECT_FALSE(state.PlayAll);
-  EXPECT_EQ(host.allCaption, GetParam().caption);
+  ExpectPausedAfterOneGroup();
   EXPECT_EQ(watch.begun, 2);
   EXPECT_EQ(watch.ended, 1);
 }

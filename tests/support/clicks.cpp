@@ -15,22 +15,24 @@ HWND ChildAt(HWND window, POINT& point) {
   }
 }
 
+// The press and the release, posted or sent.
+template <typename Deliver>
+void Click(HWND window, int x, int y, Deliver deliver) {
+  POINT point = {x, y};
+  const HWND target = ChildAt(window, point);
+  const LPARAM at = MAKELPARAM(point.x, point.y);
+  deliver(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  deliver(target, WM_LBUTTONUP, 0, at);
+}
+
 }  // namespace
 
 void ClickAt(HWND window, int x, int y) {
-  POINT point = {x, y};
-  const HWND target = ChildAt(window, point);
-  const LPARAM at = MAKELPARAM(point.x, point.y);
-  PostMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  PostMessageA(target, WM_LBUTTONUP, 0, at);
+  Click(window, x, y, PostMessageA);
 }
 
 void ClickNowAt(HWND window, int x, int y) {
-  POINT point = {x, y};
-  const HWND target = ChildAt(window, point);
-  const LPARAM at = MAKELPARAM(point.x, point.y);
-  SendMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  SendMessageA(target, WM_LBUTTONUP, 0, at);
+  Click(window, x, y, SendMessageA);
 }
 
 }  // namespace wt

@@ -257,12 +257,12 @@ TEST_F(DpiLayoutTest, EveryHotkeyOneCaptionStaysOnTheMainWindow) {
   TFmMain& main = forms_->FmMain;
   const std::string captions[] = {StartCaption("F10"), PauseCaption("F10"),
                                   PausedByUserCaption(false, "F10"),
-                                  PausedByUserCaption(true, "F10")};
+                                  PausedByUserCaption(true, "F10"), OwnWindowCaption("F10")};
   for (const std::string& caption : captions) {
     main.ShowHotkey1Text(caption);
     EXPECT_LE(main.LblHotKeyAll.BoundsRect().right, main.ClientWidth() - main.Scale(6)) << caption;
   }
-  main.ShowHotkey1Text(PausedByUserCaption(true, "F11"));
+  main.ShowHotkey1Text(OwnWindowCaption("F11"));
   main.Show();
   main.Repaint();
   wt::PumpMessages();

@@ -15,6 +15,7 @@
 #include "keys.h"
 #include "message_box_reader.h"
 #include "platform/win32_foreground_rights.h"
+#include "playback/hotkey_labels.h"
 #include "program_windows.h"
 #include "tool_process.h"
 #include "wine_support.h"
@@ -133,16 +134,24 @@ TEST_F(RunTest, HotkeyOnePausesContinuousPlaybackBetweenGroups) {
 }
 
 // The hotkeys reach the main window while the dialog is open, and the dialog's OK changes the
-// keys in the middle of a run without touching the run.
+// keys in the middle of a run without touching the run. A group is never typed into the
+// dialog: asked for while the dialog is in front, it is refused, and the hotkey 1 line says
+// why; with the target in front it plays.
 TEST_F(RunTest, RunGoesOnWhileTheDialogIsOpenAndItsOkKeepsTheCount) {
-  // Steps without a key: nothing is typed into the dialog while it has the focus.
-  ASSERT_NO_FATAL_FAILURE(Arm(Group({KeyStep(0), KeyStep(0)}), 5));
+  ASSERT_NO_FATAL_FAILURE(Arm(Group({KeyStep('A'), KeyStep('B')}), 5));
   wt::Tap(VK_F12);
   ASSERT_TRUE(LoopUntil([&] { return Count() == "1"; }));
   TFmHotKey& dialog = windows_.FmHotKey;
   const int result = windows_.ShowHotKeyDialog([&] {
+    ASSERT_TRUE(LoopUntil([&] { return GetForegroundWindow() == dialog.Handle(); }));
     wt::Tap(VK_F12);
-    EXPECT_TRUE(LoopUntil([&] { return Count() == "2"; }));
+    EXPECT_TRUE(LoopUntil([&] { return main_.LblHotKeyAll.Caption() == OwnWindowCaption("F11"); }));
+    EXPECT_EQ(Count(), "1");
+    SetForegroundWindow(target_.Handle());
+    ASSERT_TRUE(LoopUntil([&] { return GetForegroundWindow() == target_.Handle(); }));
+    wt::Tap(VK_F12);
+    EXPECT_TRUE(LoopUntil([&] { return Count() == "2" && target_.Text() == "abab"; }))
+        << target_.Text();
     EXPECT_TRUE(IsWindowVisible(dialog.Handle()));
     dialog.ComboBoxAll.SetItemIndex(9);
     dialog.ComboBoxOne.SetItemIndex(10);
@@ -158,7 +167,8 @@ TEST_F(RunTest, RunGoesOnWhileTheDialogIsOpenAndItsOkKeepsTheCount) {
   SetForegroundWindow(target_.Handle());
   ASSERT_TRUE(LoopUntil([&] { return GetForegroundWindow() == target_.Handle(); }));
   wt::Tap(VK_F10);
-  EXPECT_TRUE(LoopUntil([&] { return Count() == "3"; }));
+  EXPECT_TRUE(LoopUntil([&] { return Count() == "3" && target_.Text() == "ababab"; }))
+      << target_.Text();
 }
 
 TEST_F(RunTest, ClipboardHeldElsewhereEndsTheRequestWithTheErrorBox) {
