@@ -17,10 +17,12 @@ void ReleaseHotkeys(RunState& state, HotkeyPort& hotkeys) {
 
 // A press that was queued before its hotkey was released (the run ended, or a new group was
 // compiled) belongs to no run any more. Hotkey 1 that pauses also takes back the request of
-// the chain still queued: no group plays after the press.
+// the chain still queued: no group plays after the press. Either way the watch starts afresh
+// with the next group: what it saw of this press is used up here.
 void RunControl::WMHotKey(int32_t vk) {
   if (!state_.HotkeysRegistered) return;
   if (vk == state_.HotKeyVkAll) {
+    watch_.End();
     pauseExplained_ = false;
     state_.PlayAll = !state_.PlayAll;
     if (state_.PlayAll) {
@@ -38,7 +40,6 @@ void RunControl::WMHotKey(int32_t vk) {
     Post(false);
     pauseExplained_ = false;
   }
-  if (posted_.empty()) watch_.End();
   host_.RepaintNow();
 }
 
