@@ -119,9 +119,8 @@ TEST_F(RefusalTest, HotkeyPressedWhileTheEditorIsInFrontPlaysNothing) {
   ASSERT_NE(box, nullptr);
   for (const WPARAM state : {BST_CHECKED, BST_UNCHECKED}) {
     PostMessageA(box, BM_SETCHECK, state, 0);
-    ASSERT_TRUE(wt::WaitFor([&] {
-      return static_cast<WPARAM>(SendMessageA(box, BM_GETCHECK, 0, 0)) == state;
-    }));
+    ASSERT_TRUE(wt::WaitFor(
+        [&] { return static_cast<WPARAM>(SendMessageA(box, BM_GETCHECK, 0, 0)) == state; }));
   }
   EXPECT_EQ(program_->Current(), "0");
   ExpectOneGroupFromHotkey2();
