@@ -21,7 +21,7 @@ namespace {
 using reference::Check;
 
 constexpr int kMaxColumns = 40;
-constexpr size_t kMaxCellLength = 48;
+constexpr size_t kMaxFuzzedCellLength = 48;
 constexpr size_t kMaxRepeatLength = 16;
 
 // The editor's focus, the message box and the main window's counters, each call written to
@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int col = 1; in.remaining_bytes() > 0 && col < kMaxColumns; ++col) {
     grid.SetColCount(col + 1);
     for (int row = 0; row < KeystrokeGrid::kRowCount; ++row) {
-      grid.SetCell(col, row, in.ConsumeRandomLengthString(kMaxCellLength));
+      grid.SetCell(col, row, in.ConsumeRandomLengthString(kMaxFuzzedCellLength));
     }
   }
 
