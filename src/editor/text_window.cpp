@@ -49,8 +49,7 @@ void TFmText::FormClose() {
 }
 
 void TFmText::MemoTextTooLong() {
-  throw std::runtime_error("This text is too long for a text step, which holds at most " +
-                           std::to_string(MemoText.MaxLength()) + " characters");
+  throw std::runtime_error("This text is too long.");
 }
 
 void TFmText::BtnOkClick() {

@@ -1,5 +1,5 @@
-// Who is in front: whether the window in front is one of this process's own, and the integrity
-// levels of its process and of this process. Windows drops keystrokes injected into a process
+// Who is in front: the integrity level of the process whose window is in front, or that it is
+// this process, and this process's level. Windows drops keystrokes injected into a process
 // of a higher level (an administrator's window, Task Manager) without any error, so a group is
 // played only where it will arrive, and never into the program's own windows.
 #pragma once
@@ -9,6 +9,7 @@
 struct IntegrityReading {
   enum class Status {
     kNoWindow,  // no window is in front
+    kOwn,       // the window in front is one of this process's
     kRead,      // level holds the process's level
     kDenied,    // the process or its token may not be read: it runs with more rights
     kUnknown,   // the level could not be read for another reason
@@ -23,7 +24,6 @@ class ForegroundRights {
  public:
   virtual ~ForegroundRights() = default;
 
-  virtual bool OwnWindowInFront() = 0;
   virtual IntegrityReading Foreground() = 0;
   virtual IntegrityReading Own() = 0;
 };

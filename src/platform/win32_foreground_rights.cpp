@@ -51,13 +51,6 @@ IntegrityReading LevelOf(HANDLE process) {
 
 }  // namespace
 
-// The editor, a dialog, a message box or the main window: every window of this process.
-bool Win32ForegroundRights::OwnWindowInFront() {
-  const HWND window = GetForegroundWindow();
-  DWORD pid = 0;
-  return window && GetWindowThreadProcessId(window, &pid) && pid == GetCurrentProcessId();
-}
-
 IntegrityReading Win32ForegroundRights::Foreground() {
   const HWND window = GetForegroundWindow();
   DWORD pid = 0;
@@ -66,6 +59,12 @@ IntegrityReading Win32ForegroundRights::Foreground() {
     IntegrityReading none;
     none.status = IntegrityReading::Status::kNoWindow;
     return none;
+  }
+  // The editor, a dialog, a message box or the main window: every window of this process.
+  if (pid == GetCurrentProcessId()) {
+    IntegrityReading own;
+    own.status = IntegrityReading::Status::kOwn;
+    return own;
   }
   const KernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
   if (!process.Get()) return Failed();

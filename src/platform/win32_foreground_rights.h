@@ -5,7 +5,6 @@
 
 class Win32ForegroundRights : public ForegroundRights {
  public:
-  bool OwnWindowInFront() override;
   IntegrityReading Foreground() override;
   IntegrityReading Own() override;
 

@@ -1,6 +1,5 @@
 #include "playback/run_control.h"
 
-#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -9,10 +8,53 @@
 #include "playback/hotkey_labels.h"
 #include "playback/key_synthesis.h"
 
+namespace {
+
+constexpr uint32_t kLinkMark = 0x80000000u;
+
+}  // namespace
+
 void ReleaseHotkeys(RunState& state, HotkeyPort& hotkeys) {
   hotkeys.Unregister(state.HotKeyIdAll);
   hotkeys.Unregister(state.HotKeyIdOne);
   state.HotkeysRegistered = false;
+}
+
+// The request numbers' helpers, defined before the handlers so that they are inlined there.
+
+// A new group was compiled: the requests of the run before are due no more.
+inline void RunControl::FollowRun() {
+  if (run_ == state_.RunNumber) return;
+  run_ = state_.RunNumber;
+  lastTaken_ = lastPosted_;
+}
+
+inline void RunControl::DropChain() {
+  chainCut_ = lastPosted_;
+}
+
+inline bool RunControl::RequestDue() const {
+  return lastSingle_ > lastTaken_ || (lastLink_ > lastTaken_ && lastLink_ > chainCut_);
+}
+
+// After 2^31 - 1 requests the numbers start again: what is queued then is dropped.
+inline void RunControl::Post(bool link) {
+  FollowRun();
+  if (lastPosted_ == ~kLinkMark) lastPosted_ = lastTaken_ = lastLink_ = lastSingle_ = chainCut_ = 0;
+  ++lastPosted_;
+  (link ? lastLink_ : lastSingle_) = lastPosted_;
+  host_.PostPlayGroup(lastPosted_ | (link ? kLinkMark : 0));
+}
+
+// True when request is due and the current run is armed; a request is taken either way, and
+// those posted before it, which the queue would have handed back first, are no longer due.
+inline bool RunControl::TakeRequest(uint32_t request) {
+  FollowRun();
+  const uint32_t number = request & ~kLinkMark;
+  if (number <= lastTaken_ || number > lastPosted_) return false;
+  lastTaken_ = number;
+  if ((request & kLinkMark) && number <= chainCut_) return false;
+  return state_.HotkeysRegistered;
 }
 
 // A press that was queued before its hotkey was released (the run ended, or a new group was
@@ -62,28 +104,7 @@ void RunControl::WMPlayGroup(uint32_t request) {
     }
     if (state_.PlayAll) Post(true);
   }
-  if (posted_.empty()) watch_.End();
-}
-
-void RunControl::Post(bool chained) {
-  if (++lastRequest_ == 0) lastRequest_ = 1;
-  posted_.push_back({lastRequest_, state_.RunNumber, chained});
-  host_.PostPlayGroup(lastRequest_);
-}
-
-// True when number is a request posted for the current run, which is armed; the request is
-// handled either way.
-bool RunControl::TakeRequest(uint32_t number) {
-  const auto it = std::find_if(posted_.begin(), posted_.end(),
-                               [number](const Request& r) { return r.number == number; });
-  if (it == posted_.end()) return false;
-  const bool current = it->run == state_.RunNumber;
-  posted_.erase(it);
-  return current && state_.HotkeysRegistered;
-}
-
-void RunControl::DropChain() {
-  std::erase_if(posted_, [](const Request& r) { return r.chained; });
+  if (!RequestDue()) watch_.End();
 }
 
 // A group that would be typed into the program's own window, or that the window in front
@@ -91,11 +112,12 @@ void RunControl::DropChain() {
 // armed, so hotkey 1 or 2 goes on once the user has put the target in front. So does a group
 // whose stop came in the gap before it: the press meant the run, not the next group.
 void RunControl::PlayNextGroup() {
-  if (rights_.OwnWindowInFront()) {
-    Pause(OwnWindowCaption(state_.HotKeyNameAll));
+  const IntegrityReading front = rights_.Foreground();
+  if (front.status == IntegrityReading::Status::kOwn) {
+    Pause(OwnWindowCaption(state_.HotKeyNameAll), true);
     return;
   }
-  if (!KeystrokesReachForeground(rights_.Foreground(), rights_.Own())) {
+  if (!KeystrokesReachForeground(front, rights_.Own())) {
     if (state_.PlayAll) {
       state_.PlayAll = false;
       DropChain();
@@ -125,12 +147,12 @@ StopCause RunControl::PlayWatched() {
 }
 
 // The run pauses with its hotkeys armed: no next request, none of the chain left, and the watch
-// starts again with the next group.
-void RunControl::Pause(const std::string& caption) {
+// starts again with the next group. explained: the caption says why, until the run goes on.
+void RunControl::Pause(const std::string& caption, bool explained) {
   state_.PlayAll = false;
   DropChain();
   watch_.End();
-  pauseExplained_ = caption != StartCaption(state_.HotKeyNameAll);
+  pauseExplained_ = explained;
   host_.ShowHotkey1Text(caption);
   host_.RepaintNow();
 }
@@ -139,14 +161,16 @@ void RunControl::Pause(const std::string& caption) {
 // user took over from says so until the run goes on or ends.
 void RunControl::PauseAfterStop(StopCause cause) {
   const std::string& key = state_.HotKeyNameAll;
-  Pause(cause == StopCause::kHotkey ? StartCaption(key)
-                                    : PausedByUserCaption(cause == StopCause::kMouse, key));
+  if (cause == StopCause::kHotkey)
+    Pause(StartCaption(key), false);
+  else
+    Pause(PausedByUserCaption(cause == StopCause::kMouse, key), true);
 }
 
 // StcTextCurnt keeps the number of the last group played.
 void RunControl::EndRun() {
   pauseExplained_ = false;
-  posted_.clear();
+  lastTaken_ = lastPosted_;
   ReleaseHotkeys(state_, hotkeys_);
   host_.ShowHotkey1Text(StartCaption(state_.HotKeyNameAll));
   host_.ShowHotkey1Armed(false);

@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/foreground_rights.h"
 #include "platform/hotkey_port.h"
@@ -54,20 +53,14 @@ class RunControl {
   void WMPlayGroup(uint32_t request);
 
  private:
-  // A request as posted: its number, the run it belongs to, and whether it is a link of
-  // continuous playback (posted by hotkey 1 or by the group before) or hotkey 2's.
-  struct Request {
-    uint32_t number;
-    uint32_t run;
-    bool chained;
-  };
-
-  void Post(bool chained);
-  bool TakeRequest(uint32_t number);
+  void Post(bool link);
+  bool TakeRequest(uint32_t request);
+  bool RequestDue() const;
+  void FollowRun();
   void DropChain();
   void PlayNextGroup();
   StopCause PlayWatched();
-  void Pause(const std::string& caption);
+  void Pause(const std::string& caption, bool explained);
   void PauseAfterStop(StopCause cause);
   void EndRun();
 
@@ -77,9 +70,18 @@ class RunControl {
   RunHost& host_;
   ForegroundRights& rights_;
   PlaybackWatch& watch_;
-  // The requests posted and not yet handled, oldest first, and the number of the last.
-  std::vector<Request> posted_;
-  uint32_t lastRequest_ = 0;
+  // Requests are numbered in the order they are posted, which is the order in which the queue
+  // hands them back: one is due while its number is above the last one taken, and a link of
+  // continuous playback (posted by hotkey 1 or by the group before, marked in the number's top
+  // bit) also while it is above the chain's last cut, where hotkey 1's pause took the links
+  // back. The numbers of the last link and the last request of hotkey 2 posted tell whether
+  // any request is due. run_ is the run that the numbers after lastTaken_ belong to.
+  uint32_t lastPosted_ = 0;
+  uint32_t lastTaken_ = 0;
+  uint32_t lastLink_ = 0;
+  uint32_t lastSingle_ = 0;
+  uint32_t chainCut_ = 0;
+  uint32_t run_ = 0;
   // LblHotKeyAll says why the run paused (the user's input, the program's own window).
   bool pauseExplained_ = false;
 };

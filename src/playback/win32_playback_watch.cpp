@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr char kWatchClass[] = "StrokewrightPlaybackWatch";
+constexpr char kWatchClass[] = "StrokewrightWatch";
 constexpr UINT WM_WATCHON = WM_APP + 1;
 constexpr UINT WM_WATCHOFF = WM_APP + 2;
 constexpr UINT WM_WATCHTAKE = WM_APP + 3;
@@ -169,24 +169,21 @@ LRESULT CALLBACK Win32PlaybackWatch::WatchProcedure(HWND window, UINT message, W
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// On the watch's thread, which alone reads and changes takeover_.
+// On the watch's thread, which alone reads and changes takeover_. A press of hotkey 1 is its
+// key going down from up: the system sends its WM_HOTKEY for that alone (the hotkeys are
+// registered without auto-repeat).
 void Win32PlaybackWatch::Take(const WatchedInput& input) {
-  NoteHotkey1(input);
+  if (!input.ours && watchedHotkey1_ != 0 && input.vk == watchedHotkey1_) {
+    if (input.kind == WatchedInput::Kind::kKeyDown) {
+      if (!hotkey1Down_) hotkeyPressed_ = true;
+      hotkey1Down_ = true;
+    } else if (input.kind == WatchedInput::Kind::kKeyUp) {
+      hotkey1Down_ = false;
+    }
+  }
   const StopCause cause = takeover_.Take(input);
   StopCause none = StopCause::kNone;
   if (cause != StopCause::kNone) cause_.compare_exchange_strong(none, cause);
-}
-
-// A press of hotkey 1 is its key going down from up: the system sends its WM_HOTKEY for that
-// alone (the hotkeys are registered without auto-repeat).
-void Win32PlaybackWatch::NoteHotkey1(const WatchedInput& input) {
-  if (input.ours || watchedHotkey1_ == 0 || input.vk != watchedHotkey1_) return;
-  if (input.kind == WatchedInput::Kind::kKeyDown) {
-    if (!hotkey1Down_) hotkeyPressed_ = true;
-    hotkey1Down_ = true;
-  } else if (input.kind == WatchedInput::Kind::kKeyUp) {
-    hotkey1Down_ = false;
-  }
 }
 
 // On the watch's thread. The raw input still queued is taken first: at a run's later group,

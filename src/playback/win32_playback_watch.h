@@ -49,7 +49,6 @@ class Win32PlaybackWatch : public PlaybackWatch {
   void TakeRawInputBuffer();
   void Take(const WatchedInput& input);
   void StartWatching(uint32_t span, uint8_t hotkey1, uint8_t hotkey2, bool goesOn);
-  void NoteHotkey1(const WatchedInput& input);
   void RestAnsweringSent(uint64_t micros);
   StopCause LookedCause();
   bool HotkeyOneTaken();

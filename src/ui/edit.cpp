@@ -1,27 +1,6 @@
 #include "ui/edit.h"
 
-#include <cwchar>
-
 namespace ui {
-
-namespace {
-
-// The characters of the clipboard's text as an edit pastes it (Unicode, which the system makes
-// from any text format); 0 when there is none or the clipboard cannot be opened now.
-size_t ClipboardTextLength(HWND owner) {
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return 0;
-  size_t length = 0;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
-      length = wcsnlen(text, GlobalSize(data) / sizeof(wchar_t));
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return length;
-}
-
-}  // namespace
 
 Edit::Edit(WinControl& parent)
     : Edit(parent, WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE) {}
@@ -44,19 +23,18 @@ void Edit::SetMaxLength(int length) {
     maxLength_ = length;
 }
 
-int Edit::MaxLength() const {
-  if (!HandleAllocated()) return maxLength_.value_or(0);
-  return static_cast<int>(SendMessageA(Handle(), EM_GETLIMITTEXT, 0, 0));
-}
-
-bool Edit::PasteTooLong() const {
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-               reinterpret_cast<LPARAM>(&end));
-  const auto kept = static_cast<size_t>(GetWindowTextLengthW(Handle())) - (end - start);
-  const auto limit = static_cast<size_t>(static_cast<unsigned>(MaxLength()));
-  return kept + ClipboardTextLength(Handle()) > limit;
+// The system cuts a paste at the limit and says so (EN_MAXTEXT) while it pastes: such a paste
+// is undone, so that the text is as it was, and OnTooLong raised once the system is done.
+inline LRESULT Edit::PasteWhole(WPARAM wParam, LPARAM lParam) {
+  pasting_ = true;
+  cut_ = false;
+  const LRESULT result = WinControl::OnMessage(WM_PASTE, wParam, lParam);
+  pasting_ = false;
+  if (cut_) {
+    SendMessageA(Handle(), EM_UNDO, 0, 0);
+    OnTooLong();
+  }
+  return result;
 }
 
 void Edit::HandleCreated() {
@@ -98,10 +76,7 @@ LRESULT Edit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_PASTE:
-      if (OnTooLong && PasteTooLong()) {
-        OnTooLong();
-        return 0;
-      }
+      if (OnTooLong) return PasteWhole(wParam, lParam);
       break;
     case WM_SETFOCUS: {
       const LRESULT result = WinControl::OnMessage(message, wParam, lParam);
@@ -121,7 +96,10 @@ LRESULT Edit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // WM_CTLCOLOREDIT.
 bool Edit::OnReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
   if (message == WM_COMMAND && HIWORD(wParam) == EN_MAXTEXT && OnTooLong) {
-    OnTooLong();
+    if (pasting_)
+      cut_ = true;
+    else
+      OnTooLong();
     result = 0;
     return true;
   }

@@ -27,8 +27,6 @@ class Edit : public WinControl {
   void SetText(const std::string& text);
   // At most this many characters can be typed; 0 lifts the limit.
   void SetMaxLength(int length);
-  // The limit as the control has it.
-  int MaxLength() const;
   void SelectAll();
   // The text was changed by the user since SetText.
   bool Modified() const;
@@ -55,12 +53,14 @@ class Edit : public WinControl {
   void HandleCreated() override;
 
  private:
-  // Whether pasting the clipboard's text over the selection would pass the limit.
-  bool PasteTooLong() const;
+  LRESULT PasteWhole(WPARAM wParam, LPARAM lParam);
 
   ControlColors colors_;
   // Set before the window was made.
   std::optional<int> maxLength_;
+  // A paste is under way, and the system cut it at the limit.
+  bool pasting_ = false;
+  bool cut_ = false;
 };
 
 }  // namespace ui

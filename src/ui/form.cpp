@@ -154,11 +154,6 @@ void Form::SetClientSize(int width, int height) {
   SetPixelBounds(Left(), Top(), outer.cx, outer.cy);
 }
 
-void Form::SetMinClientSize(int width, int height) {
-  minClientWidth_ = width;
-  minClientHeight_ = height;
-}
-
 SIZE Form::OuterSize(int clientWidth, int clientHeight) const {
   RECT outer = {0, 0, Scale(clientWidth), Scale(clientHeight)};
   // The frame is the system's, at the DPI the system gives the window; a WM_DPICHANGED that

@@ -49,7 +49,10 @@ class Form : public CustomControl {
   void SetClientSize(int width, int height);
   // The smallest client area to which the form can be sized, by the user or by a program: a
   // 96-DPI size, scaled to the form's DPI as the layout is. 0 leaves the system's minimum.
-  void SetMinClientSize(int width, int height);
+  void SetMinClientSize(int width, int height) {
+    minClientWidth_ = width;
+    minClientHeight_ = height;
+  }
 
   // The DPI of the monitor the form is on, as the system last told it.
   int Dpi() const override { return dpi_; }

@@ -6,11 +6,9 @@
 
 class FakeForegroundRights : public ForegroundRights {
  public:
-  bool OwnWindowInFront() override { return ownWindowInFront; }
   IntegrityReading Foreground() override { return foreground; }
   IntegrityReading Own() override { return own; }
 
-  bool ownWindowInFront = false;
   IntegrityReading foreground{IntegrityReading::Status::kRead, 0x2000};
   IntegrityReading own{IntegrityReading::Status::kRead, 0x2000};
 };

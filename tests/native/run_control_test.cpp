@@ -399,7 +399,7 @@ TEST_F(RunControlTest, OnlyRequestsPostedForTheArmedRunPlay) {
 // line says why. Once the target is in front again, either hotkey goes on.
 TEST_F(RunControlTest, AGroupAskedForWhileTheProgramIsInFrontIsRefused) {
   Arm(5);
-  rights.ownWindowInFront = true;
+  rights.foreground = {IntegrityReading::Status::kOwn, 0};
   for (const int32_t vk : {kF12, kF11}) {
     SCOPED_TRACE(vk);
     Press(vk);
@@ -413,7 +413,7 @@ TEST_F(RunControlTest, AGroupAskedForWhileTheProgramIsInFrontIsRefused) {
     EXPECT_TRUE(host.allEnabled && host.oneEnabled);
   }
 
-  rights.ownWindowInFront = false;
+  rights.foreground = {IntegrityReading::Status::kRead, 0x2000};
   Press(kF12);
   RunLoop();
   EXPECT_EQ(out.groups, 1);

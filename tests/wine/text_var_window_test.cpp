@@ -363,7 +363,7 @@ TEST_F(TextVarWindowTest, SetTextTakesALongPasteWhole) {
     longText += "line " + std::to_string(line) + " of a long text\r\n";
   PutOnClipboard(longText);
   RunText([&] {
-    EXPECT_EQ(fmText_->MemoText.MaxLength(), kMaxCellLength);
+    EXPECT_EQ(SendMessageA(fmText_->MemoText.Handle(), EM_GETLIMITTEXT, 0, 0), kMaxCellLength);
     wt::PressKey('V', wt::kCtrl);
     EXPECT_EQ(fmText_->MemoText.Text().size(), longText.size());
     fmText_->BtnOk.Click();
@@ -405,8 +405,7 @@ TEST_F(TextVarWindowTest, SetTextRefusesAPastePastItsLimitWithAMessage) {
       ASSERT_TRUE(wt::WaitInApp([&] { return reader.Finished(); }));
       if (c.refused) {
         EXPECT_EQ(reader.Box().caption, wt::TestApplication().Title());
-        EXPECT_EQ(reader.Box().text,
-                  "This text is too long for a text step, which holds at most 10 characters.");
+        EXPECT_EQ(reader.Box().text, "This text is too long.");
         EXPECT_EQ(reader.Icon(), LoadIconA(nullptr, IDI_ERROR));
         EXPECT_TRUE(reader.WatchedWasVisible());
         EXPECT_EQ(fmText_->MemoText.Text(), "abc");
