@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws the keystroke editor's icon and writes it as an .ico of 32 x 32 and 16 x 16 pixels.
+"""Draws the keystroke editor's icon and writes it as an .ico of 32 x 32 and 16 x 16 pixels,
+16 colours each.
 
     tools/draw_icon.py [OUTPUT]    (default: src/resources/editor.ico)
 
@@ -87,13 +88,30 @@ def icon_16():
 
 
 def icon_image(canvas):
-    """A 32-bit image of an .ico: header, colour rows bottom-up, an empty AND mask."""
+    """A 16-colour image of an .ico: header, palette, colour rows bottom-up at 4 bits a pixel,
+    then the AND mask, set where the picture is clear. The pictures have fewer than 16 colours
+    and every pixel is clear or opaque, so this shows them exactly, in a fifth of the bytes
+    of 32 bits a pixel."""
     size = canvas.size
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
-    colour = b"".join(
-        bytes((b, g, r, a)) for row in reversed(canvas.pixels) for (r, g, b, a) in row)
-    mask_stride = ((size + 31) // 32) * 4
-    return header + colour + bytes(mask_stride * size)
+    opaque = sorted({pixel for row in canvas.pixels for pixel in row if pixel[3] == 255})
+    assert len(opaque) < 16 and all(p[3] in (0, 255) for row in canvas.pixels for p in row)
+    palette = [(0, 0, 0, 0)] + opaque + [(0, 0, 0, 0)] * (15 - len(opaque))
+    index = {pixel: i + 1 for i, pixel in enumerate(opaque)}
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0, 0, 0, 0, 16, 0)
+    colours = b"".join(bytes((b, g, r, 0)) for (r, g, b, _) in palette)
+
+    def rows(depth, bits_of):
+        stride = ((size * depth + 31) // 32) * 4
+        out = b""
+        for row in reversed(canvas.pixels):
+            bits = "".join(bits_of(pixel) for pixel in row)
+            data = int(bits, 2).to_bytes(len(bits) // 8, "big") if bits else b""
+            out += data + bytes(stride - len(data))
+        return out
+
+    xor = rows(4, lambda p: format(index.get(p, 0), "04b"))
+    mask = rows(1, lambda p: "1" if p[3] == 0 else "0")
+    return header + colours + xor + mask
 
 
 def write_ico(path, canvases):
@@ -101,7 +119,7 @@ def write_ico(path, canvases):
     offset = 6 + 16 * len(images)
     out = struct.pack("<HHH", 0, 1, len(images))
     for canvas, image in zip(canvases, images):
-        out += struct.pack("<BBBBHHII", canvas.size, canvas.size, 0, 0, 1, 32, len(image), offset)
+        out += struct.pack("<BBBBHHII", canvas.size, canvas.size, 16, 0, 1, 4, len(image), offset)
         offset += len(image)
     with open(path, "wb") as file:
         file.write(out + b"".join(images))

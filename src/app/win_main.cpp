@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/program_forms.h"
+#include "base/scope_exit.h"
 #include "platform/command_line.h"
 #include "platform/first_instance.h"
 #include "platform/win32_clock.h"
@@ -75,10 +76,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 
     const ProgramForms forms = CreateProgramForms(application, runState, desktop, ExeDir);
     // The forms go before the group and the flows that they hold, also when Run throws.
-    struct FormsEnd {
-      ui::Application& application;
-      ~FormsEnd() { application.DestroyForms(); }
-    } formsEnd{application};
+    const ScopeExit formsEnd([&application] { application.DestroyForms(); });
     // Opened from the message loop, once Run has shown the main window.
     if (request.kind == StartRequest::Kind::kOpen) forms.FmMain.HandFile(request.path);
 

@@ -6,26 +6,12 @@
 #include <stdexcept>
 
 #include "platform/win32_full_path.h"
+#include "platform/win32_handles.h"
+#include "platform/win32_system_error.h"
 
 namespace {
 
 constexpr DWORD kChunk = 1 << 20;
-
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  ~FileHandle() {
-    if (Valid()) CloseHandle(handle_);
-  }
-
-  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 class FileSink : public ByteSink {
  public:
@@ -76,20 +62,8 @@ class FileSource : public ByteSource {
   uint64_t remaining_ = 0;
 };
 
-// The system's text for an error code, without the line break it ends with.
-std::string SystemReason(DWORD error) {
-  char text[512] = {};
-  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                      nullptr, error, 0, text, sizeof text, nullptr);
-  std::string reason(text, length);
-  while (!reason.empty() &&
-         (reason.back() == '\r' || reason.back() == '\n' || reason.back() == ' '))
-    reason.pop_back();
-  return reason.empty() ? "System error " + std::to_string(error) + "." : reason;
-}
-
 std::runtime_error FileError(const char* what, const std::string& fullPath, DWORD error) {
-  return std::runtime_error(std::string(what) + " \"" + fullPath + "\". " + SystemReason(error));
+  return std::runtime_error(std::string(what) + " \"" + fullPath + "\". " + SystemErrorText(error));
 }
 
 // Makes an empty file of a unique name in the target's folder, so that the final move stays
@@ -108,7 +82,7 @@ void WriteTempFile(const std::string& temp, const std::string& target,
                    const std::function<void(ByteSink&)>& write) {
   FileHandle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) {
+  if (!file) {
     const DWORD error = GetLastError();
     throw FileError("Cannot create file", target, error);
   }
@@ -139,7 +113,7 @@ void Win32KeyFileStore::Load(const std::string& path,
                              const std::function<void(ByteSource&)>& read) {
   FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) {
+  if (!file) {
     const DWORD error = GetLastError();
     throw FileError("Cannot open file", FullPath(path), error);
   }

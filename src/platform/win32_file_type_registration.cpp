@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/win32_registry_key.h"
+#include "platform/win32_system_error.h"
 
 namespace {
 

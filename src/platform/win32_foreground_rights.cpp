@@ -2,22 +2,9 @@
 
 #include <windows.h>
 
+#include "platform/win32_handles.h"
+
 namespace {
-
-// Closes a kernel handle when it goes out of scope.
-class KernelHandle {
- public:
-  explicit KernelHandle(HANDLE handle) : handle_(handle) {}
-  ~KernelHandle() {
-    if (handle_) CloseHandle(handle_);
-  }
-  KernelHandle(const KernelHandle&) = delete;
-  KernelHandle& operator=(const KernelHandle&) = delete;
-  HANDLE Get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 IntegrityReading Failed() {
   IntegrityReading reading;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/win32_system_error.h"
+
 namespace {
 
 [[noreturn]] void ThrowRegistryError(const char* what, const std::string& name, LONG error) {
@@ -10,18 +12,6 @@ namespace {
 }
 
 }  // namespace
-
-std::string SystemErrorText(LONG error) {
-  char text[512] = {};
-  const DWORD length =
-      FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                     static_cast<DWORD>(error), 0, text, sizeof text, nullptr);
-  std::string reason(text, length);
-  while (!reason.empty() &&
-         (reason.back() == '\r' || reason.back() == '\n' || reason.back() == ' '))
-    reason.pop_back();
-  return reason.empty() ? "System error " + std::to_string(error) + "." : reason;
-}
 
 RegistryKey RegistryKey::Create(HKEY parent, const std::string& subKey) {
   HKEY key = nullptr;
@@ -40,31 +30,15 @@ std::optional<RegistryKey> RegistryKey::Open(HKEY parent, const std::string& sub
   return RegistryKey(key, false);
 }
 
-RegistryKey::RegistryKey(RegistryKey&& other) noexcept
-    : key_(std::exchange(other.key_, nullptr)), created_(other.created_) {}
-
-RegistryKey& RegistryKey::operator=(RegistryKey&& other) noexcept {
-  if (this != &other) {
-    if (key_) RegCloseKey(key_);
-    key_ = std::exchange(other.key_, nullptr);
-    created_ = other.created_;
-  }
-  return *this;
-}
-
-RegistryKey::~RegistryKey() {
-  if (key_) RegCloseKey(key_);
-}
-
 std::optional<std::string> RegistryKey::ReadString(const std::string& name) const {
   DWORD type = 0;
   DWORD size = 0;
-  if (RegQueryValueExA(key_, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+  if (RegQueryValueExA(key_.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
       type != REG_SZ)
     return std::nullopt;
   std::string value(size, '\0');
-  if (RegQueryValueExA(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(value.data()),
-                       &size) != ERROR_SUCCESS ||
+  if (RegQueryValueExA(key_.Get(), name.c_str(), nullptr, &type,
+                       reinterpret_cast<BYTE*>(value.data()), &size) != ERROR_SUCCESS ||
       type != REG_SZ)
     return std::nullopt;
   value.resize(size);
@@ -73,9 +47,9 @@ std::optional<std::string> RegistryKey::ReadString(const std::string& name) cons
 }
 
 void RegistryKey::WriteString(const std::string& name, const std::string& value) {
-  const LONG error =
-      RegSetValueExA(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                     static_cast<DWORD>(value.size() + 1));
+  const LONG error = RegSetValueExA(key_.Get(), name.c_str(), 0, REG_SZ,
+                                    reinterpret_cast<const BYTE*>(value.c_str()),
+                                    static_cast<DWORD>(value.size() + 1));
   if (error != ERROR_SUCCESS) ThrowRegistryError("Cannot write the registry value", name, error);
 }
 
@@ -83,7 +57,7 @@ std::optional<DWORD> RegistryKey::ReadDword(const std::string& name) const {
   DWORD type = 0;
   DWORD value = 0;
   DWORD size = sizeof value;
-  if (RegQueryValueExA(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value),
+  if (RegQueryValueExA(key_.Get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value),
                        &size) != ERROR_SUCCESS ||
       type != REG_DWORD)
     return std::nullopt;
@@ -91,7 +65,7 @@ std::optional<DWORD> RegistryKey::ReadDword(const std::string& name) const {
 }
 
 void RegistryKey::WriteDword(const std::string& name, DWORD value) {
-  const LONG error = RegSetValueExA(key_, name.c_str(), 0, REG_DWORD,
+  const LONG error = RegSetValueExA(key_.Get(), name.c_str(), 0, REG_DWORD,
                                     reinterpret_cast<const BYTE*>(&value), sizeof value);
   if (error != ERROR_SUCCESS) ThrowRegistryError("Cannot write the registry value", name, error);
 }
@@ -101,10 +75,11 @@ std::optional<RegistryValue> RegistryKey::ReadValue(const std::string& name) con
   for (;;) {
     RegistryValue value;
     DWORD size = 0;
-    if (RegQueryValueExA(key_, name.c_str(), nullptr, &value.type, nullptr, &size) != ERROR_SUCCESS)
+    if (RegQueryValueExA(key_.Get(), name.c_str(), nullptr, &value.type, nullptr, &size) !=
+        ERROR_SUCCESS)
       return std::nullopt;
     value.bytes.resize(size);
-    const LONG error = RegQueryValueExA(key_, name.c_str(), nullptr, &value.type,
+    const LONG error = RegQueryValueExA(key_.Get(), name.c_str(), nullptr, &value.type,
                                         reinterpret_cast<BYTE*>(value.bytes.data()), &size);
     if (error == ERROR_MORE_DATA) continue;
     if (error != ERROR_SUCCESS) return std::nullopt;
@@ -114,14 +89,14 @@ std::optional<RegistryValue> RegistryKey::ReadValue(const std::string& name) con
 }
 
 void RegistryKey::WriteValue(const std::string& name, const RegistryValue& value) {
-  const LONG error = RegSetValueExA(key_, name.c_str(), 0, value.type,
+  const LONG error = RegSetValueExA(key_.Get(), name.c_str(), 0, value.type,
                                     reinterpret_cast<const BYTE*>(value.bytes.data()),
                                     static_cast<DWORD>(value.bytes.size()));
   if (error != ERROR_SUCCESS) ThrowRegistryError("Cannot write the registry value", name, error);
 }
 
 void RegistryKey::DeleteValue(const std::string& name) {
-  const LONG error = RegDeleteValueA(key_, name.c_str());
+  const LONG error = RegDeleteValueA(key_.Get(), name.c_str());
   if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND)
     ThrowRegistryError("Cannot delete the registry value", name, error);
 }
@@ -129,7 +104,7 @@ void RegistryKey::DeleteValue(const std::string& name) {
 bool RegistryKey::Empty() const {
   DWORD subKeys = 0;
   DWORD values = 0;
-  if (RegQueryInfoKeyA(key_, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values,
+  if (RegQueryInfoKeyA(key_.Get(), nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values,
                        nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
     return false;
   return subKeys == 0 && values == 0;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/win32_handles.h"
+
 // A value as the registry holds it: its type (REG_SZ, REG_EXPAND_SZ, REG_DWORD...) and its
 // bytes, whatever they are.
 struct RegistryValue {
@@ -23,13 +25,7 @@ class RegistryKey {
   // Opens the key for reading and writing; nothing when it does not exist.
   static std::optional<RegistryKey> Open(HKEY parent, const std::string& subKey);
 
-  RegistryKey(RegistryKey&& other) noexcept;
-  RegistryKey& operator=(RegistryKey&& other) noexcept;
-  RegistryKey(const RegistryKey&) = delete;
-  RegistryKey& operator=(const RegistryKey&) = delete;
-  ~RegistryKey();
-
-  HKEY Get() const { return key_; }
+  HKEY Get() const { return key_.Get(); }
   bool Created() const { return created_; }
 
   // A string value ("" names the key's default value); nothing when it is absent or not
@@ -49,9 +45,6 @@ class RegistryKey {
  private:
   RegistryKey(HKEY key, bool created) : key_(key), created_(created) {}
 
-  HKEY key_;
+  UniqueHandle<RegistryKeyTraits> key_;
   bool created_;
 };
-
-// The system's text for a Win32 error code, without its line break.
-std::string SystemErrorText(LONG error);

@@ -40,16 +40,14 @@ bool Owned(DWORD waitResult) {
 
 SingleInstance::SingleInstance(const std::string& name)
     : mutex_(CreateMutexA(nullptr, FALSE, name.c_str())),
-      first_(!mutex_ || Owned(WaitForSingleObject(mutex_, 0))) {}
+      first_(!mutex_ || Owned(WaitForSingleObject(mutex_.Get(), 0))) {}
 
 SingleInstance::~SingleInstance() {
-  if (!mutex_) return;
-  if (first_) ReleaseMutex(mutex_);
-  CloseHandle(mutex_);
+  if (mutex_ && first_) ReleaseMutex(mutex_.Get());
 }
 
 bool SingleInstance::TakeOver() {
-  if (!first_) first_ = Owned(WaitForSingleObject(mutex_, 0));
+  if (!first_) first_ = Owned(WaitForSingleObject(mutex_.Get(), 0));
   return first_;
 }
 

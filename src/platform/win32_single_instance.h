@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/first_instance.h"
+#include "platform/win32_handles.h"
 
 class SingleInstance {
  public:
@@ -31,7 +32,7 @@ class SingleInstance {
   bool TakeOver();
 
  private:
-  HANDLE mutex_;
+  KernelHandle mutex_;
   bool first_;
 };
 

@@ -10,8 +10,9 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/win32_message_window.h"
 
-class Win32TextClipboard {
+class Win32TextClipboard : private MessageWindowOwner {
  public:
   // How long a text waits for the previous one to be taken, and how long a clipboard that
   // another program holds (a clipboard manager, a target still pasting) is retried.
@@ -19,8 +20,8 @@ class Win32TextClipboard {
   static constexpr uint32_t kOpenWithinMs = 1000;
   static constexpr uint32_t kOpenRetryMs = 10;
 
+  // Throws std::runtime_error when the clipboard's owner window cannot be made.
   explicit Win32TextClipboard(Clock& clock);
-  ~Win32TextClipboard();
   Win32TextClipboard(const Win32TextClipboard&) = delete;
   Win32TextClipboard& operator=(const Win32TextClipboard&) = delete;
 
@@ -29,14 +30,15 @@ class Win32TextClipboard {
   void Put(const std::string& text);
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT WindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   bool Open();
   void Render();
   void RenderAllFormats();
 
   Clock& clock_;
-  // The clipboard's owner: a message-only window of the thread that made this object.
-  HWND window_;
   std::string text_;
   bool offered_ = false;  // text_ is on the clipboard without its data
+  // The clipboard's owner: a message-only window of the thread that made this object. Last,
+  // since its destruction sends it WM_RENDERALLFORMATS while a text is still on offer.
+  Win32MessageWindow window_;
 };

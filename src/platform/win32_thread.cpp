@@ -12,24 +12,19 @@ Win32Thread::Win32Thread(std::function<void()> start, std::function<void()> loop
   // _beginthreadex, not CreateThread: the thread uses the C runtime, which sets itself up for
   // the threads it starts.
   if (started_)
-    thread_ = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, Body, this, 0, nullptr));
-  if (!thread_) {
-    if (started_) CloseHandle(started_);
-    throw std::runtime_error("The program could not start a thread of its own.");
-  }
-  WaitForSingleObject(started_, INFINITE);
+    thread_.Reset(reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, Body, this, 0, nullptr)));
+  if (!thread_) throw std::runtime_error("The program could not start a thread of its own.");
+  WaitForSingleObject(started_.Get(), INFINITE);
 }
 
 Win32Thread::~Win32Thread() {
-  WaitForSingleObject(thread_, INFINITE);
-  CloseHandle(thread_);
-  CloseHandle(started_);
+  WaitForSingleObject(thread_.Get(), INFINITE);
 }
 
 unsigned __stdcall Win32Thread::Body(void* self) {
   auto& thread = *static_cast<Win32Thread*>(self);
   thread.start_();
-  SetEvent(thread.started_);
+  SetEvent(thread.started_.Get());
   thread.loop_();
   return 0;
 }

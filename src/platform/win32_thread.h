@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "platform/win32_handles.h"
+
 // Runs start, then loop, on a new thread. The constructor returns once start has returned, so
 // what start writes is the creator's to read; the destructor waits for loop to end, and the
 // owner must have told it to (a message, a flag) before. Neither may throw. Throws
@@ -23,8 +25,8 @@ class Win32Thread {
 
   std::function<void()> start_;
   std::function<void()> loop_;
-  HANDLE started_;
-  HANDLE thread_ = nullptr;
+  KernelHandle started_;
+  KernelHandle thread_;
 };
 
 // A lock for std::lock_guard: a critical section, for data that two threads of the program

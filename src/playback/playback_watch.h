@@ -18,7 +18,9 @@ class PlaybackWatch {
   // hotkey 1 stops the group, one of hotkey 2 does not. The first group since End starts the
   // watch: the keys held now (the hotkey that started it, say) are not taken for the user's,
   // and kNone is returned. A group that follows another before End returns what came since
-  // that group's last question (kNone: nothing), and the run is to pause before it.
+  // that group's last question (kNone: nothing), and the run is to pause before it. Throws
+  // std::runtime_error, with the text for the user, when the watch cannot start: the group is
+  // then not played, since nothing would stop it when the user acts.
   virtual StopCause Begin(uint8_t hotkey1, uint8_t hotkey2) = 0;
   // The first cause seen since the watch started, or kNone.
   virtual StopCause Cause() = 0;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/scope_exit.h"
 #include "playback/foreground_check.h"
 #include "playback/hotkey_labels.h"
 #include "playback/key_synthesis.h"
@@ -89,22 +90,29 @@ void RunControl::WMHotKey(int32_t vk) {
 // is: what the user does then is no longer taking over from a run.
 void RunControl::WMPlayGroup(uint32_t request) {
   if (TakeRequest(request)) {
-    try {
-      // "One more request is above the total" is asked before counting it, and the count
-      // stops at the largest value: a run of the largest total still ends.
-      if (state_.CurrentTimes >= state_.TotalTimes) {
-        if (state_.CurrentTimes < std::numeric_limits<int32_t>::max()) ++state_.CurrentTimes;
-        EndRun();
-      } else {
-        PlayNextGroup();
-      }
-    } catch (...) {
-      watch_.End();
-      throw;
+    // A group that fails ends the watch: no request is due after it.
+    ScopeExit endWatch([this] { watch_.End(); });
+    // "One more request is above the total" is asked before counting it, and the count
+    // stops at the largest value: a run of the largest total still ends.
+    if (state_.CurrentTimes >= state_.TotalTimes) {
+      if (state_.CurrentTimes < std::numeric_limits<int32_t>::max()) ++state_.CurrentTimes;
+      EndRun();
+    } else {
+      PlayNextGroup();
     }
+    endWatch.Dismiss();
     if (state_.PlayAll) Post(true);
   }
   if (!RequestDue()) watch_.End();
+}
+
+// Continuous playback ends, with no request of it left queued, and hotkey 1's label offers it
+// again.
+void RunControl::StopChain() {
+  if (!state_.PlayAll) return;
+  state_.PlayAll = false;
+  DropChain();
+  host_.ShowHotkey1Text(StartCaption(state_.HotKeyNameAll));
 }
 
 // A group that would be typed into the program's own window, or that the window in front
@@ -118,17 +126,16 @@ void RunControl::PlayNextGroup() {
     return;
   }
   if (!KeystrokesReachForeground(front, rights_.Own())) {
-    if (state_.PlayAll) {
-      state_.PlayAll = false;
-      DropChain();
-      host_.ShowHotkey1Text(StartCaption(state_.HotKeyNameAll));
-    }
+    StopChain();
     throw std::runtime_error(kHigherRightsText);
   }
   const auto key = [this](int32_t vk) {
     return state_.HotkeysRegistered ? static_cast<uint8_t>(vk) : uint8_t{0};
   };
+  // A group that the user's keys could not stop is not played: the watch's error says why.
+  ScopeExit stopOnError([this] { StopChain(); });
   const StopCause before = watch_.Begin(key(state_.HotKeyVkAll), key(state_.HotKeyVkOne));
+  stopOnError.Dismiss();
   if (before != StopCause::kNone) {
     PauseAfterStop(before);
     return;

@@ -44,7 +44,8 @@ class RunControl {
   // clipboard's error out of PlayGroup as it is: the count text is then not updated and no
   // next request is posted, while CurrentTimes keeps its increment and PlayAll its value.
   // Before a group that the window in front would not receive (it runs with higher rights)
-  // throws kHigherRightsText without playing or counting it, and pauses continuous playback.
+  // throws kHigherRightsText without playing or counting it, and pauses continuous playback;
+  // so does a group whose watch cannot start, with the watch's error.
   // The window's dispatch boundary shows the error. A group requested while one of the
   // program's own windows is in front is not played or counted either, and the run pauses with
   // the hotkey 1 line saying why. A group that hotkey 1 or the user's own input stops before
@@ -58,6 +59,7 @@ class RunControl {
   bool RequestDue() const;
   void FollowRun();
   void DropChain();
+  void StopChain();
   void PlayNextGroup();
   StopCause PlayWatched();
   void Pause(const std::string& caption, bool explained);

@@ -1,9 +1,12 @@
 #include "playback/win32_playback_watch.h"
 
 #include <bitset>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/hooked_key.h"
+#include "platform/win32_system_error.h"
 
 namespace {
 
@@ -22,10 +25,19 @@ constexpr USHORT kButtonDowns = RI_MOUSE_LEFT_BUTTON_DOWN | RI_MOUSE_RIGHT_BUTTO
                                 RI_MOUSE_MIDDLE_BUTTON_DOWN | RI_MOUSE_BUTTON_4_DOWN |
                                 RI_MOUSE_BUTTON_5_DOWN;
 
-void RegisterInput(HWND target, DWORD flags) {
+// The system's error when the keyboard and the mouse could not be registered, else 0.
+DWORD RegisterInput(RawInputRegistration registration, HWND target, DWORD flags) {
   const RAWINPUTDEVICE devices[] = {{kGenericDesktop, kKeyboardUsage, flags, target},
                                     {kGenericDesktop, kMouseUsage, flags, target}};
-  RegisterRawInputDevices(devices, 2, sizeof devices[0]);
+  if (registration(devices, 2, sizeof devices[0])) return 0;
+  const DWORD error = GetLastError();
+  return error != 0 ? error : ERROR_GEN_FAILURE;
+}
+
+std::string WatchError(const std::string& reason) {
+  return "Strokewright cannot watch the keyboard and the mouse, so your keys could not stop "
+         "the group: it is not played. " +
+         reason;
 }
 
 // One event: its kind from the header, its device data at data.
@@ -79,14 +91,15 @@ void Win32PlaybackWatch::Start() {
   thread_ = std::make_unique<Win32Thread>([this] { MakeWindow(); }, [this] { Run(); });
 }
 
+// On the watch's thread, which must not throw: a window that cannot be made leaves the
+// reason for Begin to give.
 void Win32PlaybackWatch::MakeWindow() {
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = WatchProcedure;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.lpszClassName = kWatchClass;
-  RegisterClassA(&windowClass);
-  watchWindow_ = CreateWindowExA(0, kWatchClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                 windowClass.hInstance, this);
+  try {
+    window_.emplace(kWatchClass, static_cast<MessageWindowOwner&>(*this));
+    watchWindow_ = window_->Handle();
+  } catch (const std::exception& error) {
+    startError_ = WatchError(error.what());
+  }
 }
 
 void Win32PlaybackWatch::Run() {
@@ -104,7 +117,11 @@ void Win32PlaybackWatch::Run() {
     TakeRawInputBuffer();
     while (
         PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE)) {
-      if (message.message == WM_QUIT) return;
+      if (message.message == WM_QUIT) {
+        RegisterInput(registration_, nullptr, RIDEV_REMOVE);
+        window_.reset();
+        return;
+      }
       DispatchMessageA(&message);
     }
     RestAnsweringSent(kRestMs * 1000);
@@ -137,32 +154,21 @@ void Win32PlaybackWatch::TakeRawInputBuffer() {
   }
 }
 
-LRESULT CALLBACK Win32PlaybackWatch::WatchProcedure(HWND window, UINT message, WPARAM wParam,
-                                                    LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<Win32PlaybackWatch*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+LRESULT Win32PlaybackWatch::WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_WATCHON:
-      if (self)
-        self->StartWatching(static_cast<uint32_t>(wParam), LOBYTE(LOWORD(lParam)),
-                            HIBYTE(LOWORD(lParam)), HIWORD(lParam) != 0);
-      return 0;
+      return static_cast<LRESULT>(StartWatching(static_cast<uint32_t>(wParam),
+                                                LOBYTE(LOWORD(lParam)), HIBYTE(LOWORD(lParam)),
+                                                HIWORD(lParam) != 0));
     case WM_WATCHTAKE:
-      if (self) self->TakeRawInputBuffer();
+      TakeRawInputBuffer();
       return 0;
     case WM_WATCHOFF:
       // An end posted for a span before the one now watched came after that span's start.
-      if (self && static_cast<uint32_t>(wParam) == self->watchedSpan_)
-        RegisterInput(nullptr, RIDEV_REMOVE);
+      if (static_cast<uint32_t>(wParam) == watchedSpan_)
+        RegisterInput(registration_, nullptr, RIDEV_REMOVE);
       return 0;
     case WM_CLOSE:
-      DestroyWindow(window);
-      return 0;
-    case WM_DESTROY:
-      RegisterInput(nullptr, RIDEV_REMOVE);
       PostQuitMessage(0);
       return 0;
   }
@@ -193,10 +199,10 @@ void Win32PlaybackWatch::Take(const WatchedInput& input) {
 // no window on the screen, so its 255 questions are answered from the key state that the
 // system keeps; on the GUI thread each first looked for the window system's events, and
 // together they took 1.5 ms, most of what a group cost beside its keys.
-void Win32PlaybackWatch::StartWatching(uint32_t span, uint8_t hotkey1, uint8_t hotkey2,
-                                       bool goesOn) {
+DWORD Win32PlaybackWatch::StartWatching(uint32_t span, uint8_t hotkey1, uint8_t hotkey2,
+                                        bool goesOn) {
   TakeRawInputBuffer();
-  if (goesOn) return;
+  if (goesOn) return 0;
   watchedSpan_ = span;
   watchedHotkey1_ = hotkey1;
   std::bitset<256> held;
@@ -205,7 +211,7 @@ void Win32PlaybackWatch::StartWatching(uint32_t span, uint8_t hotkey1, uint8_t h
   hotkey1Down_ = hotkey1 != 0 && held[hotkey1];
   hotkeyPressed_ = false;
   cause_ = StopCause::kNone;
-  RegisterInput(watchWindow_, RIDEV_INPUTSINK);
+  return RegisterInput(registration_, watchWindow_, RIDEV_INPUTSINK);
 }
 
 // The run goes on while the watch does and its hotkeys are the same; new hotkeys (the Set
@@ -220,8 +226,17 @@ StopCause Win32PlaybackWatch::Begin(uint8_t hotkey1, uint8_t hotkey2) {
     ++span_;
     lookUntil_ = 0;
   }
-  SendMessageA(watchWindow_, WM_WATCHON, span_, MAKELPARAM(MAKEWORD(hotkey1, hotkey2), goesOn));
+  if (!watchWindow_) Fail(startError_);
+  const auto error = static_cast<DWORD>(SendMessageA(
+      watchWindow_, WM_WATCHON, span_, MAKELPARAM(MAKEWORD(hotkey1, hotkey2), goesOn)));
+  if (error != 0) Fail(WatchError(SystemErrorText(error)));
   return goesOn ? LookedCause() : StopCause::kNone;
+}
+
+// Nothing is watched: the next Begin tries again from the start.
+void Win32PlaybackWatch::Fail(const std::string& text) {
+  watching_ = false;
+  throw std::runtime_error(text);
 }
 
 // The hotkey window's queue is looked at only once the raw input has shown a press of hotkey 1:

@@ -17,9 +17,12 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/win32_clock.h"
+#include "platform/win32_message_window.h"
 #include "platform/win32_thread.h"
 #include "playback/playback_watch.h"
 #include "playback/takeover.h"
@@ -28,32 +31,42 @@
 // of another kind, or too short for its data.
 const void* RawInputBlockData(const RAWINPUTHEADER& header);
 
-class Win32PlaybackWatch : public PlaybackWatch {
+// How the watch registers its devices: the system's call, or a test's that fails.
+using RawInputRegistration = BOOL(WINAPI*)(PCRAWINPUTDEVICE, UINT, UINT);
+
+class Win32PlaybackWatch : public PlaybackWatch, private MessageWindowOwner {
  public:
   // hotkeyWindow is the window of this thread for which the hotkeys are registered.
-  explicit Win32PlaybackWatch(HWND hotkeyWindow) : hotkeyWindow_(hotkeyWindow) {}
+  explicit Win32PlaybackWatch(HWND hotkeyWindow,
+                              RawInputRegistration registration = &RegisterRawInputDevices)
+      : hotkeyWindow_(hotkeyWindow), registration_(registration) {}
   ~Win32PlaybackWatch() override;
   Win32PlaybackWatch(const Win32PlaybackWatch&) = delete;
   Win32PlaybackWatch& operator=(const Win32PlaybackWatch&) = delete;
 
+  // Throws std::runtime_error, with the reason for the user, when the watch cannot start: no
+  // thread, no window or no raw input of the keyboard and the mouse.
   StopCause Begin(uint8_t hotkey1, uint8_t hotkey2) override;
   StopCause Cause() override;
   StopCause FinalCause() override;
   void End() override;
 
  private:
-  static LRESULT CALLBACK WatchProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+  [[noreturn]] void Fail(const std::string& text);
   void MakeWindow();
   void Run();
   void Start();
   void TakeRawInputBuffer();
   void Take(const WatchedInput& input);
-  void StartWatching(uint32_t span, uint8_t hotkey1, uint8_t hotkey2, bool goesOn);
+  // The system's error when the raw input could not be registered, else 0.
+  DWORD StartWatching(uint32_t span, uint8_t hotkey1, uint8_t hotkey2, bool goesOn);
   void RestAnsweringSent(uint64_t micros);
   StopCause LookedCause();
   bool HotkeyOneTaken();
 
   HWND hotkeyWindow_;
+  RawInputRegistration registration_;
   // The hotkeys as Begin was given them (the GUI thread's), and hotkey 1 as the watch's thread
   // watches it; 0: none registered.
   uint8_t hotkey1_ = 0;
@@ -76,7 +89,11 @@ class Win32PlaybackWatch : public PlaybackWatch {
   uint64_t nextLook_ = 0;
   std::atomic<StopCause> cause_{StopCause::kNone};
   Takeover takeover_;  // the watch's thread's
+  // The watch thread's window, made and destroyed there, and its handle for the GUI thread;
+  // why it could not be made, for Begin.
+  std::optional<Win32MessageWindow> window_;
   std::atomic<HWND> watchWindow_{nullptr};
+  std::string startError_;
   std::vector<uint64_t> buffer_ = std::vector<uint64_t>(8192);  // the watch thread's, 8-aligned
   std::unique_ptr<Win32Thread> thread_;                         // made by the first Begin
 };

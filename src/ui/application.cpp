@@ -20,27 +20,23 @@ Application::Application() {
   if (current_) throw std::runtime_error("The application object exists already");
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
-  WNDCLASSEXA windowClass = {};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.lpszClassName = kWindowClass;
-  RegisterClassExA(&windowClass);
   const std::string name = ExeName();
   const size_t start = name.find_last_of('\\') + 1;
   title_ = name.substr(start, name.find_last_of('.') - start);
   // No size: nothing of it shows but its taskbar button.
-  handle_ = CreateWindowExA(0, kWindowClass, title_.c_str(),
-                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                            GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
-                            0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-  if (!handle_) throw std::runtime_error("Cannot create the application window");
+  MessageWindowShape shape;
+  shape.title = title_.c_str();
+  shape.style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
+  shape.x = GetSystemMetrics(SM_CXSCREEN) / 2;
+  shape.y = GetSystemMetrics(SM_CYSCREEN) / 2;
+  shape.parent = nullptr;
+  window_.emplace(kWindowClass, static_cast<MessageWindowOwner&>(*this), shape);
   current_ = this;
 }
 
 Application::~Application() {
   DestroyForms();
-  DestroyWindow(handle_);
+  window_.reset();
   current_ = nullptr;
 }
 
@@ -51,7 +47,7 @@ Application& Application::Instance() {
 
 void Application::SetTitle(const std::string& title) {
   title_ = title;
-  SetWindowTextA(handle_, title_.c_str());
+  SetWindowTextA(Handle(), title_.c_str());
 }
 
 std::string Application::ExeName() {
@@ -78,14 +74,14 @@ void Application::DestroyForms() {
     if (form.get() == mainForm_) mainForm_ = nullptr;
     try {
       form->Destroy();
-    } catch (const std::exception& error) {
-      ShowException(error.what());
+    } catch (...) {
+      ShowCurrentException();
     }
   }
 }
 
 int Application::Run() {
-  ShowWindow(handle_, SW_SHOWNA);
+  ShowWindow(Handle(), SW_SHOWNA);
   if (mainForm_) mainForm_->Show();
   while (HandleMessage()) {
   }
@@ -115,8 +111,8 @@ void Application::Dispatch(MSG& message) {
       Form* form = FormOf(message.hwnd);
       handled = form && form->PreTranslateMessage(message);
     }
-  } catch (const std::exception& error) {
-    ShowException(error.what());
+  } catch (...) {
+    ShowCurrentException();
     handled = true;
   }
   if (handled) return;
@@ -143,13 +139,13 @@ void Application::Minimize() {
       ShowWindow(form->Handle(), SW_HIDE);
     }
   }
-  ShowWindow(handle_, SW_MINIMIZE);
+  ShowWindow(Handle(), SW_MINIMIZE);
 }
 
 void Application::Restore() {
   if (!minimized_) return;
   minimized_ = false;
-  ShowWindow(handle_, SW_RESTORE);
+  ShowWindow(Handle(), SW_RESTORE);
   for (HWND hwnd : hiddenByMinimize_) {
     if (IsWindow(hwnd)) ShowWindow(hwnd, SW_SHOW);
   }
@@ -161,13 +157,23 @@ int Application::ShowMessageBox(const std::string& text, const std::string& capt
   if (!owner)
     owner = mainForm_ && mainForm_->HandleAllocated() && IsWindowVisible(mainForm_->Handle())
                 ? mainForm_->Handle()
-                : handle_;
+                : Handle();
   if (TopMostShown()) flags |= MB_TOPMOST;
   return MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
 }
 
 void Application::ShowErrorBox(const std::string& text, const std::string& caption) {
   ShowMessageBox(text, caption, MB_OK | MB_ICONERROR);
+}
+
+void Application::ShowCurrentException() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    ShowException(error.what());
+  } catch (...) {
+    ShowException("Unexpected error");
+  }
 }
 
 void Application::ShowException(const std::string& text) {
@@ -211,12 +217,13 @@ Form* Application::FormOf(HWND hwnd) const {
   return nullptr;
 }
 
-LRESULT CALLBACK Application::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!current_ || current_->handle_ != hwnd) return DefWindowProcA(hwnd, message, wParam, lParam);
+// The messages of its creation come before the window is known here.
+LRESULT Application::WindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (hwnd != Handle()) return DefWindowProcA(hwnd, message, wParam, lParam);
   try {
-    return current_->OnMessage(message, wParam, lParam);
-  } catch (const std::exception& error) {
-    ShowException(error.what());
+    return OnMessage(message, wParam, lParam);
+  } catch (...) {
+    ShowCurrentException();
   }
   return 0;
 }
@@ -243,7 +250,7 @@ LRESULT Application::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (mainForm_) mainForm_->Close();
       return 0;
   }
-  return DefWindowProcA(handle_, message, wParam, lParam);
+  return DefWindowProcA(Handle(), message, wParam, lParam);
 }
 
 }  // namespace ui

@@ -11,15 +11,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/win32_message_window.h"
 #include "ui/form.h"
 
 namespace ui {
 
-class Application {
+class Application : private MessageWindowOwner {
  public:
   // Sees every message that the loop takes from the queue, for every window of the thread,
   // before it is translated and dispatched. It may rewrite the message (to WM_NULL, say), or
@@ -37,7 +39,7 @@ class Application {
 
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title);
-  HWND Handle() const { return handle_; }
+  HWND Handle() const { return window_ ? window_->Handle() : nullptr; }
 
   // Full path of the program file, and its folder with the trailing backslash.
   static std::string ExeName();
@@ -87,6 +89,10 @@ class Application {
   // The error box: the text with a full stop added when it lacks one, the title as caption,
   // the error icon and one OK button.
   static void ShowException(const std::string& text);
+  // The error box for the exception being handled: its text, or "Unexpected error" for one
+  // that carries none. Called only inside a catch block, at every boundary where the
+  // system called in.
+  static void ShowCurrentException();
   static std::string ErrorBoxText(const std::string& text);
 
   // True while a form of the program is shown top-most: a dialog or message box then has to
@@ -100,13 +106,13 @@ class Application {
   Form* FormOf(HWND hwnd) const;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT WindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void Dispatch(MSG& message);
 
   static Application* current_;
   std::string title_;
-  HWND handle_ = nullptr;
+  std::optional<Win32MessageWindow> window_;
   std::vector<std::unique_ptr<Form>> ownedForms_;
   std::vector<Form*> forms_;
   Form* mainForm_ = nullptr;

@@ -112,30 +112,39 @@ void CustomControl::ControlRemoved(Control& control) {
   }
 }
 
+// Everything is drawn into a bitmap first, so that a repainted label never flickers. Where the
+// system has no bitmap that large to give, the area is drawn straight onto the screen.
 void CustomControl::Paint() {
   PaintDc paint(Handle());
   RECT client;
   GetClientRect(Handle(), &client);
   if (client.right <= 0 || client.bottom <= 0) return;
-  // Everything is drawn into a bitmap first, so that a repainted label never flickers.
+  const RECT& area = paint.Area();
   MemoryDc memory(paint.Get());
   GdiBitmap bitmap(CreateCompatibleBitmap(paint.Get(), client.right, client.bottom));
+  if (!memory.Get() || !bitmap) {
+    PaintOn(paint.Get(), client, area);
+    return;
+  }
   SelectedObject selected(memory.Get(), bitmap.Get());
-  PaintContent(memory.Get(), client);
-  const RECT& area = paint.Area();
+  PaintOn(memory.Get(), client, area);
+  BitBlt(paint.Get(), area.left, area.top, area.right - area.left, area.bottom - area.top,
+         memory.Get(), area.left, area.top, SRCCOPY);
+}
+
+void CustomControl::PaintOn(HDC dc, const RECT& client, const RECT& area) {
+  PaintContent(dc, client);
   for (Control* control : Controls()) {
     GraphicControl* graphic = control->AsGraphicControl();
     if (!graphic || !graphic->Visible()) continue;
     const RECT bounds = graphic->BoundsRect();
     RECT overlap;
     if (!IntersectRect(&overlap, &bounds, &area)) continue;
-    const SavedDc saved(memory.Get());
-    IntersectClipRect(memory.Get(), bounds.left, bounds.top, bounds.right, bounds.bottom);
-    SetViewportOrgEx(memory.Get(), bounds.left, bounds.top, nullptr);
-    graphic->Paint(memory.Get());
+    const SavedDc saved(dc);
+    IntersectClipRect(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
+    SetViewportOrgEx(dc, bounds.left, bounds.top, nullptr);
+    graphic->Paint(dc);
   }
-  BitBlt(paint.Get(), area.left, area.top, area.right - area.left, area.bottom - area.top,
-         memory.Get(), area.left, area.top, SRCCOPY);
 }
 
 void CustomControl::MouseMove(POINT point) {

@@ -32,6 +32,8 @@ class CustomControl : public WinControl {
 
  private:
   void Paint();
+  // The content and the graphic controls that meet area, drawn on dc.
+  void PaintOn(HDC dc, const RECT& client, const RECT& area);
   void MouseMove(POINT point);
   void MouseLeft();
   void ButtonDown(MouseButton button, POINT point);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/scope_exit.h"
 #include "ui/access_key.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -44,17 +45,6 @@ class OtherWindowsDisabled {
   HWND modal_;
   HWND application_;
   std::vector<HWND> disabled_;
-};
-
-class ModalFlag {
- public:
-  explicit ModalFlag(bool& flag) : flag_(flag) { flag_ = true; }
-  ~ModalFlag() { flag_ = false; }
-  ModalFlag(const ModalFlag&) = delete;
-  ModalFlag& operator=(const ModalFlag&) = delete;
-
- private:
-  bool& flag_;
 };
 
 constexpr LRESULT kPushButton = DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON;
@@ -249,7 +239,8 @@ int Form::ShowModal() {
   const HWND previous = GetActiveWindow();
   modalResult_ = mrNone;
   {
-    ModalFlag modal(modal_);
+    modal_ = true;
+    const ScopeExit modalEnd([this] { modal_ = false; });
     // Above a top-most form of the program, the dialog is top-most too. It stays so: under
     // Wine a window that owns a top-most popup (a tooltip) cannot be made top-most again
     // once it has been lowered.

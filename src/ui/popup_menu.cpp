@@ -80,7 +80,7 @@ MenuItem MenuItem::Submenu(std::string caption, std::vector<MenuItem> items) {
 }
 
 void PopupMenu::SetItems(std::vector<MenuItem> items) {
-  handle_.reset();
+  handle_.Reset();
   commands_.clear();
   items_ = std::move(items);
 }
@@ -95,7 +95,7 @@ void PopupMenu::SetImages(const char* bitmapResource) {
   const int size = dib.dsBm.bmHeight;
   const bool bottomUp = dib.dsBmih.biHeight > 0;
   const auto* source = static_cast<const uint32_t*>(dib.dsBm.bmBits);
-  handle_.reset();
+  handle_.Reset();
   images_.clear();
   for (int left = 0; left + size <= dib.dsBm.bmWidth; left += size) {
     uint32_t* bits = nullptr;
@@ -110,12 +110,12 @@ void PopupMenu::SetImages(const char* bitmapResource) {
 }
 
 HMENU PopupMenu::Handle() {
-  if (handle_) return handle_.get();
-  handle_.reset(NewMenu());
+  if (handle_) return handle_.Get();
+  handle_.Reset(NewMenu());
   commands_.clear();
-  menus_.assign(1, handle_.get());
-  for (const MenuItem& item : items_) Append(handle_.get(), item);
-  return handle_.get();
+  menus_.assign(1, handle_.Get());
+  for (const MenuItem& item : items_) Append(handle_.Get(), item);
+  return handle_.Get();
 }
 
 void PopupMenu::Append(HMENU menu, const MenuItem& item) {

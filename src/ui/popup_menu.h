@@ -8,11 +8,10 @@
 #include <windows.h>
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
+#include "base/unique_handle.h"
 #include "ui/gdi_object.h"
 
 namespace ui {
@@ -58,10 +57,11 @@ class PopupMenu {
   void Popup(HWND owner, int x, int y);
 
  private:
-  struct MenuDestroyer {
-    void operator()(HMENU menu) const { DestroyMenu(menu); }
+  struct MenuTraits {
+    using Handle = HMENU;
+    static constexpr Handle Invalid() { return nullptr; }
+    static void Close(Handle menu) { DestroyMenu(menu); }
   };
-  using MenuHandle = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDestroyer>;
 
   void Append(HMENU menu, const MenuItem& item);
   // The owner's menu messages while the menu is open: the pictures are measured and drawn
@@ -74,7 +74,7 @@ class PopupMenu {
 
   std::vector<MenuItem> items_;
   std::vector<GdiBitmap> images_;
-  MenuHandle handle_;
+  UniqueHandle<MenuTraits> handle_;
   // Command ids are the positions in this list plus one.
   std::vector<const MenuItem*> commands_;
   std::vector<HMENU> menus_;

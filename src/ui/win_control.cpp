@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
+#include <utility>
 
+#include "platform/win32_system_error.h"
 #include "ui/application.h"
 #include "ui/dpi.h"
 
@@ -101,6 +104,11 @@ void WinControl::RegisterWindowClass(const std::string& className) {
   registered.push_back(className);
 }
 
+bool WinControl::HookSystemWindow(HWND hwnd) {
+  return SetWindowSubclass(hwnd, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)) !=
+         FALSE;
+}
+
 void WinControl::CreateOwnWindow(const std::string& className, DWORD style, DWORD exStyle,
                                  HWND owner) {
   recipe_ = {className, style, exStyle, owner, false};
@@ -149,7 +157,12 @@ void WinControl::MakeWindow() {
     handle_ = CreateWindowExA(exStyle, className, text_.c_str(), style, Left(), Top(), Width(),
                               Height(), parent, nullptr, Instance(), nullptr);
     if (!handle_) throw std::runtime_error("Cannot create a window of class " + recipe_.className);
-    SetWindowSubclass(handle_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    if (!HookSystemWindow(handle_)) {
+      const DWORD error = GetLastError();
+      DestroyWindow(std::exchange(handle_, nullptr));
+      throw std::runtime_error("Cannot create a window of class " + recipe_.className + ". " +
+                               SystemErrorText(error));
+    }
     subclassed_ = true;
     SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
   } else {
@@ -310,10 +323,8 @@ void WinControl::RemoveControl(Control& control) {
 LRESULT WinControl::GuardedMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   try {
     return OnMessage(message, wParam, lParam);
-  } catch (const std::exception& error) {
-    Application::ShowException(error.what());
   } catch (...) {
-    Application::ShowException("Unexpected error");
+    Application::ShowCurrentException();
   }
   return 0;
 }

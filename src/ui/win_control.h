@@ -73,6 +73,10 @@ class WinControl : public Control {
   // The window has just been made, its children's not yet: the control gives it what it
   // kept meanwhile.
   virtual void HandleCreated() {}
+  // Routes a system class's window through OnMessage (SetWindowSubclass); false, with the
+  // system's error, when it cannot: the control would lose its key filters and events, so
+  // the window is destroyed and making it fails.
+  virtual bool HookSystemWindow(HWND hwnd);
   // Destroys the window, or makes sure that none is made when there is none yet; true the
   // first time only.
   bool EndWindow();
