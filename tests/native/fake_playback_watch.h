@@ -1,10 +1,12 @@
 // A PlaybackWatch that answers a scripted cause once it has been asked a number of times in a
 // group, as the user pressing hotkey 1 or a key at a chosen moment, or only at the group's
 // final question, or in the gap before the next group of the run; it counts the groups it
-// watched and the times it ended, and keeps the hotkeys it was given.
+// watched and the times it ended, and keeps the hotkeys it was given; it can fail to start.
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "playback/playback_watch.h"
@@ -12,6 +14,7 @@
 class FakePlaybackWatch : public PlaybackWatch {
  public:
   StopCause Begin(uint8_t hotkey1, uint8_t hotkey2) override {
+    if (!startError.empty()) throw std::runtime_error(startError);
     ++begun;
     asked = 0;
     hotkeys[0] = hotkey1;
@@ -27,6 +30,8 @@ class FakePlaybackWatch : public PlaybackWatch {
     watching = false;
   }
 
+  // When set, Begin fails with this text, as a watch that the system refuses.
+  std::string startError;
   // The cause answered from the (stopAfter + 1)-th question of a group on.
   StopCause cause = StopCause::kNone;
   int stopAfter = 0;

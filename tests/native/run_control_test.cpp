@@ -313,6 +313,35 @@ TEST_F(RunControlTest, AGroupRefusedForAWindowWithHigherRightsIsNotCountedAndPau
   ExpectEnded();
 }
 
+// A watch that cannot start refuses the group before a single keystroke, as a window with
+// higher rights does: nothing would stop it when the user acts. The run pauses armed, and goes
+// on once the watch starts.
+TEST_F(RunControlTest, AGroupWhoseWatchCannotStartIsNotPlayedAndPauses) {
+  Arm(2);
+  watch.startError = "no raw input";
+  Press(kF11);
+  DeliverOne();
+  try {
+    DeliverOne();
+    ADD_FAILURE() << "no error left the handler";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "no raw input");
+  }
+  EXPECT_EQ(out.groups, 0);
+  EXPECT_TRUE(host.queue.empty());
+  EXPECT_FALSE(state.PlayAll);
+  EXPECT_EQ(state.CurrentTimes, 0);
+  EXPECT_EQ(host.currentText, "0");
+  EXPECT_EQ(host.allCaption, StartCaption("F11"));
+  EXPECT_EQ(port.registered.size(), 2u);
+
+  watch.startError.clear();
+  Press(kF11);
+  RunLoop();
+  EXPECT_EQ(out.groups, 2);
+  ExpectEnded();
+}
+
 // A new group compiled while a run goes on ends that run at once: the request its chain left
 // in the queue and a press queued before the hotkeys were released play nothing, and the new
 // run starts from 0 once its hotkeys are armed and pressed.
