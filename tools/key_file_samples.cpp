@@ -1,4 +1,6 @@
 // Writes the starting corpus of the keystroke file fuzzer: a few valid files from the writer.
+// first_trailer_held_keys.swq beside them is not written here: it was written by the writer
+// of the first trailer (version 1), and stays as it is, the sample of what such files hold.
 //   src="src/keyfile/key_file.cpp src/base/font_info.cpp"
 //   g++ -std=c++20 -Isrc tools/key_file_samples.cpp $src -o build/key_file_samples
 //   build/key_file_samples tests/fuzz/corpus/key_file_fuzz
@@ -21,7 +23,7 @@ struct SampleGroup : KeyFileSource {
   std::vector<int32_t> widths{86};
   std::vector<Column> cells{Column{}};
   std::vector<std::string> holds{""};
-  uint32_t options = 0;
+  KeyFileOptions options;
 
   SampleGroup& Step(int32_t width, const Column& column) {
     widths.push_back(width);
@@ -36,8 +38,10 @@ struct SampleGroup : KeyFileSource {
   int32_t ColCount() const override { return static_cast<int32_t>(widths.size()); }
   int32_t ColWidth(int32_t col) const override { return widths[col]; }
   std::string Cell(int32_t col, int32_t row) const override { return cells[col][row]; }
-  std::string HoldCell(int32_t col) const override { return holds[col]; }
-  uint32_t Options() const override { return options; }
+  std::string ExtraCell(int32_t col, int32_t row) const override {
+    return row == kHoldRow ? holds[col] : "";
+  }
+  KeyFileOptions Options() const override { return options; }
 };
 
 void WriteSample(const std::string& folder, const std::string& name, const SampleGroup& group) {
@@ -80,14 +84,25 @@ int main(int argc, char** argv) {
   }
   WriteSample(folder, "twelve_keys.swq", many.InsertionColumn());
 
-  // A file with a trailer: holds on some steps and the keys sent as scan codes.
+  // Files with the sectioned trailer: holds on some steps and the keys sent as scan codes; the
+  // scan codes alone, with only the options section; a long hold text on the insertion column.
   SampleGroup held;
   held.Step(30, {"W", "87", "0", "0", "0", "0"})
       .Step(30, {"Space", "32", "0", "1", "0", "20"})
       .Step(30, {"[Text]", "go", "0", "0", "0", "0"})
       .InsertionColumn();
   held.holds = {"", "200", "0", "50", ""};
-  held.options = kKeyFileScanCodes;
+  held.options.scanCodes = true;
   WriteSample(folder, "held_keys_scan_codes.swq", held);
+
+  SampleGroup scanCodes;
+  scanCodes.Step(40, {"A", "65", "0", "0", "0", "10"}).InsertionColumn();
+  scanCodes.options.scanCodes = true;
+  WriteSample(folder, "scan_codes_only.swq", scanCodes);
+
+  SampleGroup lastHold;
+  lastHold.Step(40, {"B", "66", "0", "0", "0", "10"}).InsertionColumn();
+  lastHold.holds = {"", "", "1000\r\n1000"};
+  WriteSample(folder, "hold_on_insertion_column.swq", lastHold);
   return 0;
 }

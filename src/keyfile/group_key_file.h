@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "group/group_document.h"
 #include "keyfile/key_file.h"
@@ -25,10 +26,10 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
   std::string Cell(int32_t col, int32_t row) const override {
     return std::string(group_.Cell(col, row));
   }
-  std::string HoldCell(int32_t col) const override {
-    return std::string(group_.Cell(col, kHoldRow));
+  std::string ExtraCell(int32_t col, int32_t row) const override {
+    return std::string(group_.Cell(col, row));
   }
-  uint32_t Options() const override { return group_.SendScanCodes() ? kKeyFileScanCodes : 0; }
+  KeyFileOptions Options() const override { return {.scanCodes = group_.SendScanCodes()}; }
 
   void SignatureMatched() override {
     if (OnSignatureMatched) OnSignatureMatched();
@@ -43,18 +44,22 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
     group_.SetColWidth(col, width);
     group_.SetColumnCells(col, cells);
   }
-  // A hold cell that already holds its text is left alone: after a long group's columns were
-  // read, most holds are empty and stay so. The columns that the count added came empty and
-  // the column records never reach their holds, so theirs are known to be empty unread.
+  // A cell that already holds its text is left alone: after a long group's columns were read,
+  // most holds are empty and stay so. The columns that the count added came empty and the
+  // column records never reach the rows after theirs, so those cells are known to be empty
+  // unread.
   void SetExtras(const KeyFileExtras& extras) override {
-    for (int32_t col = 1; col < group_.ColCount(); ++col) {
-      const auto i = static_cast<size_t>(col - 1);
-      const std::string_view hold =
-          i < extras.holds.size() ? std::string_view(extras.holds[i]) : std::string_view();
-      const bool changes = col >= firstNewCol_ ? !hold.empty() : group_.Cell(col, kHoldRow) != hold;
-      if (changes) group_.SetCell(col, kHoldRow, hold);
+    for (int32_t row = kKeyFileRows; row < kStepRowCount; ++row) {
+      const std::vector<KeyFileCell>& cells = extras.rows[static_cast<size_t>(row - kKeyFileRows)];
+      auto next = cells.begin();
+      for (int32_t col = 1; col < group_.ColCount(); ++col) {
+        std::string_view text;
+        if (next != cells.end() && next->col == col) text = (next++)->text;
+        const bool changes = col >= firstNewCol_ ? !text.empty() : group_.Cell(col, row) != text;
+        if (changes) group_.SetCell(col, row, text);
+      }
     }
-    group_.SetSendScanCodes((extras.options & kKeyFileScanCodes) != 0);
+    group_.SetSendScanCodes(extras.options.scanCodes);
   }
 
   std::function<void()> OnSignatureMatched;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -29,12 +28,34 @@ constexpr uint8_t kStyleBits = 0x0F;  // bold, italic, underline, strike-out
 constexpr size_t kRepeatFieldSize = 9;
 constexpr size_t kMaxRepeatLength = 8;
 
-// The trailer: the magic, the version and the length of the body, then the body: the options
-// and the hold cells, a count and each cell as a length and its bytes. The body must be
-// exactly as long as the trailer says.
+// The trailer: the magic and the version, then, in the sectioned form, sections to the end of
+// the file, each a four-letter tag, the length of its body and the body. The first trailer
+// (version 1) was one block instead: the length of its body, then the options and the hold
+// cells, a count and each cell as a length and its bytes, the body exactly as long as it says.
+// Readers of that form take no other version, so they ignore the sectioned one whole.
 constexpr std::string_view kTrailerMagic{"SWXTRA\r\n", 8};
-constexpr int32_t kTrailerVersion = 1;
-constexpr size_t kTrailerHeadSize = kTrailerMagic.size() + 4 + 4;
+constexpr int32_t kBlockTrailerVersion = 1;
+constexpr int32_t kSectionedVersion = 2;
+constexpr int32_t kBlockScanCodesBit = 1;
+constexpr size_t kTrailerHeadSize = kTrailerMagic.size() + 4;
+constexpr size_t kSectionHeadSize = 4 + 4;
+
+// A tag as its four letters lie in the file, read as a little-endian number.
+constexpr int32_t Tag(const char (&letters)[5]) {
+  return static_cast<int32_t>(uint32_t(uint8_t(letters[0])) | uint32_t(uint8_t(letters[1])) << 8 |
+                              uint32_t(uint8_t(letters[2])) << 16 |
+                              uint32_t(uint8_t(letters[3])) << 24);
+}
+// The options: pairs of an option's number and its value, every option the writer knows.
+constexpr int32_t kOptionsTag = Tag("OPTS");
+// One row after the column records': its row, the count of column records it was written for,
+// then each cell that is not empty as its column, its length and its bytes, in rising column
+// order. Most steps of a group leave such a row empty, so only the cells that hold a text are
+// written.
+constexpr int32_t kRowTag = Tag("XROW");
+
+// The options' numbers in the options section.
+constexpr int32_t kScanCodesOption = 1;
 
 // A column record is at least a width and six empty cells' lengths.
 constexpr uint64_t kMinRecordSize = 4 + kKeyFileRows * 4;
@@ -113,55 +134,152 @@ std::string ColumnRecord(const KeyFileSource& source, int32_t col) {
   return record;
 }
 
+// Whether a cell of a row after the column records' says more than an empty one: a hold of 0
+// is no hold.
+bool SaysSomething(int32_t row, std::string_view text) {
+  return !text.empty() && !(row == kHoldRow && text == "0");
+}
+
 bool NeedsTrailer(const KeyFileSource& source) {
-  if ((source.Options() & kKeyFileKnownOptions) != 0) return true;
-  for (int32_t col = 1; col < source.ColCount(); ++col) {
-    const std::string hold = source.HoldCell(col);
-    if (!hold.empty() && hold != "0") return true;
+  if (source.Options() != KeyFileOptions{}) return true;
+  for (int32_t row = kKeyFileRows; row < kStepRowCount; ++row) {
+    for (int32_t col = 1; col < source.ColCount(); ++col) {
+      if (SaysSomething(row, source.ExtraCell(col, row))) return true;
+    }
   }
   return false;
 }
 
-std::string Trailer(const KeyFileSource& source) {
-  std::string body;
-  AppendInt32(body, static_cast<int32_t>(source.Options() & kKeyFileKnownOptions));
-  const int32_t holds = std::max(source.ColCount() - 1, 0);
-  AppendInt32(body, holds);
-  for (int32_t col = 1; col <= holds; ++col) {
-    const std::string hold = source.HoldCell(col);
-    AppendInt32(body, static_cast<int32_t>(hold.size()));
-    body += hold;
-  }
-  std::string trailer(kTrailerMagic);
-  AppendInt32(trailer, kTrailerVersion);
-  AppendInt32(trailer, static_cast<int32_t>(body.size()));
-  return trailer + body;
+// Opens a section at the end of bytes: its tag and room for its length, which EndSection sets
+// once the body follows. Returns where the section starts.
+size_t BeginSection(std::string& bytes, int32_t tag) {
+  const size_t at = bytes.size();
+  AppendInt32(bytes, tag);
+  AppendInt32(bytes, 0);
+  return at;
 }
 
-// The body of a trailer of this version, for a group of holdCount steps; nullopt when it is
-// damaged in any way.
-std::optional<KeyFileExtras> ExtrasOfBody(std::string_view body, int32_t holdCount) {
-  size_t at = 0;
-  const auto int32 = [&]() -> std::optional<int32_t> {
-    if (body.size() - at < 4) return std::nullopt;
-    at += 4;
-    return Int32At(body, at - 4);
-  };
-  KeyFileExtras extras;
-  const auto options = int32();
-  const auto count = int32();
-  if (!options || !count || *count != holdCount) return std::nullopt;
-  extras.options = static_cast<uint32_t>(*options) & kKeyFileKnownOptions;
-  for (int32_t i = 0; i < holdCount; ++i) {
-    const auto length = int32();
-    if (!length || *length < 0 || static_cast<size_t>(*length) > body.size() - at) {
-      return std::nullopt;
-    }
-    extras.holds.emplace_back(body.substr(at, static_cast<size_t>(*length)));
-    at += static_cast<size_t>(*length);
+void EndSection(std::string& bytes, size_t at) {
+  PutInt32(bytes, at + 4, static_cast<int32_t>(bytes.size() - at - kSectionHeadSize));
+}
+
+void AppendOptions(std::string& bytes, const KeyFileOptions& options) {
+  const size_t at = BeginSection(bytes, kOptionsTag);
+  AppendInt32(bytes, kScanCodesOption);
+  AppendInt32(bytes, options.scanCodes);
+  EndSection(bytes, at);
+}
+
+// The row's section, or nothing when none of its cells holds a text.
+void AppendRow(std::string& bytes, const KeyFileSource& source, int32_t row) {
+  const int32_t columns = std::max(source.ColCount() - 1, 0);
+  const size_t at = BeginSection(bytes, kRowTag);
+  AppendInt32(bytes, row);
+  AppendInt32(bytes, columns);
+  const size_t cellsAt = bytes.size();
+  for (int32_t col = 1; col <= columns; ++col) {
+    const std::string cell = source.ExtraCell(col, row);
+    if (cell.empty()) continue;
+    AppendInt32(bytes, col);
+    AppendInt32(bytes, static_cast<int32_t>(cell.size()));
+    bytes += cell;
   }
-  if (at != body.size()) return std::nullopt;
-  return extras;
+  if (bytes.size() == cellsAt) {
+    bytes.resize(at);
+  } else {
+    EndSection(bytes, at);
+  }
+}
+
+std::string Trailer(const KeyFileSource& source) {
+  std::string trailer(kTrailerMagic);
+  AppendInt32(trailer, kSectionedVersion);
+  AppendOptions(trailer, source.Options());
+  for (int32_t row = kKeyFileRows; row < kStepRowCount; ++row) AppendRow(trailer, source, row);
+  return trailer;
+}
+
+// Reads a section's body front to back; each read fails, and reads nothing, when the body
+// ends before what it asks for.
+class BodyReader {
+ public:
+  explicit BodyReader(std::string_view body) : body_(body) {}
+  bool AtEnd() const { return at_ == body_.size(); }
+  bool Int32(int32_t& value) {
+    if (body_.size() - at_ < 4) return false;
+    value = Int32At(body_, at_);
+    at_ += 4;
+    return true;
+  }
+  // A length, then that many bytes.
+  bool Text(std::string_view& text) {
+    if (body_.size() - at_ < 4) return false;
+    const int32_t length = Int32At(body_, at_);
+    if (length < 0 || static_cast<size_t>(length) > body_.size() - at_ - 4) return false;
+    text = body_.substr(at_ + 4, static_cast<size_t>(length));
+    at_ += 4 + static_cast<size_t>(length);
+    return true;
+  }
+
+ private:
+  std::string_view body_;
+  size_t at_ = 0;
+};
+
+// Sets the option that number names; a number this reader does not know, or a value that the
+// option cannot take, changes nothing: the option is then not one it can read.
+void SetOption(KeyFileOptions& options, int32_t number, int32_t value) {
+  const bool flag = value == 0 || value == 1;
+  if (number == kScanCodesOption && flag) options.scanCodes = value == 1;
+}
+
+// The options section into extras, which keep their options when it is damaged.
+void ReadOptions(std::string_view body, KeyFileExtras& extras) {
+  if (body.size() % 8 != 0) return;
+  BodyReader in(body);
+  KeyFileOptions options;
+  int32_t number = 0;
+  int32_t value = 0;
+  while (in.Int32(number) && in.Int32(value)) SetOption(options, number, value);
+  extras.options = options;
+}
+
+// A row section into extras, for a file of that many column records; extras keep that row as
+// it was when the section is damaged. A row this reader does not know is skipped.
+void ReadRow(std::string_view body, int32_t columns, KeyFileExtras& extras) {
+  BodyReader in(body);
+  int32_t row = 0;
+  int32_t count = 0;
+  if (!in.Int32(row) || !in.Int32(count) || count != columns) return;
+  if (row < kKeyFileRows || row >= kStepRowCount) return;
+  std::vector<KeyFileCell> cells;
+  int32_t last = 0;
+  while (!in.AtEnd()) {
+    int32_t col = 0;
+    std::string_view text;
+    if (!in.Int32(col) || col <= last || col > columns || !in.Text(text)) return;
+    last = col;
+    if (!text.empty()) cells.push_back({col, std::string(text)});
+  }
+  extras.rows[static_cast<size_t>(row - kKeyFileRows)] = std::move(cells);
+}
+
+// The body of the first trailer into extras, for a group of that many column records; extras
+// stay as they were when it is damaged in any way.
+void ReadBlock(std::string_view body, int32_t columns, KeyFileExtras& extras) {
+  BodyReader in(body);
+  int32_t options = 0;
+  int32_t count = 0;
+  if (!in.Int32(options) || !in.Int32(count) || count != columns) return;
+  std::vector<KeyFileCell> holds;
+  for (int32_t col = 1; col <= columns; ++col) {
+    std::string_view text;
+    if (!in.Text(text)) return;
+    if (!text.empty()) holds.push_back({col, std::string(text)});
+  }
+  if (!in.AtEnd()) return;
+  extras.rows[kHoldRow - kKeyFileRows] = std::move(holds);
+  extras.options.scanCodes = (options & kBlockScanCodesBit) != 0;
 }
 
 [[noreturn]] void ThrowReadError() {
@@ -299,23 +417,44 @@ void ReadColumn(BlockReader& in, KeyFileTarget& target, int32_t col, ColumnCells
   in.Skip(read);
 }
 
-// The extras after the last column: the trailer's when it is whole and of this version, else
-// none. Never throws: whatever follows the columns cannot make the file unreadable.
-KeyFileExtras ReadExtras(BlockReader& in, int32_t holdCount) {
-  const KeyFileExtras none;
-  if (in.Remaining() < kTrailerHeadSize) return none;
-  const std::string head = in.Bytes(kTrailerHeadSize);
-  if (std::string_view(head).substr(0, kTrailerMagic.size()) != kTrailerMagic) return none;
-  const int32_t version = Int32At(head, kTrailerMagic.size());
-  const int32_t length = Int32At(head, kTrailerMagic.size() + 4);
-  if (version != kTrailerVersion || length < 0 || static_cast<uint64_t>(length) > in.Remaining()) {
-    return none;
+// The sections after the sectioned trailer's head, each into extras: a damaged one leaves
+// extras as they were, and one whose length runs past the end ends them.
+void ReadSections(BlockReader& in, int32_t columns, KeyFileExtras& extras) {
+  while (in.Remaining() >= kSectionHeadSize) {
+    const int32_t tag = in.Int32();
+    const int32_t length = in.Int32();
+    if (length < 0 || static_cast<uint64_t>(length) > in.Remaining()) return;
+    const std::string body = in.Bytes(static_cast<size_t>(length));
+    if (tag == kOptionsTag) {
+      ReadOptions(body, extras);
+    } else if (tag == kRowTag) {
+      ReadRow(body, columns, extras);
+    }
   }
-  return ExtrasOfBody(in.Bytes(static_cast<size_t>(length)), holdCount).value_or(none);
 }
 
-// The font, the repeat text, the column count and the columns; returns the number of steps,
-// for which the trailer after them may hold holds.
+// The extras after the last column, for a file of that many column records: the trailer's,
+// from as much of it as reads. Never throws: whatever follows the columns cannot make the file
+// unreadable.
+KeyFileExtras ReadExtras(BlockReader& in, int32_t columns) {
+  KeyFileExtras extras;
+  if (in.Remaining() < kTrailerHeadSize) return extras;
+  const std::string head = in.Bytes(kTrailerHeadSize);
+  if (std::string_view(head).substr(0, kTrailerMagic.size()) != kTrailerMagic) return extras;
+  const int32_t version = Int32At(head, kTrailerMagic.size());
+  if (version == kSectionedVersion) {
+    ReadSections(in, columns, extras);
+  } else if (version == kBlockTrailerVersion && in.Remaining() >= 4) {
+    const int32_t length = in.Int32();
+    if (length >= 0 && static_cast<uint64_t>(length) <= in.Remaining()) {
+      ReadBlock(in.Bytes(static_cast<size_t>(length)), columns, extras);
+    }
+  }
+  return extras;
+}
+
+// The font, the repeat text, the column count and the columns; returns the number of column
+// records, for which the trailer after them may hold cells.
 int32_t ReadGroup(BlockReader& in, KeyFileTarget& target, int pixelsPerInch) {
   target.SetFont(FontOfBlock(in.Bytes(kFontBlockSize), pixelsPerInch));
   target.SetRepeatText(ShortStringAt(in.Bytes(kRepeatFieldSize), 0, kMaxRepeatLength));
@@ -349,15 +488,15 @@ bool ReadKeyFile(ByteSource& source, KeyFileTarget& target, int pixelsPerInch) {
   BlockReader in(source);
   if (in.Bytes(kSignature.size()) != kSignature) return false;
   target.SignatureMatched();
-  int32_t holdCount = 0;
+  int32_t columns = 0;
   try {
-    holdCount = ReadGroup(in, target, pixelsPerInch);
+    columns = ReadGroup(in, target, pixelsPerInch);
   } catch (...) {
     // From the signature on the target holds this file's group, as far as it was read: the
     // holds and options of the group before it must not stay behind with its cells.
     target.SetExtras(KeyFileExtras{});
     throw;
   }
-  target.SetExtras(ReadExtras(in, holdCount));
+  target.SetExtras(ReadExtras(in, columns));
   return true;
 }

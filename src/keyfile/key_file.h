@@ -1,13 +1,15 @@
 // The keystroke file: a group's font, repeat text and every column after the title column,
 // in a fixed little-endian layout behind a 21-byte signature, then, only when the group has
-// something the first layout cannot hold, a trailer: its hold cells and its options behind a
-// magic value and a version of their own. A reader that does not know the trailer stops
-// before it, as every reader ignores bytes after the last column. The writer reads the group
-// through KeyFileSource; the reader applies what it reads to a KeyFileTarget piece by piece,
-// so a file that ends early leaves what came before it applied (group_key_file.h joins both
-// to the group document).
+// something the first layout cannot hold, a trailer behind a magic value and a version of its
+// own: a sequence of sections, each a tag, a length and a body. A reader that does not know the
+// trailer stops before it, as every reader ignores bytes after the last column; a reader skips
+// a section whose tag it does not know, and a damaged section is ignored alone. The writer
+// reads the group through KeyFileSource; the reader applies what it reads to a KeyFileTarget
+// piece by piece, so a file that ends early leaves what came before it applied
+// (group_key_file.h joins both to the group document).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,20 +21,32 @@
 #include "base/font_info.h"
 #include "group/group_layout.h"
 
-// Every column record has this many cells, rows 0 to 5; the hold row is in the trailer.
+// Every column record has this many cells, rows 0 to 5; the rows after them, from the hold row
+// on, are in the trailer, each in a section of its own.
 inline constexpr int32_t kKeyFileRows = 6;
+inline constexpr int32_t kKeyFileExtraRows = kStepRowCount - kKeyFileRows;
 static_assert(kHoldRow == kKeyFileRows, "the trailer holds the rows after the column records");
 
-// The group's options in the trailer, one bit each.
-inline constexpr uint32_t kKeyFileScanCodes = 1;
-inline constexpr uint32_t kKeyFileKnownOptions = kKeyFileScanCodes;
+// A cell of a row after the column records': its column, from 1, and its text, never empty.
+struct KeyFileCell {
+  int32_t col = 0;
+  std::string text;
+  bool operator==(const KeyFileCell&) const = default;
+};
 
-// What the trailer adds to a group: the hold cell of columns 1 to the last, in order, and the
-// options. Read from a file without a trailer (or with one that is ignored): no hold cells,
-// which stands for every hold cell empty, and no option.
+// The group's options. An option that a file does not give keeps its default here.
+struct KeyFileOptions {
+  bool scanCodes = false;
+  bool operator==(const KeyFileOptions&) const = default;
+};
+
+// What the trailer adds to a group. rows[r] holds the cells of row kKeyFileRows + r that are
+// not empty, in rising column order, each column one of the file's, 1 to its last; a column not
+// named has an empty cell in that row. Read from a file without a trailer, or from sections that
+// are damaged or missing: no cells there, and the options at their defaults.
 struct KeyFileExtras {
-  std::vector<std::string> holds;
-  uint32_t options = 0;
+  std::array<std::vector<KeyFileCell>, kKeyFileExtraRows> rows;
+  KeyFileOptions options;
   bool operator==(const KeyFileExtras&) const = default;
 };
 
@@ -45,9 +59,10 @@ class KeyFileSource {
   virtual int32_t ColCount() const = 0;
   virtual int32_t ColWidth(int32_t col) const = 0;
   virtual std::string Cell(int32_t col, int32_t row) const = 0;
-  // A source that knows no holds or options writes none.
-  virtual std::string HoldCell(int32_t /*col*/) const { return ""; }
-  virtual uint32_t Options() const { return 0; }
+  // A cell of a row after the column records' (kKeyFileRows to kStepRowCount - 1), and the
+  // options: a source that knows none of them writes none.
+  virtual std::string ExtraCell(int32_t /*col*/, int32_t /*row*/) const { return ""; }
+  virtual KeyFileOptions Options() const { return {}; }
 };
 
 // What the reader sets, in the order of the calls: that the signature matched, the font, the
@@ -68,14 +83,15 @@ class KeyFileTarget {
   // breaks inside, those read before the break (maybe none), and the cells after them keep
   // their text. The views hold only during the call.
   virtual void SetColumn(int32_t col, int32_t width, std::span<const std::string_view> cells) = 0;
-  // One hold cell for each column from 1 of the grid the count made, or none for all empty.
+  // The cells of the rows after the column records' and the options, as KeyFileExtras says.
   // Also told, with none, when the read fails after the signature, before the error goes on:
   // what was read is this file's group, not the last one's with the holds and options of that.
   virtual void SetExtras(const KeyFileExtras& extras) = 0;
 };
 
-// Writes the whole file: with a trailer only when a hold cell is neither empty nor "0" or an
-// option is on, so that every other group gives the file of the first layout byte for byte.
+// Writes the whole file: with a trailer only when a cell after the column records' says
+// something (a hold cell neither empty nor "0") or an option is not at its default, so that
+// every other group gives the file of the first layout byte for byte.
 // The font's point size is taken at the screen's pixels per inch.
 void WriteKeyFile(ByteSink& out, const KeyFileSource& source, int pixelsPerInch);
 
@@ -83,7 +99,10 @@ void WriteKeyFile(ByteSink& out, const KeyFileSource& source, int pixelsPerInch)
 // changes nothing and gives false. Once it matched, target hears so before anything else is
 // read; a file that ends early or holds a length or count its remaining bytes cannot hold
 // throws std::runtime_error "Stream read error", with what was applied until then left
-// applied and no extras. A trailer that is damaged or of another version is ignored as a whole, as
-// any bytes after the last column; it never makes a read error. The font's height comes from its
-// stored point size at the screen's pixels per inch.
+// applied and no extras. Nothing after the last column makes a read error: a trailer of a
+// version this reader does not know is ignored as a whole, as any bytes there; a damaged
+// section is ignored alone, and one whose length runs past the end of the file ends the
+// sections, keeping those read before it. The first trailer, a single block (version 1), still
+// reads, and is ignored as a whole when damaged. The font's height comes from its stored point
+// size at the screen's pixels per inch.
 bool ReadKeyFile(ByteSource& in, KeyFileTarget& target, int pixelsPerInch);

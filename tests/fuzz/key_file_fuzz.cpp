@@ -1,11 +1,23 @@
 // Feeds arbitrary bytes to the keystroke file reader. Beyond the sanitizers it checks that
 // the only failure is "Stream read error", that the grid never holds more than the file
-// could, that a file read whole has one hold cell for each step column (from its trailer or
-// empty), and that it saves and reads back to the same grid, holds and options included.
+// could, that the extras name only cells of the file's columns, in order (the fake grid throws
+// on any other), and that a file read whole saves and reads back to the same grid, holds and
+// options included.
+// The same bytes then make a group whose file has both of the trailer's sections, in either
+// order and maybe with an unknown section between them, and damage one section by their
+// choice: its body changed or cut short, its length sent past the end of the file, or the file
+// cut inside it. The file must still read whole, and the other section's data come back, when
+// it lies where the damage cannot reach: anywhere for a damaged body, before the section
+// otherwise.
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "fake_key_file_grid.h"
 #include "keyfile/key_file.h"
@@ -16,6 +28,10 @@ namespace {
 
 constexpr int kPixelsPerInch = 96;
 constexpr size_t kMinRecordSize = 28;
+constexpr size_t kTrailerHeadSize = 12;
+constexpr size_t kSectionHeadSize = 8;
+constexpr int kMaxSteps = 6;
+constexpr size_t kMaxHoldLength = 12;
 
 void Check(bool holds) {
   if (!holds) std::abort();
@@ -27,6 +43,12 @@ size_t CellBytes(const FakeKeyFileGrid& grid) {
     for (const auto& cell : column) total += cell.size();
   }
   return total;
+}
+
+std::string Save(const FakeKeyFileGrid& grid) {
+  StringByteSink saved;
+  WriteKeyFile(saved, grid, kPixelsPerInch);
+  return saved.Bytes();
 }
 
 // Returns whether the whole file was read; loaded tells whether its signature matched.
@@ -43,28 +65,127 @@ bool Read(std::string_view bytes, FakeKeyFileGrid& grid, bool& loaded) {
   return true;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+void CheckArbitraryBytes(std::string_view bytes) {
   FakeKeyFileGrid grid;
   const size_t cellBytesBefore = CellBytes(grid);
   bool loaded = false;
   const bool whole = Read(bytes, grid, loaded);
-  Check(CellBytes(grid) <= cellBytesBefore + size);
-  Check(grid.state.widths.size() <= 2 + size / kMinRecordSize);
-  if (!whole || !loaded) return 0;
-  Check(grid.state.extras.holds.size() + 1 == grid.state.widths.size());
-  Check((grid.state.extras.options & ~kKeyFileKnownOptions) == 0);
+  Check(CellBytes(grid) <= cellBytesBefore + bytes.size());
+  Check(grid.state.widths.size() <= 2 + bytes.size() / kMinRecordSize);
+  Check(grid.state.cells.size() == grid.state.widths.size());
+  if (!whole || !loaded) return;
 
-  StringByteSink saved;
-  WriteKeyFile(saved, grid, kPixelsPerInch);
   FakeKeyFileGrid reopened;
   bool loadedAgain = false;
-  Check(Read(saved.Bytes(), reopened, loadedAgain) && loadedAgain);
+  Check(Read(Save(grid), reopened, loadedAgain) && loadedAgain);
   // A stored point size far outside any font's range overflows the pixel height, which
   // then does not convert back; everything else must come back as it was.
   reopened.state.font.height = grid.state.font.height;
   Check(reopened.state == grid.state);
+}
+
+void PutInt32(std::string& bytes, size_t at, uint32_t value) {
+  for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+uint32_t Int32At(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value |= uint32_t(uint8_t(bytes[at + i])) << (8 * i);
+  return value;
+}
+
+// A section of the file: its tag's letters and its bytes, head included.
+struct Section {
+  std::string tag;
+  std::string bytes;
+};
+
+// The sections of a trailer that the writer wrote.
+std::vector<Section> SectionsOf(const std::string& trailer) {
+  std::vector<Section> sections;
+  for (size_t at = kTrailerHeadSize; at < trailer.size();) {
+    const size_t size = kSectionHeadSize + Int32At(trailer, at + 4);
+    sections.push_back({trailer.substr(at, 4), trailer.substr(at, size)});
+    at += size;
+  }
+  return sections;
+}
+
+// Changes bytes of the section's body, or cuts it short with its length to match: the
+// section's frame stays whole.
+void DamageBody(Section& section, FuzzedDataProvider& in) {
+  const size_t bodySize = section.bytes.size() - kSectionHeadSize;
+  if (in.ConsumeBool()) {
+    const size_t cut = in.ConsumeIntegralInRange<size_t>(1, bodySize);
+    section.bytes.resize(section.bytes.size() - cut);
+    PutInt32(section.bytes, 4, static_cast<uint32_t>(bodySize - cut));
+    return;
+  }
+  for (int changes = in.ConsumeIntegralInRange(1, 4); changes > 0; --changes) {
+    const size_t at = kSectionHeadSize + in.ConsumeIntegralInRange<size_t>(0, bodySize - 1);
+    section.bytes[at] = static_cast<char>(section.bytes[at] ^ in.ConsumeIntegralInRange(1, 255));
+  }
+}
+
+void CheckDamagedSectionCostsNoOther(FuzzedDataProvider& in) {
+  FakeKeyFileGrid saved;
+  const int steps = in.ConsumeIntegralInRange(1, kMaxSteps);
+  for (int i = 0; i < steps; ++i) {
+    saved.AddStep(30, {"K", "75", "0", "0", "0", "0"},
+                  in.ConsumeRandomLengthString(kMaxHoldLength));
+  }
+  // A hold that says something, so that the row is written whatever the options.
+  saved.state.cells[1][kHoldRow].insert(0, "1");
+  saved.state.options.scanCodes = in.ConsumeBool();
+  const std::string file = Save(saved);
+  FakeKeyFileGrid plain = saved;
+  plain.SetHolds(std::vector<std::string>(static_cast<size_t>(steps) + 1));
+  plain.state.options = {};
+  const size_t trailerAt = Save(plain).size();
+  std::vector<Section> sections = SectionsOf(file.substr(trailerAt));
+  Check(sections.size() == 2 && sections[0].tag == "OPTS" && sections[1].tag == "XROW");
+
+  if (in.ConsumeBool()) std::swap(sections[0], sections[1]);
+  const size_t victim = in.ConsumeIntegralInRange<size_t>(0, 1);
+  const int damage = in.ConsumeIntegralInRange(0, 2);
+  if (damage == 0) DamageBody(sections[victim], in);
+  std::string bytes = file.substr(0, trailerAt + kTrailerHeadSize);
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < sections.size(); ++i) {
+    if (i == 1 && in.ConsumeBool()) {
+      const std::string body = in.ConsumeRandomLengthString(64);
+      bytes += "NOTE" + std::string(4, '\0') + body;
+      PutInt32(bytes, bytes.size() - body.size() - 4, static_cast<uint32_t>(body.size()));
+    }
+    starts.push_back(bytes.size());
+    bytes += sections[i].bytes;
+  }
+  const size_t victimAt = starts[victim];
+  if (damage == 1) {
+    const size_t rest = bytes.size() - victimAt - kSectionHeadSize;
+    PutInt32(bytes, victimAt + 4, static_cast<uint32_t>(rest + in.ConsumeIntegralInRange(1, 1000)));
+  } else if (damage == 2) {
+    bytes.resize(victimAt +
+                 in.ConsumeIntegralInRange<size_t>(0, sections[victim].bytes.size() - 1));
+  }
+
+  FakeKeyFileGrid opened;
+  bool loaded = false;
+  Check(Read(bytes, opened, loaded) && loaded);
+  const size_t other = 1 - victim;
+  if (damage != 0 && other > victim) return;
+  if (sections[other].tag == "OPTS") {
+    Check(opened.state.options == saved.state.options);
+  } else {
+    Check(opened.Holds() == saved.Holds());
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  CheckArbitraryBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+  FuzzedDataProvider in(data, size);
+  CheckDamagedSectionCostsNoOther(in);
   return 0;
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -147,6 +150,49 @@ TEST(GroupKeyFileTest, HoldsAndScanCodesComeBackAndAPlainFileClearsThem) {
   for (int col = 1; col < opened.grid.ColCount(); ++col)
     EXPECT_EQ(opened.grid.Cell(col, kHoldRow), "") << col;
   EXPECT_FALSE(opened.grid.Document().SendScanCodes());
+}
+
+// An editor opens the holds and the scan-code box from a file of the first trailer as from one
+// of the sectioned trailer; a damaged hold row costs the holds alone, and the box stays the
+// file's.
+TEST(GroupKeyFileTest, EitherTrailerOpensItsHoldsAndADamagedRowCostsOnlyThem) {
+  const auto corpus = std::filesystem::path(__FILE__).parent_path().parent_path() / "fuzz" /
+                      "corpus" / "key_file_fuzz";
+  std::ifstream file(corpus / "first_trailer_held_keys.swq", std::ios::binary);
+  const std::string first{std::istreambuf_iterator<char>(file), {}};
+  Editor firstOpened;
+  ASSERT_EQ(firstOpened.Open(first), "");
+  ASSERT_EQ(firstOpened.grid.ColCount(), 5);
+  EXPECT_TRUE(firstOpened.grid.Document().SendScanCodes());
+
+  const std::string sectioned = firstOpened.Save();
+  const size_t row = sectioned.find("XROW");
+  ASSERT_NE(row, std::string::npos);
+  std::string damaged = sectioned;
+  damaged[row + 12] = 9;  // the row section's count of column records
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> holds;
+  } cases[] = {
+      {"the first trailer", first, {"200", "0", "50", ""}},
+      {"the sectioned trailer", sectioned, {"200", "0", "50", ""}},
+      {"a damaged row section", damaged, {"", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editor opened;
+    for (int i = 0; i < 6; ++i) opened.grid.AddKeystroke("Old", std::to_string(i));
+    for (int col = 1; col < opened.grid.ColCount(); ++col)
+      opened.grid.SetCell(col, kHoldRow, "500");
+    ASSERT_EQ(opened.Open(c.bytes), "");
+    std::vector<std::string> holds;
+    for (int col = 1; col < opened.grid.ColCount(); ++col)
+      holds.emplace_back(opened.grid.Cell(col, kHoldRow));
+    EXPECT_EQ(holds, c.holds);
+    EXPECT_TRUE(opened.grid.Document().SendScanCodes());
+    EXPECT_EQ(opened.grid.Cell(1, KeystrokeGrid::kKeyNameRow), "W");
+  }
 }
 
 // A stored count that leaves no room for the insertion column opens as a grid without

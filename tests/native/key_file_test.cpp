@@ -178,7 +178,7 @@ TEST(KeyFileReadTest, AppliesTheFileInItsOrder) {
     for (int row = 0; row < 6; ++row)
       expected.push_back("cell " + std::to_string(col) + "," + std::to_string(row));
   }
-  expected.push_back("extras 4");
+  expected.push_back("extras");
   EXPECT_EQ(opened.log, expected);
 }
 
@@ -268,15 +268,16 @@ TEST(KeyFileReadTest, FileThatEndsEarlyKeepsWhatCameBefore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     FakeKeyFileGrid opened = OldGrid(2);
-    opened.state.extras = {{"500", "500", ""}, kKeyFileScanCodes};
+    opened.SetHolds({"500", "500", ""});
+    opened.state.options.scanCodes = true;
     loaded = false;
     EXPECT_EQ(Open(full.substr(0, c.size), opened, loaded), "Stream read error");
     EXPECT_TRUE(loaded);
     std::vector<std::string> expected(complete.log.begin(), complete.log.begin() + c.applied);
-    const size_t steps = opened.state.widths.size() - 1;
-    expected.push_back("extras " + std::to_string(steps));
+    expected.push_back("extras");
     EXPECT_EQ(opened.log, expected);
-    EXPECT_EQ(opened.state.extras, (KeyFileExtras{std::vector<std::string>(steps), 0}));
+    EXPECT_EQ(opened.Holds(), std::vector<std::string>(opened.state.widths.size() - 1));
+    EXPECT_EQ(opened.state.options, KeyFileOptions{});
   }
 }
 
@@ -323,7 +324,7 @@ TEST(KeyFileReadTest, LengthsAndCountsTheFileCannotHoldAreReadErrors) {
     EXPECT_EQ(Open(bytes, opened, loaded), "Stream read error");
     EXPECT_TRUE(loaded);
     std::vector<std::string> expected(complete.log.begin(), complete.log.begin() + c.applied);
-    expected.push_back("extras " + std::to_string(opened.state.widths.size() - 1));
+    expected.push_back("extras");
     EXPECT_EQ(opened.log, expected);
   }
 }
@@ -355,7 +356,6 @@ TEST(KeyFileReadTest, CountBelowTwoGivesAnEmptyGrid) {
     expected.widths = {86, 26};
     expected.cells.resize(2);
     expected.cells[1] = Column{};
-    expected.extras = {{""}, 0};
     EXPECT_EQ(opened.state, expected);
   }
 }
@@ -380,50 +380,129 @@ TEST(KeyFileReadTest, StyleKeepsOnlyItsFourBits) {
   EXPECT_EQ(opened.state.font.style, FontInfo::kBold | FontInfo::kUnderline);
 }
 
-// A group with holds and the scan-code option, and the same group as a file of the first
-// layout: what the trailer tests cut and damage.
+// A group with holds and the scan-code option: what the trailer tests cut and damage. Its
+// column records count 4 (three steps and the insertion column).
 FakeKeyFileGrid HeldGrid() {
   FakeKeyFileGrid grid = SampleGrid();
-  grid.state.extras.holds = {"50", "", "200", ""};
-  grid.state.extras.options = kKeyFileScanCodes;
+  grid.SetHolds({"50", "", "200", ""});
+  grid.state.options.scanCodes = true;
   return grid;
+}
+
+const std::string kMagic("SWXTRA\r\n", 8);
+
+std::string Int32Bytes(int32_t value) {
+  std::string bytes(4, '\0');
+  PutInt32(bytes, 0, value);
+  return bytes;
+}
+
+std::string Text(const std::string& text) {
+  return Int32Bytes(static_cast<int32_t>(text.size())) + text;
+}
+
+// The sectioned trailer's head, and one section: its tag, its length and its body.
+const std::string kSectioned = kMagic + Int32Bytes(2);
+
+std::string Section(const char (&tag)[5], const std::string& body) {
+  return std::string(tag, 4) + Text(body);
+}
+
+std::string Options(int32_t scanCodes) {
+  return Section("OPTS", Int32Bytes(1) + Int32Bytes(scanCodes));
+}
+
+struct RowCell {
+  int32_t col;
+  std::string text;
+};
+
+std::string RowBody(int32_t row, int32_t columns, const std::vector<RowCell>& cells) {
+  std::string body = Int32Bytes(row) + Int32Bytes(columns);
+  for (const RowCell& cell : cells) body += Int32Bytes(cell.col) + Text(cell.text);
+  return body;
+}
+
+// The first trailer as the first writer laid it out: the head with the body's length, the
+// options, the count of holds and each hold.
+std::string BlockTrailer(int32_t options, const std::vector<std::string>& holds) {
+  std::string body = Int32Bytes(options) + Int32Bytes(static_cast<int32_t>(holds.size()));
+  for (const std::string& hold : holds) body += Text(hold);
+  return kMagic + Int32Bytes(1) + Text(body);
+}
+
+std::string CorpusFile(const char* name) {
+  const auto corpus = std::filesystem::path(__FILE__).parent_path().parent_path() / "fuzz" /
+                      "corpus" / "key_file_fuzz";
+  std::ifstream file(corpus / name, std::ios::binary);
+  return std::string{std::istreambuf_iterator<char>(file), {}};
 }
 
 TEST(KeyFileTrailerTest, IsWrittenOnlyForHoldsOrOptions) {
   const std::string plain = Save(SampleGrid());
   FakeKeyFileGrid zeros = SampleGrid();
-  zeros.state.extras.holds = {"0", "", "0", ""};
+  zeros.SetHolds({"0", "", "0", ""});
   EXPECT_EQ(Save(zeros), plain);
 
   FakeKeyFileGrid held = SampleGrid();
-  held.state.extras.holds = {"", "20", "", ""};
+  held.SetHolds({"", "20", "", ""});
   FakeKeyFileGrid scanCodes = SampleGrid();
-  scanCodes.state.extras.options = kKeyFileScanCodes;
+  scanCodes.state.options.scanCodes = true;
   for (const FakeKeyFileGrid* grid : {&held, &scanCodes}) {
     const std::string bytes = Save(*grid);
     ASSERT_GT(bytes.size(), plain.size());
     // The trailer follows the first layout unchanged, so an older reader stops before it.
     EXPECT_EQ(bytes.substr(0, plain.size()), plain);
-    EXPECT_EQ(bytes.substr(plain.size(), 8), std::string("SWXTRA\r\n", 8));
-    EXPECT_EQ(Int32At(bytes, plain.size() + 8), 1);  // the trailer's version
-    EXPECT_EQ(Int32At(bytes, plain.size() + 12),
-              static_cast<int32_t>(bytes.size() - plain.size() - 16));
+    EXPECT_EQ(bytes.substr(plain.size(), 16), kSectioned + "OPTS");
   }
+}
+
+// One step held 50 ms and sent as scan codes: the trailer's every byte.
+TEST(KeyFileTrailerTest, SectionedTrailerLaysOutItsSections) {
+  FakeKeyFileGrid grid;
+  grid.AddStep(30, {"A", "65", "0", "0", "0", "0"});
+  const std::string plain = Save(grid);
+  grid.SetHolds({"50", ""});
+  grid.state.options.scanCodes = true;
+  const std::string bytes = Save(grid);
+  ASSERT_EQ(bytes.substr(0, plain.size()), plain);
+  const struct {
+    std::string bytes;
+    const char* what;
+  } fields[] = {
+      {"SWXTRA\r\n", "the magic"},
+      {Int32Bytes(2), "the version"},
+      {"OPTS", "the options section's tag"},
+      {Int32Bytes(8), "its body's length"},
+      {Int32Bytes(1), "option 1, send scan codes"},
+      {Int32Bytes(1), "on"},
+      {"XROW", "a row section's tag"},
+      {Int32Bytes(18), "its body's length"},
+      {Int32Bytes(6), "the hold row"},
+      {Int32Bytes(2), "for 2 column records"},
+      {Int32Bytes(1), "column 1"},
+      {Int32Bytes(2), "a text of 2 bytes"},
+      {"50", "its text; column 2's hold is empty and not written"},
+  };
+  size_t at = plain.size();
+  for (const auto& field : fields) {
+    SCOPED_TRACE(field.what);
+    EXPECT_EQ(bytes.substr(at, field.bytes.size()), field.bytes);
+    at += field.bytes.size();
+  }
+  EXPECT_EQ(at, bytes.size());
 }
 
 // Every file of the first layout reads and saves to the very same bytes.
 TEST(KeyFileTrailerTest, FilesOfTheFirstLayoutSaveByteForByte) {
-  const auto corpus = std::filesystem::path(__FILE__).parent_path().parent_path() / "fuzz" /
-                      "corpus" / "key_file_fuzz";
   int samples = 0;
   for (const char* name : {"new_editor.swq", "three_kinds_of_step.swq", "twelve_keys.swq"}) {
     SCOPED_TRACE(name);
-    std::ifstream file(corpus / name, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::string bytes = CorpusFile(name);
     ASSERT_FALSE(bytes.empty());
     FakeKeyFileGrid opened = OldGrid(2);
-    opened.state.extras.holds = {"30", "40", ""};
-    opened.state.extras.options = kKeyFileScanCodes;
+    opened.SetHolds({"30", "40", ""});
+    opened.state.options.scanCodes = true;
     bool loaded = false;
     ASSERT_EQ(Open(bytes, opened, loaded), "");
     EXPECT_EQ(Save(opened), bytes);
@@ -432,56 +511,134 @@ TEST(KeyFileTrailerTest, FilesOfTheFirstLayoutSaveByteForByte) {
   EXPECT_EQ(samples, 3);
 }
 
+// A file that the first trailer's writer wrote keeps its holds and its scan codes, and saves
+// again in the sectioned form, which reads back the same.
+TEST(KeyFileTrailerTest, FileOfTheFirstTrailerStillReads) {
+  const std::string bytes = CorpusFile("first_trailer_held_keys.swq");
+  ASSERT_NE(bytes.find(kMagic + Int32Bytes(1)), std::string::npos);
+  FakeKeyFileGrid opened = OldGrid(1);
+  bool loaded = false;
+  ASSERT_EQ(Open(bytes, opened, loaded), "");
+  EXPECT_EQ(opened.Holds(), (std::vector<std::string>{"200", "0", "50", ""}));
+  EXPECT_TRUE(opened.state.options.scanCodes);
+
+  const std::string saved = Save(opened);
+  EXPECT_NE(saved.find(kSectioned), std::string::npos);
+  FakeKeyFileGrid reopened;
+  ASSERT_EQ(Open(saved, reopened, loaded), "");
+  EXPECT_EQ(reopened.state, opened.state);
+}
+
+// Trailers after the sample group's four column records: which holds and which scan-code box
+// each gives. Whatever the trailer, the file reads without error and its columns are as saved.
 TEST(KeyFileTrailerTest, TableOfTrailers) {
   const std::string plain = Save(SampleGrid());
-  const std::string held = Save(HeldGrid());
-  const size_t at = plain.size();  // where the trailer starts
-  const KeyFileExtras none{{"", "", "", ""}, 0};
-  const KeyFileExtras good = HeldGrid().state.extras;
-
-  FakeKeyFileGrid oddGrid = SampleGrid();
-  const std::string odd = std::string("x\0\r\n\xff 7", 7) + std::string(300, 'h');
-  oddGrid.state.extras.holds = {odd, "-5", "", "0x10"};
-
-  const auto with = [&](size_t offset, int32_t value) {
-    std::string bytes = held;
-    PutInt32(bytes, offset, value);
-    return bytes;
+  const std::vector<std::string> none(4);
+  const std::vector<std::string> good = HeldGrid().Holds();
+  const std::string options = Options(1);
+  const std::string rowBody = RowBody(kHoldRow, 4, {{1, "50"}, {3, "200"}});
+  const std::string rows = Section("XROW", rowBody);
+  const std::string unknown = Section("NOTE", "a section of a later version");
+  const auto holdRow = [](int32_t columns, const std::vector<RowCell>& cells) {
+    return Section("XROW", RowBody(kHoldRow, columns, cells));
   };
-  std::string wrongMagic = held;
-  wrongMagic[at + 1] = 'x';
+  std::string wrongMagic = kSectioned;
+  wrongMagic[1] = 'x';
+  const std::string odd = std::string("x\0\r\n\xff 7", 7) + std::string(300, 'h');
 
   struct Case {
     const char* name;
-    std::string bytes;
-    KeyFileExtras extras;
+    std::string trailer;
+    std::vector<std::string> holds;
+    bool scanCodes;
   };
   const std::vector<Case> cases{
-      {"no trailer", plain, none},
-      {"a good trailer", held, good},
-      {"bytes after a good trailer", held + "tail", good},
-      {"a hold cell of arbitrary text", Save(oddGrid), oddGrid.state.extras},
-      {"cut inside the head", held.substr(0, at + 10), none},
-      {"cut inside the body", held.substr(0, held.size() - 1), none},
-      {"a wrong magic", wrongMagic, none},
-      {"an unknown version", with(at + 8, 2), none},
-      {"a body longer than its length says", with(at + 12, Int32At(held, at + 12) - 1), none},
-      {"a negative body length", with(at + 12, -1), none},
-      {"a hold count unlike the steps'", with(at + 20, 3), none},
-      {"a hold cell past the body", with(at + 24, 1000), none},
-      {"options it does not know", with(at + 16, 0x7FFFFFF0 | 1), good},
+      {"no trailer", "", none, false},
+      {"what the writer writes", Save(HeldGrid()).substr(plain.size()), good, true},
+      {"options, then the row", kSectioned + options + rows, good, true},
+      {"the row, then options", kSectioned + rows + options, good, true},
+      {"an unknown section between two known ones", kSectioned + rows + unknown + options, good,
+       true},
+      {"unknown sections first and last", kSectioned + unknown + options + rows + unknown, good,
+       true},
+      {"bytes after the last section", kSectioned + options + rows + "tail", good, true},
+      {"a head and no section", kSectioned, none, false},
+      {"a hold cell of arbitrary text",
+       kSectioned + Section("XROW", RowBody(kHoldRow, 4, {{2, odd}, {4, "-5"}})),
+       {"", odd, "", "-5"},
+       false},
+      {"an empty cell written",
+       kSectioned + holdRow(4, {{1, ""}, {3, "200"}}),
+       {"", "", "200", ""},
+       false},
+      {"a row this reader does not know",
+       kSectioned + Section("XROW", RowBody(kStepRowCount, 4, {{2, "x"}})) + rows, good, false},
+      {"a row of the column records",
+       kSectioned + rows + Section("XROW", RowBody(kKeyFileRows - 1, 4, {{2, "x"}})), good, false},
+      {"an option this reader does not know",
+       kSectioned + Section("OPTS", Int32Bytes(99) + Int32Bytes(7) + Int32Bytes(1) + Int32Bytes(1)),
+       none, true},
+      {"a value the option cannot take, after one it can",
+       kSectioned + Section("OPTS", Int32Bytes(1) + Int32Bytes(1) + Int32Bytes(1) + Int32Bytes(2)) +
+           rows,
+       good, true},
+      // Each section damaged alone: the other is kept.
+      {"options of 12 bytes",
+       kSectioned + Section("OPTS", Int32Bytes(1) + Int32Bytes(1) + "abcd") + rows, good, false},
+      {"a row for five column records", kSectioned + options + holdRow(5, {{1, "50"}}), none, true},
+      {"a row for three column records", kSectioned + holdRow(3, {{1, "50"}}) + options, none,
+       true},
+      {"a row's column past the last", kSectioned + options + holdRow(4, {{1, "50"}, {5, "x"}}),
+       none, true},
+      {"a row's column 0", kSectioned + options + holdRow(4, {{0, "x"}, {1, "50"}}), none, true},
+      {"a row's columns out of order", kSectioned + holdRow(4, {{3, "200"}, {1, "50"}}) + options,
+       none, true},
+      {"a row's column twice", kSectioned + holdRow(4, {{1, "50"}, {1, "51"}}) + options, none,
+       true},
+      {"a row's cell past its body",
+       kSectioned + options + Section("XROW", rowBody.substr(0, rowBody.size() - 1)), none, true},
+      {"a row's body cut in a column number",
+       kSectioned + options + Section("XROW", rowBody + Int32Bytes(4).substr(0, 2)), none, true},
+      {"a row's body too short for its head",
+       kSectioned + Section("XROW", Int32Bytes(kHoldRow)) + options, none, true},
+      // A length that runs past the end ends the sections; those before it are kept.
+      {"a section longer than the file", kSectioned + options + "XROW" + Int32Bytes(1000) + rowBody,
+       none, true},
+      {"the first section longer than the file", kSectioned + "XROW" + Int32Bytes(1000) + options,
+       none, false},
+      {"a negative section length", kSectioned + rows + "OPTS" + Int32Bytes(-1) + options, good,
+       false},
+      {"cut in a section's head", kSectioned + rows + options + "XRO", good, true},
+      {"an unknown version", kMagic + Int32Bytes(3) + options + rows, none, false},
+      {"a wrong magic", wrongMagic + options + rows, none, false},
+      {"cut in the head", kSectioned.substr(0, 10), none, false},
+      // The first trailer still reads, and is ignored whole when damaged.
+      {"the first trailer", BlockTrailer(1, good), good, true},
+      {"the first trailer with options it does not know", BlockTrailer(0x7FFFFFF0 | 1, good), good,
+       true},
+      {"the first trailer, a hold count unlike the steps'", BlockTrailer(1, {"50", "", "200"}),
+       none, false},
+      {"the first trailer, cut in its body", BlockTrailer(1, good).substr(0, 40), none, false},
+      {"the first trailer, a body longer than it says",
+       BlockTrailer(1, good).substr(0, 12) + Int32Bytes(20) + BlockTrailer(1, good).substr(16),
+       none, false},
+      {"the first trailer, a negative length",
+       BlockTrailer(1, good).substr(0, 12) + Int32Bytes(-1) + BlockTrailer(1, good).substr(16),
+       none, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakeKeyFileGrid opened = OldGrid(1);
-    opened.state.extras = {{"9", "9"}, kKeyFileScanCodes};
+    opened.SetHolds({"9", "9"});
+    opened.state.options.scanCodes = true;
     bool loaded = false;
-    ASSERT_EQ(Open(c.bytes, opened, loaded), "");
+    ASSERT_EQ(Open(plain + c.trailer, opened, loaded), "");
     EXPECT_TRUE(loaded);
-    EXPECT_EQ(opened.state.extras, c.extras);
-    // Whatever the trailer, the rest of the file is read as before.
+    EXPECT_EQ(opened.Holds(), c.holds);
+    EXPECT_EQ(opened.state.options.scanCodes, c.scanCodes);
     FakeKeyFileGrid rest = opened;
-    rest.state.extras = HeldGrid().state.extras;
+    rest.SetHolds(good);
+    rest.state.options.scanCodes = true;
     EXPECT_EQ(rest.state, HeldGrid().state);
   }
 }
@@ -489,7 +646,7 @@ TEST(KeyFileTrailerTest, TableOfTrailers) {
 // A file of no steps keeps its options; its one new column has no hold.
 TEST(KeyFileTrailerTest, GroupWithoutStepsKeepsItsOptions) {
   FakeKeyFileGrid grid;
-  grid.state.extras.options = kKeyFileScanCodes;
+  grid.state.options.scanCodes = true;
   FakeKeyFileGrid opened = OldGrid(3);
   bool loaded = false;
   ASSERT_EQ(Open(Save(grid), opened, loaded), "");

@@ -1,9 +1,11 @@
-// A grid as the keystroke file sees it: the font, the repeat text, column widths and cells,
-// with a log of every change the reader makes, in order. Column 0 is the title column.
+// A grid as the keystroke file sees it: the font, the repeat text, column widths and cells (the
+// column records' rows and those after them, as in the group), the options, with a log of
+// every change the reader makes, in order. Column 0 is the title column.
 #pragma once
 
 #include <array>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,17 +14,16 @@
 
 class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
  public:
-  using Column = std::array<std::string, kKeyFileRows>;
+  using Column = std::array<std::string, kStepRowCount>;
 
   struct State {
     FontInfo font;
     std::string repeatText = "1";
     std::vector<int32_t> widths{86, 26};
-    std::vector<Column> cells{
-        Column{"Key Name", "Key Value", "Shift Key", "Ctrl Key", "Alt Key", "Time(millisecond)"},
-        Column{}};
-    // The extras the reader gave last; holds[i] is column i + 1's.
-    KeyFileExtras extras{{""}, 0};
+    std::vector<Column> cells{Column{"Key Name", "Key Value", "Shift Key", "Ctrl Key", "Alt Key",
+                                     "Time(millisecond)", "Hold(millisecond)"},
+                              Column{}};
+    KeyFileOptions options;
     bool operator==(const State&) const = default;
   };
 
@@ -32,25 +33,30 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
   bool signatureMatched = false;
 
   // Puts a step in front of the insertion column.
-  void AddStep(int32_t width, const Column& cells, const std::string& hold = "") {
+  void AddStep(int32_t width, Column cells, const std::string& hold = "") {
+    if (!hold.empty()) cells[kHoldRow] = hold;
     state.widths.insert(state.widths.end() - 1, width);
     state.cells.insert(state.cells.end() - 1, cells);
-    state.extras.holds.insert(state.extras.holds.end() - 1, hold);
+  }
+
+  // The hold cells of columns 1 to the last.
+  std::vector<std::string> Holds() const {
+    std::vector<std::string> holds;
+    for (size_t col = 1; col < state.cells.size(); ++col)
+      holds.push_back(state.cells[col][kHoldRow]);
+    return holds;
+  }
+  void SetHolds(const std::vector<std::string>& holds) {
+    for (size_t i = 0; i < holds.size(); ++i) state.cells.at(i + 1)[kHoldRow] = holds[i];
   }
 
   FontInfo Font() const override { return state.font; }
   std::string RepeatText() const override { return state.repeatText; }
   int32_t ColCount() const override { return static_cast<int32_t>(state.widths.size()); }
   int32_t ColWidth(int32_t col) const override { return state.widths.at(col); }
-  // Row 6 is the hold, as in the group; the writer asks only for rows 0 to 5.
-  std::string Cell(int32_t col, int32_t row) const override {
-    return row == kHoldRow ? HoldCell(col) : state.cells.at(col).at(row);
-  }
-  std::string HoldCell(int32_t col) const override {
-    const auto i = static_cast<size_t>(col - 1);
-    return i < state.extras.holds.size() ? state.extras.holds[i] : std::string();
-  }
-  uint32_t Options() const override { return state.extras.options; }
+  std::string Cell(int32_t col, int32_t row) const override { return state.cells.at(col).at(row); }
+  std::string ExtraCell(int32_t col, int32_t row) const override { return Cell(col, row); }
+  KeyFileOptions Options() const override { return state.options; }
 
   void SignatureMatched() override { signatureMatched = true; }
   void SetFont(const FontInfo& font) override {
@@ -71,10 +77,10 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
     const size_t n = count < 2 ? 2 : static_cast<size_t>(count);
     state.widths.resize(n, 26);
     state.cells.resize(n);
-    state.extras.holds.resize(n - 1);
     log.push_back("count " + std::to_string(count));
   }
-  // Logged as the width, then each cell, in the order they were read.
+  // Logged as the width, then each cell, in the order they were read. The rows after the
+  // column records' keep their cells.
   void SetColumn(int32_t col, int32_t width, std::span<const std::string_view> cells) override {
     state.widths.at(col) = width;
     log.push_back("width " + std::to_string(col));
@@ -83,10 +89,22 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
       log.push_back("cell " + std::to_string(col) + "," + std::to_string(row));
     }
   }
-  // No hold cells stand for an empty hold in every step column.
+  // Every cell of the rows after the column records' becomes the extras' or empty. A cell that
+  // is empty, out of column order or of a column the grid does not have throws: the reader's
+  // extras never hold one.
   void SetExtras(const KeyFileExtras& extras) override {
-    state.extras = extras;
-    if (extras.holds.empty()) state.extras.holds.assign(state.widths.size() - 1, "");
-    log.push_back("extras " + std::to_string(state.extras.holds.size()));
+    for (size_t col = 1; col < state.cells.size(); ++col) {
+      for (int32_t row = kKeyFileRows; row < kStepRowCount; ++row) state.cells[col][row].clear();
+    }
+    for (int32_t row = kKeyFileRows; row < kStepRowCount; ++row) {
+      int32_t last = 0;
+      for (const KeyFileCell& cell : extras.rows.at(static_cast<size_t>(row - kKeyFileRows))) {
+        if (cell.col <= last || cell.text.empty()) throw std::logic_error("extras out of order");
+        last = cell.col;
+        state.cells.at(static_cast<size_t>(cell.col)).at(row) = cell.text;
+      }
+    }
+    state.options = extras.options;
+    log.push_back("extras");
   }
 };
