@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Draws the six 16 x 16 pictures of the editor's Keystroke menu into one 32-bit bitmap with
-an alpha channel, a row of six pictures 96 x 16 pixels:
+"""Draws the six 16 x 16 pictures of the editor's Keystroke menu into one bitmap of 8 bits a
+pixel whose palette holds each colour's alpha, a row of six pictures 96 x 16 pixels:
 
     tools/draw_menu_pictures.py [OUTPUT]    (default: src/resources/key_menu.bmp)
 
@@ -111,17 +111,25 @@ def pictures():
 
 
 def write_bmp(path, row_of_pictures):
+    """8 bits a pixel: each pixel an index into a palette that keeps the colour's alpha in the
+    fourth byte of its entry, where a 32-bit pixel keeps it. The system's loader ignores that
+    byte; the program reads the palette itself. A quarter of the bytes of 32 bits a pixel."""
     width = SIZE * len(row_of_pictures)
+    colours = sorted({pixel for picture in row_of_pictures for row in picture for pixel in row})
+    assert len(colours) <= 256
+    index = {colour: i for i, colour in enumerate(colours)}
+    stride = (width + 3) // 4 * 4
     pixels = b""
     for y in range(SIZE - 1, -1, -1):  # bottom-up
-        for picture in row_of_pictures:
-            for (r, g, b, a) in picture[y]:
-                pixels += bytes((b, g, r, a))
-    header = struct.pack("<IiiHHIIiiII", 40, width, SIZE, 1, 32, 0, len(pixels), 2835, 2835, 0, 0)
-    file_header = struct.pack("<2sIHHI", b"BM", 14 + len(header) + len(pixels), 0, 0,
-                              14 + len(header))
+        row = bytes(index[pixel] for picture in row_of_pictures for pixel in picture[y])
+        pixels += row + bytes(stride - len(row))
+    palette = b"".join(bytes((b, g, r, a)) for (r, g, b, a) in colours)
+    header = struct.pack("<IiiHHIIiiII", 40, width, SIZE, 1, 8, 0, len(pixels), 2835, 2835,
+                         len(colours), 0)
+    offset = 14 + len(header) + len(palette)
+    file_header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
     with open(path, "wb") as out:
-        out.write(file_header + header + pixels)
+        out.write(file_header + header + palette + pixels)
 
 
 def main():

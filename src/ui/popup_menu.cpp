@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -85,25 +87,37 @@ void PopupMenu::SetItems(std::vector<MenuItem> items) {
   items_ = std::move(items);
 }
 
+// Read from the resource itself: the system's loader would drop the alpha that the palette
+// keeps in the fourth byte of each entry, where a 32-bit pixel keeps it.
 void PopupMenu::SetImages(const char* bitmapResource) {
-  GdiBitmap strip(static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), bitmapResource,
-                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-  DIBSECTION dib = {};
-  if (!strip || GetObjectA(strip.Get(), sizeof dib, &dib) != sizeof dib ||
-      dib.dsBm.bmBitsPixel != 32)
-    throw std::runtime_error("The menu pictures are missing or not 32 bits a pixel");
-  const int size = dib.dsBm.bmHeight;
-  const bool bottomUp = dib.dsBmih.biHeight > 0;
-  const auto* source = static_cast<const uint32_t*>(dib.dsBm.bmBits);
+  const HMODULE module = GetModuleHandleA(nullptr);
+  const HRSRC found = FindResourceA(module, bitmapResource, RT_BITMAP);
+  const HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+  const auto* header =
+      static_cast<const BITMAPINFOHEADER*>(loaded ? LockResource(loaded) : nullptr);
+  const DWORD bytes = found ? SizeofResource(module, found) : 0;
+  const DWORD colours = header && bytes >= sizeof *header ? header->biClrUsed : 0;
+  const int width = colours ? header->biWidth : 0;
+  const int size = colours ? std::abs(header->biHeight) : 0;
+  const size_t stride = (static_cast<size_t>(width) + 3) & ~size_t{3};
+  if (!colours || colours > 256 || header->biBitCount != 8 || header->biCompression != BI_RGB ||
+      width <= 0 || bytes < header->biSize + colours * 4 + stride * size)
+    throw std::runtime_error("The menu pictures are missing or not 8 bits a pixel");
+  const auto* palette = reinterpret_cast<const BYTE*>(header) + header->biSize;
+  const BYTE* indices = palette + colours * 4;
+  const bool bottomUp = header->biHeight > 0;
   handle_.Reset();
   images_.clear();
-  for (int left = 0; left + size <= dib.dsBm.bmWidth; left += size) {
+  for (int left = 0; left + size <= width; left += size) {
     uint32_t* bits = nullptr;
     GdiBitmap picture = MakeSection(size, bits);
     for (int y = 0; y < size; ++y) {
-      const int row = bottomUp ? size - 1 - y : y;
-      for (int x = 0; x < size; ++x)
-        bits[y * size + x] = Premultiplied(source[row * dib.dsBm.bmWidth + left + x]);
+      const BYTE* row = indices + stride * (bottomUp ? size - 1 - y : y) + left;
+      for (int x = 0; x < size; ++x) {
+        uint32_t colour = 0;  // an index past the palette is clear
+        if (row[x] < colours) std::memcpy(&colour, palette + row[x] * 4, 4);
+        bits[y * size + x] = Premultiplied(colour);
+      }
     }
     images_.push_back(std::move(picture));
   }

@@ -40,8 +40,9 @@ class PopupMenu {
   const std::vector<MenuItem>& Items() const { return items_; }
   void SetItems(std::vector<MenuItem> items);
 
-  // The pictures of the items: a bitmap resource of the program file, 32 bits a pixel with
-  // an alpha channel, holding a row of square pictures as tall as the bitmap.
+  // The pictures of the items: a bitmap resource of the program file, 8 bits a pixel, whose
+  // palette keeps each colour's alpha in the fourth byte of its entry, holding a row of square
+  // pictures as tall as the bitmap.
   void SetImages(const char* bitmapResource);
   int ImageCount() const { return static_cast<int>(images_.size()); }
   HBITMAP Image(int index) const { return images_.at(index).Get(); }

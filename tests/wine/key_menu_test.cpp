@@ -249,6 +249,17 @@ TEST_F(KeyMenuTest, TheMenuHoldsTheNamedKeysInOrder) {
   GetObjectA(Form().PopupMenuKey.Image(0), sizeof picture, &picture);
   EXPECT_EQ(picture.bmWidth, 16);
   EXPECT_EQ(picture.bmHeight, 16);
+  // The pixels as the menu blends them, premultiplied BGRA: a clear corner, and the opaque
+  // fills of an arrow and of the Windows key's lower right pane (the alpha comes from the
+  // resource's palette, which the system's loader would drop).
+  const auto pixel = [](HBITMAP bitmap, int x, int y) {
+    DIBSECTION dib = {};
+    GetObjectA(bitmap, sizeof dib, &dib);
+    return static_cast<const uint32_t*>(dib.dsBm.bmBits)[y * 16 + x];
+  };
+  EXPECT_EQ(pixel(Form().PopupMenuKey.Image(0), 0, 0), 0x00000000u);
+  EXPECT_EQ(pixel(Form().PopupMenuKey.Image(0), 8, 8), 0xFF28B028u);
+  EXPECT_EQ(pixel(Form().PopupMenuKey.Image(4), 8, 8), 0xFFA06400u);
 }
 
 TEST_F(KeyMenuTest, ScreenshotsOfTheMenuAndOfASubmenuWithPictures) {
