@@ -318,20 +318,16 @@ void TFmKey::SBtnSaveClick() {
   files_.Save(DialogOwner());
 }
 
-// The memo takes the grid's font; the dialog's buttons keep their own.
+// A new text starts from an empty memo, in the grid's font.
 void TFmKey::SBtnTextClick() {
   sg.CommitEdit();
-  textForm_.SetFont(sg.Font());
-  textForm_.MemoText.Clear();
-  if (textForm_.ShowModal() == ui::mrOk) AddKeystroke("[Text]", textForm_.MemoText.Text());
+  if (const auto text = textForm_.Ask(sg.Font(), "")) AddKeystroke("[Text]", *text);
 }
 
-// The dialog shows what was last left in it, the start text selected so that typing
-// replaces it.
+// The dialog shows what was last left in it.
 void TFmKey::SBtnVarClick() {
   sg.CommitEdit();
-  varForm_.LabeledEditStart.SelectAll();
-  if (varForm_.ShowModal() == ui::mrOk) AddKeystroke("[Variable]", varForm_.VarText);
+  if (const auto varText = varForm_.Ask()) AddKeystroke("[Variable]", *varText);
 }
 
 void TFmKey::SBtnKeyClick() {
