@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "group/int_text.h"
+#include "group/var_spec.h"
 
 namespace {
 
@@ -14,20 +15,6 @@ void UpperAscii(StepText& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     if (data[i] >= 'a' && data[i] <= 'z') data[i] = static_cast<char>(data[i] - 'a' + 'A');
   }
-}
-
-// A variable spec as the Set Variable dialog writes it: the start value, then "(" or "(-",
-// the step, and ")". The step is whatever lies between the first "(" and the cell's last
-// character, so a hand-edited cell that lacks the ")" loses its last digit instead.
-void ReadVarSpec(std::string_view cell, TKeyInfo& info) {
-  const size_t open = cell.find('(');
-  if (open == std::string_view::npos) return;
-  const size_t stepStart = open + 1;
-  const size_t stepLength = cell.size() > stepStart ? cell.size() - stepStart - 1 : 0;
-  info.VarValue = Int64OfText(cell.substr(0, open), 0);
-  // The step is read as 64 bits and keeps its low 32: 2^32 + 1 steps by 1.
-  const auto step = static_cast<uint64_t>(Int64OfText(cell.substr(stepStart, stepLength), 0));
-  info.VarStep = static_cast<int32_t>(static_cast<uint32_t>(step));
 }
 
 void CompileColumn(const GroupDocument::Cells& cells, TKeyInfo& info) {
@@ -43,7 +30,9 @@ void CompileColumn(const GroupDocument::Cells& cells, TKeyInfo& info) {
   info.Hold = Int32OfText(cells[kHoldRow], 0);
   if (info.Kind == StepKind::kText) info.Text = cells[kKeyValueRow];
   if (info.Kind == StepKind::kVariable) {
-    ReadVarSpec(cells[kKeyValueRow], info);
+    const VarSpec spec = ReadVarSpec(cells[kKeyValueRow]);
+    info.VarValue = spec.start;
+    info.VarStep = spec.step;
     info.KeyValue = 0;
   }
 }
