@@ -11,6 +11,7 @@
 #include "editor/var_window.h"
 #include "editor/key_char_name.h"
 #include "editor/win32_key_menu.h"
+#include "group/step_kind.h"
 #include "ui/application.h"
 #include "ui/color.h"
 #include "ui/dpi.h"
@@ -61,6 +62,11 @@ FontInfo DesktopMenuFont() {
   const LOGFONTA font = ui::MenuLogFontForDpi(kDesignDpi);
   if (!font.lfFaceName[0]) return FontInfo{};
   return ui::FontInfoOf(font, FontInfo::kWindowText);
+}
+
+// The key name of a new step of kind.
+std::string GridName(StepKind kind) {
+  return std::string(DescriptionOf(kind).gridName);
 }
 
 // The alignment gives the width.
@@ -321,13 +327,14 @@ void TFmKey::SBtnSaveClick() {
 // A new text starts from an empty memo, in the grid's font.
 void TFmKey::SBtnTextClick() {
   sg.CommitEdit();
-  if (const auto text = textForm_.Ask(sg.Font(), "")) AddKeystroke("[Text]", *text);
+  if (const auto text = textForm_.Ask(sg.Font(), ""))
+    AddKeystroke(GridName(StepKind::kText), *text);
 }
 
 // The dialog shows what was last left in it.
 void TFmKey::SBtnVarClick() {
   sg.CommitEdit();
-  if (const auto varText = varForm_.Ask()) AddKeystroke("[Variable]", *varText);
+  if (const auto varText = varForm_.Ask()) AddKeystroke(GridName(StepKind::kVariable), *varText);
 }
 
 void TFmKey::SBtnKeyClick() {

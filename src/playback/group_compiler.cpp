@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "group/int_text.h"
+#include "group/step_kind.h"
 #include "group/var_spec.h"
 
 namespace {
@@ -17,24 +18,35 @@ void UpperAscii(StepText& text) {
   }
 }
 
+// The value cell as the step's kind reads it.
+void ReadValue(std::string_view value, TKeyInfo& info) {
+  switch (DescriptionOf(info.Kind).value) {
+    case ValueReading::kText:
+      info.Text = value;
+      [[fallthrough]];
+    case ValueReading::kKeyCode:
+      // Only the low 8 bits are a key: 256 gives 0 and -1 gives 255.
+      info.KeyValue = static_cast<uint8_t>(Int32OfText(value, 0));
+      break;
+    case ValueReading::kVarSpec: {
+      const VarSpec spec = ReadVarSpec(value);
+      info.VarValue = spec.start;
+      info.VarStep = spec.step;
+      break;
+    }
+  }
+}
+
 void CompileColumn(const GroupDocument::Cells& cells, TKeyInfo& info) {
   info.KeyName = cells[kKeyNameRow];
   UpperAscii(info.KeyName);
   info.Kind = StepKindOfName(info.KeyName);
-  // Only the low 8 bits are a key: 256 gives 0 and -1 gives 255.
-  info.KeyValue = static_cast<uint8_t>(Int32OfText(cells[kKeyValueRow], 0));
+  ReadValue(cells[kKeyValueRow], info);
   info.ShiftKey = cells[kShiftRow] == "1";
   info.CtrlKey = cells[kCtrlRow] == "1";
   info.AltKey = cells[kAltRow] == "1";
   info.Time = Int32OfText(cells[kTimeRow], 0);
   info.Hold = Int32OfText(cells[kHoldRow], 0);
-  if (info.Kind == StepKind::kText) info.Text = cells[kKeyValueRow];
-  if (info.Kind == StepKind::kVariable) {
-    const VarSpec spec = ReadVarSpec(cells[kKeyValueRow]);
-    info.VarValue = spec.start;
-    info.VarStep = spec.step;
-    info.KeyValue = 0;
-  }
 }
 
 }  // namespace
