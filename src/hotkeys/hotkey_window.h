@@ -29,9 +29,9 @@ class TFmHotKey : public ui::Dialog {
   // The references must outlive the dialog.
   TFmHotKey(RunState& runState, HotkeyPort& hotkeys, HotkeyLabels& labels);
 
-  // Shows the dialog modally with the lists as they were last left. On Ok both hotkeys are
-  // registered and the labels armed: the picks that were. Nothing on Cancel or the close box,
-  // which leave the registrations as they were.
+  // Shows the dialog modally with the lists as they were last left. Its Ok registers both
+  // hotkeys and arms the labels, and the answer is the two picks registered; nothing on Cancel
+  // or the close box, which leave the registrations as they were.
   std::optional<HotkeyPicks> Ask();
 
   void FormCreate();
