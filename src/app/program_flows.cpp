@@ -48,7 +48,7 @@ ProgramFlows::ProgramFlows(GroupDocument& group, KeyFileCommands& files, TFmMain
 void ProgramFlows::NewGroup() {
   if (editor_.ShowModal() == ui::mrOk) {
     main_.DisarmHotkeys();
-    hotKeys_.ShowModal();
+    hotKeys_.Ask();
   }
   main_.SetStayOnTop(true);
 }
@@ -73,7 +73,7 @@ void ProgramFlows::CompileLoadedFile() {
   if (files_.KeyFileLoaded()) {
     main_.DisarmHotkeys();
     StartGroupRun(main_.State(), group_, main_);
-    hotKeys_.ShowModal();
+    hotKeys_.Ask();
   }
   main_.SetStayOnTop(true);
 }

@@ -11,6 +11,7 @@
 #include "editor/var_window.h"
 #include "editor/key_char_name.h"
 #include "editor/win32_key_menu.h"
+#include "group/step_kind.h"
 #include "ui/application.h"
 #include "ui/color.h"
 #include "ui/dpi.h"
@@ -61,6 +62,11 @@ FontInfo DesktopMenuFont() {
   const LOGFONTA font = ui::MenuLogFontForDpi(kDesignDpi);
   if (!font.lfFaceName[0]) return FontInfo{};
   return ui::FontInfoOf(font, FontInfo::kWindowText);
+}
+
+// The key name of a new step of kind.
+std::string GridName(StepKind kind) {
+  return std::string(DescriptionOf(kind).gridName);
 }
 
 // The alignment gives the width.
@@ -318,20 +324,17 @@ void TFmKey::SBtnSaveClick() {
   files_.Save(DialogOwner());
 }
 
-// The memo takes the grid's font; the dialog's buttons keep their own.
+// A new text starts from an empty memo, in the grid's font.
 void TFmKey::SBtnTextClick() {
   sg.CommitEdit();
-  textForm_.SetFont(sg.Font());
-  textForm_.MemoText.Clear();
-  if (textForm_.ShowModal() == ui::mrOk) AddKeystroke("[Text]", textForm_.MemoText.Text());
+  if (const auto text = textForm_.Ask(sg.Font(), ""))
+    AddKeystroke(GridName(StepKind::kText), *text);
 }
 
-// The dialog shows what was last left in it, the start text selected so that typing
-// replaces it.
+// The dialog shows what was last left in it.
 void TFmKey::SBtnVarClick() {
   sg.CommitEdit();
-  varForm_.LabeledEditStart.SelectAll();
-  if (varForm_.ShowModal() == ui::mrOk) AddKeystroke("[Variable]", varForm_.VarText);
+  if (const auto varText = varForm_.Ask()) AddKeystroke(GridName(StepKind::kVariable), *varText);
 }
 
 void TFmKey::SBtnKeyClick() {

@@ -16,17 +16,17 @@ FontInfo ButtonFont() {
 }  // namespace
 
 TFmText::TFmText()
-    : ui::Form("TFmText"), Panel1(*this), MemoText(Panel1), BtnOk(*this), BtnCancel(*this) {
+    : ui::Dialog("TFmText", "Set Text", kClientWidth, kClientHeight),
+      Panel1(*this),
+      MemoText(Panel1),
+      BtnOk(*this),
+      BtnCancel(*this) {
   Layout();
   OnClose = [this] { FormClose(); };
   MemoText.OnTooLong = [this] { MemoTextTooLong(); };
-  BtnOk.OnClick = [this] { BtnOkClick(); };
-  BtnCancel.OnClick = [this] { BtnCancelClick(); };
 }
 
 void TFmText::Layout() {
-  SetDialogFrame("Set Text", kClientWidth, kClientHeight);
-
   Panel1.SetDialogBevels();
   Panel1.SetSize(kClientWidth, 312);
   Panel1.SetAlign(ui::Alignment::kTop);
@@ -37,11 +37,15 @@ void TFmText::Layout() {
 
   // The buttons keep their own font when the dialog takes the grid's.
   BtnOk.SetFont(ButtonFont());
-  BtnOk.SetBounds(0, 328, 89, 25);
-  BtnOk.SetCaption("Ok");
   BtnCancel.SetFont(ButtonFont());
-  BtnCancel.SetBounds(104, 328, 89, 25);
-  BtnCancel.SetCaption("Cancel");
+  SetButtonRow(BtnOk, BtnCancel, {.top = 328, .width = 89});
+}
+
+std::optional<std::string> TFmText::Ask(const FontInfo& font, const std::string& text) {
+  SetFont(font);
+  MemoText.SetText(text);
+  if (!Confirmed()) return std::nullopt;
+  return MemoText.Text();
 }
 
 void TFmText::FormClose() {
@@ -50,12 +54,4 @@ void TFmText::FormClose() {
 
 void TFmText::MemoTextTooLong() {
   throw std::runtime_error("This text is too long.");
-}
-
-void TFmText::BtnOkClick() {
-  SetModalResult(ui::mrOk);
-}
-
-void TFmText::BtnCancelClick() {
-  SetModalResult(ui::mrCancel);
 }

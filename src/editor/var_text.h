@@ -1,6 +1,6 @@
 // What the Set Variable dialog checks and builds: the key filters of its three fields, the
-// start value's range, and the variable spec VarText, the start text exactly as typed, then
-// "(" or "(-", the step text exactly as typed, then ")". Compiling reads it back.
+// start value's range, and the variable spec VarText (group/var_spec.h) of the start text and
+// the chosen direction's step text, both exactly as typed. Compiling reads it back.
 #pragma once
 
 #include <cstdint>

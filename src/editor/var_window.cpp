@@ -19,7 +19,7 @@ void PlaceStep(ui::RadioButton& radio, ui::Edit& edit, int top, const char* capt
 }  // namespace
 
 TFmVar::TFmVar(ui::Desktop& desktop)
-    : ui::Form("TFmVar"),
+    : ui::Dialog("TFmVar", "Set Variable", kClientWidth, kClientHeight),
       Bevel1(*this),
       LabeledEditStart(*this),
       BtnOk(*this),
@@ -37,13 +37,9 @@ TFmVar::TFmVar(ui::Desktop& desktop)
   EditDec.OnKeyPress = [this](char& key) { EditIncKeyPress(key); };
   RadioButtonInc.OnEnter = [this] { RadioButtonIncEnter(); };
   RadioButtonDec.OnEnter = [this] { RadioButtonDecEnter(); };
-  BtnOk.OnClick = [this] { BtnOkClick(); };
-  BtnCancel.OnClick = [this] { BtnCancelClick(); };
 }
 
 void TFmVar::Layout() {
-  SetDialogFrame("Set Variable", kClientWidth, kClientHeight);
-
   Bevel1.SetShape(ui::Bevel::Shape::kBox);
   Bevel1.SetSize(kClientWidth, 169);
   Bevel1.SetAlign(ui::Alignment::kTop);
@@ -61,10 +57,13 @@ void TFmVar::Layout() {
   RadioButtonInc.SetChecked(true);
   ChooseDirection(EditInc, EditDec);
 
-  BtnOk.SetBounds(0, 184, 88, 25);
-  BtnOk.SetCaption("Ok");
-  BtnCancel.SetBounds(104, 184, 88, 25);
-  BtnCancel.SetCaption("Cancel");
+  SetButtonRow(BtnOk, BtnCancel, {.top = 184});
+}
+
+std::optional<std::string> TFmVar::Ask() {
+  LabeledEditStart.SelectAll();
+  if (!Confirmed()) return std::nullopt;
+  return varText_;
 }
 
 void TFmVar::ChooseDirection(ui::Edit& chosen, ui::Edit& other) {
@@ -94,7 +93,7 @@ void TFmVar::RadioButtonDecEnter() {
   ChooseDirection(EditDec, EditInc);
 }
 
-void TFmVar::BtnOkClick() {
+bool TFmVar::CheckOk() {
   const VarFields fields{LabeledEditStart.Text(), RadioButtonInc.Checked(), EditInc.Text(),
                          EditDec.Text()};
   const VarCheck check = CheckVarFields(fields);
@@ -110,14 +109,10 @@ void TFmVar::BtnOkClick() {
       refused = &EditDec;
       break;
     case VarField::kNone:
-      VarText = check.varText;
-      SetModalResult(ui::mrOk);
-      return;
+      varText_ = check.varText;
+      return true;
   }
   desktop_.Beep();
   refused->Focus();
-}
-
-void TFmVar::BtnCancelClick() {
-  SetModalResult(ui::mrCancel);
+  return false;
 }

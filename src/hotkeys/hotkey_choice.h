@@ -24,6 +24,12 @@ inline constexpr int kDefaultHotkey2Index = 12;
 inline constexpr int32_t kHotkey1Id = 1;
 inline constexpr int32_t kHotkey2Id = 2;
 
+// The two hotkeys as items of the lists: each one's index.
+struct HotkeyPicks {
+  int hotkey1Index = kDefaultHotkey1Index;
+  int hotkey2Index = kDefaultHotkey2Index;
+};
+
 // The virtual-key code of item index: VK_ESCAPE for "Esc", VK_F1 to VK_F12 for the others.
 int32_t HotkeyItemCode(int index);
 
@@ -37,6 +43,7 @@ class HotkeyChoice {
   void SelectHotkey2(int index);
   int Hotkey1Index() const { return hotkey1Index_; }
   int Hotkey2Index() const { return hotkey2Index_; }
+  HotkeyPicks Picks() const { return {hotkey1Index_, hotkey2Index_}; }
   std::string Hotkey1Text() const { return kHotkeyItems[hotkey1Index_]; }
   std::string Hotkey2Text() const { return kHotkeyItems[hotkey2Index_]; }
 

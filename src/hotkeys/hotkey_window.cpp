@@ -28,7 +28,7 @@ void PlaceCaption(ui::Label& label, int top, const char* caption) {
 }  // namespace
 
 TFmHotKey::TFmHotKey(RunState& runState, HotkeyPort& hotkeys, HotkeyLabels& labels)
-    : ui::Form("TFmHotKey"),
+    : ui::Dialog("TFmHotKey", "Set Hotkey", kClientWidth, kClientHeight),
       Panel2(*this),
       Label2(Panel2),
       ComboBoxAll(Panel2),
@@ -37,12 +37,9 @@ TFmHotKey::TFmHotKey(RunState& runState, HotkeyPort& hotkeys, HotkeyLabels& labe
       BtnOk(*this),
       BtnCancel(*this),
       choice_(runState, hotkeys, labels, errorBox_) {
-  SetDialogFrame("Set Hotkey", kClientWidth, kClientHeight);
   Layout();
 
   OnCreate = [this] { FormCreate(); };
-  BtnOk.OnClick = [this] { BtnOkClick(); };
-  BtnCancel.OnClick = [this] { BtnCancelClick(); };
   ComboBoxAll.OnChange = [this] { ComboBoxChange(); };
   ComboBoxOne.OnChange = [this] { ComboBoxChange(); };
   // However the dialog closes, the lists keep their picks and the run names them.
@@ -56,10 +53,14 @@ void TFmHotKey::Layout() {
   PlaceList(ComboBoxAll, 28);
   PlaceCaption(Label1, 62, "Hotkey2 (Make a group of keystrokes):");
   PlaceList(ComboBoxOne, 77);
-  BtnOk.SetBounds(0, 136, 81, 25);
-  BtnOk.SetCaption("&Ok");
-  BtnCancel.SetBounds(96, 136, 81, 25);
-  BtnCancel.SetCaption("&Cancel");
+  SetButtonRow(
+      BtnOk, BtnCancel,
+      {.top = 136, .width = 81, .cancelLeft = 96, .okCaption = "&Ok", .cancelCaption = "&Cancel"});
+}
+
+std::optional<HotkeyPicks> TFmHotKey::Ask() {
+  if (!Confirmed()) return std::nullopt;
+  return choice_.Picks();
 }
 
 void TFmHotKey::FormCreate() {
@@ -75,12 +76,8 @@ void TFmHotKey::ComboBoxChange() {
   choice_.PickShown(ComboBoxAll.Text(), ComboBoxOne.Text());
 }
 
-void TFmHotKey::BtnOkClick() {
+bool TFmHotKey::CheckOk() {
   choice_.SelectHotkey1(ComboBoxAll.ItemIndex());
   choice_.SelectHotkey2(ComboBoxOne.ItemIndex());
-  if (choice_.Ok()) SetModalResult(ui::mrOk);
-}
-
-void TFmHotKey::BtnCancelClick() {
-  SetModalResult(ui::mrCancel);
+  return choice_.Ok();
 }

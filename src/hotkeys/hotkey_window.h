@@ -6,6 +6,7 @@
 // them.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "hotkeys/hotkey_choice.h"
@@ -14,12 +15,12 @@
 #include "playback/run_state.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
+#include "ui/dialog.h"
 #include "ui/error_box.h"
-#include "ui/form.h"
 #include "ui/label.h"
 #include "ui/panel.h"
 
-class TFmHotKey : public ui::Form {
+class TFmHotKey : public ui::Dialog {
  public:
   static constexpr int kClientWidth = 221;
   static constexpr int kClientHeight = 166;
@@ -28,9 +29,12 @@ class TFmHotKey : public ui::Form {
   // The references must outlive the dialog.
   TFmHotKey(RunState& runState, HotkeyPort& hotkeys, HotkeyLabels& labels);
 
+  // Shows the dialog modally with the lists as they were last left. Its Ok registers both
+  // hotkeys and arms the labels, and the answer is the two picks registered; nothing on Cancel
+  // or the close box, which leave the registrations as they were.
+  std::optional<HotkeyPicks> Ask();
+
   void FormCreate();
-  void BtnOkClick();
-  void BtnCancelClick();
   void ComboBoxChange();
 
   // In the order they are created, which is also the tab order of the lists and buttons.
@@ -44,6 +48,8 @@ class TFmHotKey : public ui::Form {
 
  private:
   void Layout();
+  // OK's check, registration and arming; a refusal has said why.
+  bool CheckOk() override;
   // The refusals of OK.
   ui::ErrorBox errorBox_;
   HotkeyChoice choice_;

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "group/int_text.h"
+#include "group/step_kind.h"
+#include "group/var_spec.h"
 
 namespace {
 
@@ -16,36 +18,35 @@ void UpperAscii(StepText& text) {
   }
 }
 
-// A variable spec as the Set Variable dialog writes it: the start value, then "(" or "(-",
-// the step, and ")". The step is whatever lies between the first "(" and the cell's last
-// character, so a hand-edited cell that lacks the ")" loses its last digit instead.
-void ReadVarSpec(std::string_view cell, TKeyInfo& info) {
-  const size_t open = cell.find('(');
-  if (open == std::string_view::npos) return;
-  const size_t stepStart = open + 1;
-  const size_t stepLength = cell.size() > stepStart ? cell.size() - stepStart - 1 : 0;
-  info.VarValue = Int64OfText(cell.substr(0, open), 0);
-  // The step is read as 64 bits and keeps its low 32: 2^32 + 1 steps by 1.
-  const auto step = static_cast<uint64_t>(Int64OfText(cell.substr(stepStart, stepLength), 0));
-  info.VarStep = static_cast<int32_t>(static_cast<uint32_t>(step));
+// The value cell as the step's kind reads it.
+void ReadValue(std::string_view value, TKeyInfo& info) {
+  switch (DescriptionOf(info.Kind).value) {
+    case ValueReading::kText:
+      info.Text = value;
+      [[fallthrough]];
+    case ValueReading::kKeyCode:
+      // Only the low 8 bits are a key: 256 gives 0 and -1 gives 255.
+      info.KeyValue = static_cast<uint8_t>(Int32OfText(value, 0));
+      break;
+    case ValueReading::kVarSpec: {
+      const VarSpec spec = ReadVarSpec(value);
+      info.VarValue = spec.start;
+      info.VarStep = spec.step;
+      break;
+    }
+  }
 }
 
 void CompileColumn(const GroupDocument::Cells& cells, TKeyInfo& info) {
   info.KeyName = cells[kKeyNameRow];
   UpperAscii(info.KeyName);
   info.Kind = StepKindOfName(info.KeyName);
-  // Only the low 8 bits are a key: 256 gives 0 and -1 gives 255.
-  info.KeyValue = static_cast<uint8_t>(Int32OfText(cells[kKeyValueRow], 0));
+  ReadValue(cells[kKeyValueRow], info);
   info.ShiftKey = cells[kShiftRow] == "1";
   info.CtrlKey = cells[kCtrlRow] == "1";
   info.AltKey = cells[kAltRow] == "1";
   info.Time = Int32OfText(cells[kTimeRow], 0);
   info.Hold = Int32OfText(cells[kHoldRow], 0);
-  if (info.Kind == StepKind::kText) info.Text = cells[kKeyValueRow];
-  if (info.Kind == StepKind::kVariable) {
-    ReadVarSpec(cells[kKeyValueRow], info);
-    info.KeyValue = 0;
-  }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "playback/key_synthesis.h"
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <string>
-#include <string_view>
 
+#include "group/step_kind.h"
 #include "platform/win_constants.h"
 
 using namespace win;
@@ -69,25 +71,40 @@ class GroupPlayer {
     out_.Sleep(ms > 0 ? static_cast<uint32_t>(ms) : 0, stopped_);
   }
 
-  void PlayStep(TKeyInfo& step) {
-    switch (step.Kind) {
-      case StepKind::kText:
-        PasteText(step.Text, step.Hold);
-        break;
-      case StepKind::kVariable:
-        PlayVariable(step);
-        break;
-      case StepKind::kKey:
-        PlayKey(step);
-        break;
-    }
-  }
+  void PlayStep(TKeyInfo& step);
 
   void TypeNumber(int64_t value, int32_t hold) {
     for (char ch : std::to_string(value)) {
       TypeChar(ch, hold);
       if (cause_ != StopCause::kNone) return;
     }
+  }
+
+  // How each kind of step plays: the key with its modifiers around it; the text pasted with
+  // Ctrl+V; the counter typed, then advanced.
+  void PlayKey(TKeyInfo& step) {
+    if (step.KeyValue == 0) return;
+    if (step.CtrlKey) Down(VK_CONTROL);
+    if (step.ShiftKey) Down(VK_SHIFT);
+    if (step.AltKey) Down(VK_MENU);
+    Press(step.KeyValue, step.Hold);
+    if (step.AltKey) Up(VK_MENU);
+    if (step.ShiftKey) Up(VK_SHIFT);
+    if (step.CtrlKey) Up(VK_CONTROL);
+  }
+
+  void PlayText(TKeyInfo& step) {
+    out_.SetClipboardText(step.Text.String());
+    Down(VK_CONTROL);
+    Press(kVkV, step.Hold);
+    Up(VK_CONTROL);
+  }
+
+  void PlayVariable(TKeyInfo& step) {
+    TypeNumber(step.VarValue, step.Hold);
+    // The counter wraps in two's complement; unsigned arithmetic makes that well defined.
+    step.VarValue = static_cast<int64_t>(static_cast<uint64_t>(step.VarValue) +
+                                         static_cast<uint64_t>(static_cast<int64_t>(step.VarStep)));
   }
 
  private:
@@ -117,37 +134,37 @@ class GroupPlayer {
     if (shift) Up(VK_SHIFT);
   }
 
-  void PasteText(std::string_view text, int32_t hold) {
-    out_.SetClipboardText(std::string(text));
-    Down(VK_CONTROL);
-    Press(kVkV, hold);
-    Up(VK_CONTROL);
-  }
-
-  void PlayVariable(TKeyInfo& step) {
-    TypeNumber(step.VarValue, step.Hold);
-    // The counter wraps in two's complement; unsigned arithmetic makes that well defined.
-    step.VarValue = static_cast<int64_t>(static_cast<uint64_t>(step.VarValue) +
-                                         static_cast<uint64_t>(static_cast<int64_t>(step.VarStep)));
-  }
-
-  void PlayKey(const TKeyInfo& step) {
-    if (step.KeyValue == 0) return;
-    if (step.CtrlKey) Down(VK_CONTROL);
-    if (step.ShiftKey) Down(VK_SHIFT);
-    if (step.AltKey) Down(VK_MENU);
-    Press(step.KeyValue, step.Hold);
-    if (step.AltKey) Up(VK_MENU);
-    if (step.ShiftKey) Up(VK_SHIFT);
-    if (step.CtrlKey) Up(VK_CONTROL);
-  }
-
   KeyboardOutput& out_;
   PlaybackWatch& watch_;
   const uint8_t mode_;
   StopCause cause_ = StopCause::kNone;
   const std::function<bool()> stopped_ = [this] { return Stopped(); };
 };
+
+// The play function of each kind, in the order of kStepKinds.
+struct KindPlay {
+  StepKind kind;
+  void (*play)(GroupPlayer& player, TKeyInfo& step);
+};
+
+constexpr KindPlay kKindPlays[] = {
+    {StepKind::kKey, [](GroupPlayer& player, TKeyInfo& step) { player.PlayKey(step); }},
+    {StepKind::kText, [](GroupPlayer& player, TKeyInfo& step) { player.PlayText(step); }},
+    {StepKind::kVariable, [](GroupPlayer& player, TKeyInfo& step) { player.PlayVariable(step); }},
+};
+
+constexpr bool PlaysEveryKindInOrder() {
+  if (std::size(kKindPlays) != kStepKinds.size()) return false;
+  for (size_t i = 0; i < kStepKinds.size(); ++i) {
+    if (kKindPlays[i].kind != kStepKinds[i].kind) return false;
+  }
+  return true;
+}
+static_assert(PlaysEveryKindInOrder(), "one play function for each kind, in kStepKinds' order");
+
+void GroupPlayer::PlayStep(TKeyInfo& step) {
+  kKindPlays[static_cast<size_t>(step.Kind)].play(*this, step);
+}
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "group/group_layout.h"
+#include "group/step_kind.h"
 #include "playback/step_text.h"
 
 // One compiled step, played as its Kind says: a key step presses KeyValue (0: no key, the

@@ -41,14 +41,14 @@ TKeyInfo HeldStep(int32_t hold) {
 }
 
 TKeyInfo TextStep(std::string text, uint8_t value = 0) {
-  TKeyInfo info = Step(kTextStepName, value);
+  TKeyInfo info = Step("[TEXT]", value);
   info.Kind = StepKind::kText;
   info.Text = std::move(text);
   return info;
 }
 
 TKeyInfo VariableStep(int64_t value, int32_t step) {
-  TKeyInfo info = Step(kVariableStepName, 0);
+  TKeyInfo info = Step("[VARIABLE]", 0);
   info.Kind = StepKind::kVariable;
   info.VarValue = value;
   info.VarStep = step;

@@ -40,6 +40,19 @@ ProgramWindows::~ProgramWindows() {
 }
 
 int ProgramWindows::ShowHotKeyDialog(const std::function<void()>& steps) {
+  int result = ui::mrNone;
+  RunInHotKeyDialog([&] { result = FmHotKey.ShowModal(); }, steps);
+  return result;
+}
+
+std::optional<HotkeyPicks> ProgramWindows::AskHotKeys(const std::function<void()>& steps) {
+  std::optional<HotkeyPicks> picks;
+  RunInHotKeyDialog([&] { picks = FmHotKey.Ask(); }, steps);
+  return picks;
+}
+
+void ProgramWindows::RunInHotKeyDialog(const std::function<void()>& show,
+                                       const std::function<void()>& steps) {
   TestApplication().SetMessageHook([&](MSG& message, bool& handled) {
     if (message.message != kRunSteps) return;
     handled = true;
@@ -49,9 +62,8 @@ int ProgramWindows::ShowHotKeyDialog(const std::function<void()>& steps) {
   });
   // Handled by the dialog's loop, after the showing.
   PostMessageA(nullptr, kRunSteps, 0, 0);
-  const int result = FmHotKey.ShowModal();
+  show();
   TestApplication().SetMessageHook(nullptr);
-  return result;
 }
 
 }  // namespace wt

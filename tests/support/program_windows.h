@@ -4,9 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "app/program_forms.h"
 #include "desktop_record.h"
+#include "hotkeys/hotkey_choice.h"
 #include "playback/run_state.h"
 #include "ui/application.h"
 
@@ -41,6 +43,12 @@ class ProgramWindows {
   // Shows FmHotKey modally and runs steps inside its loop, once it is shown; returns the
   // modal result. Should the steps leave it open, it is closed as its title bar would.
   int ShowHotKeyDialog(const std::function<void()>& steps);
+  // The same through the dialog's own call: its answer.
+  std::optional<HotkeyPicks> AskHotKeys(const std::function<void()>& steps);
+
+ private:
+  // Runs show, which shows FmHotKey modally, with steps inside the dialog's loop.
+  void RunInHotKeyDialog(const std::function<void()>& show, const std::function<void()>& steps);
 };
 
 }  // namespace wt

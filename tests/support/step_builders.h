@@ -23,7 +23,7 @@ inline TKeyInfo KeyStep(uint8_t vk, int32_t time = 0, bool shift = false, bool c
 inline TKeyInfo TextStep(const std::string& text, int32_t time = 0) {
   TKeyInfo s;
   s.Kind = StepKind::kText;
-  s.KeyName = kTextStepName;
+  s.KeyName = "[TEXT]";
   s.Text = text;
   s.Time = time;
   return s;
@@ -32,7 +32,7 @@ inline TKeyInfo TextStep(const std::string& text, int32_t time = 0) {
 inline TKeyInfo VarStep(int64_t value, int32_t step) {
   TKeyInfo s;
   s.Kind = StepKind::kVariable;
-  s.KeyName = kVariableStepName;
+  s.KeyName = "[VARIABLE]";
   s.VarValue = value;
   s.VarStep = step;
   return s;

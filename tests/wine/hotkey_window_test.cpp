@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -238,6 +239,25 @@ TEST_F(HotkeyWindowTest, OkRegistersBothKeysForTheMainWindowAndArmsTheLabels) {
   EXPECT_FALSE(wt::HotkeyHeld(VK_F12));
   EXPECT_TRUE(MainWindowHolds(1, VK_ESCAPE));
   EXPECT_TRUE(MainWindowHolds(2, VK_F5));
+}
+
+// The dialog's own call answers the picks that its Ok registered, and nothing when it closes
+// otherwise, also after a refused Ok.
+TEST_F(HotkeyWindowTest, AskAnswersTheRegisteredPicksOrNothing) {
+  const std::optional<HotkeyPicks> armed = windows_.AskHotKeys([&] { PickAndOk(kEsc, kF5); });
+  ASSERT_TRUE(armed);
+  EXPECT_EQ(armed->hotkey1Index, kEsc);
+  EXPECT_EQ(armed->hotkey2Index, kF5);
+  EXPECT_TRUE(wt::HotkeyHeld(VK_ESCAPE));
+  const std::optional<HotkeyPicks> refused = windows_.AskHotKeys([&] {
+    wt::MessageBoxReader reader(dialog_.Handle());
+    PickAndOk(kF7, kF7);
+    EXPECT_EQ(reader.Box().text, "Hotkey1 and Hotkey2 can not be same.");
+    dialog_.BtnCancel.Click();
+  });
+  EXPECT_FALSE(refused);
+  EXPECT_FALSE(windows_.AskHotKeys([&] { dialog_.ComboBoxAll.SetItemIndex(kF3); }));
+  EXPECT_EQ(state_.HotKeyVkAll, VK_ESCAPE);
 }
 
 TEST_F(HotkeyWindowTest, SameKeyTwiceIsRefusedAndTheArmedKeysStay) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "editor/editor_window.h"
@@ -65,10 +66,11 @@ class TextVarWindowTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(wt::ShowInFront(*fmKey_)); }
 
-  // Runs command (the editor's Text or Variable) with steps run inside the dialog's modal
-  // loop once it is shown and active; whatever the steps leave open is closed by its title
-  // bar's close box.
-  void Run(void (TFmKey::*command)(), ui::Form& dialog, const std::function<void()>& steps) {
+  // Runs command (the editor's Text or Variable, or a dialog asked directly) with steps run
+  // inside the dialog's modal loop once it is shown and active; whatever the steps leave open
+  // is closed by its title bar's close box.
+  void Run(const std::function<void()>& command, ui::Form& dialog,
+           const std::function<void()>& steps) {
     constexpr UINT kSteps = WM_APP + 0x3B2;
     wt::TestApplication().SetMessageHook([&](MSG& message, bool& handled) {
       if (message.message != kSteps) return;
@@ -82,14 +84,18 @@ class TextVarWindowTest : public ::testing::Test {
       if (dialog.ModalResult() == ui::mrNone) PostMessageA(dialog.Handle(), WM_CLOSE, 0, 0);
     });
     PostMessageA(nullptr, kSteps, 0, 0);
-    (fmKey_->*command)();
+    command();
     wt::TestApplication().SetMessageHook(nullptr);
     // The editor is active again once the dialog has gone.
     EXPECT_TRUE(wt::WaitInApp([&] { return GetForegroundWindow() == fmKey_->Handle(); }))
         << wt::ClassName(GetForegroundWindow());
   }
-  void RunVar(const std::function<void()>& steps) { Run(&TFmKey::SBtnVarClick, *fmVar_, steps); }
-  void RunText(const std::function<void()>& steps) { Run(&TFmKey::SBtnTextClick, *fmText_, steps); }
+  void RunVar(const std::function<void()>& steps) {
+    Run([this] { fmKey_->SBtnVarClick(); }, *fmVar_, steps);
+  }
+  void RunText(const std::function<void()>& steps) {
+    Run([this] { fmKey_->SBtnTextClick(); }, *fmText_, steps);
+  }
 
   // Replaces an edit's text as a user would: focus, select all, type.
   static void Retype(ui::Edit& edit, const std::string& text) {
@@ -199,7 +205,7 @@ TEST_F(TextVarWindowTest, ADecreaseEntryIsAddedAndKeptForTheNextOpening) {
     fmVar_->BtnOk.Click();
   });
   EXPECT_EQ(Grid().Cell(1, KeystrokeGrid::kKeyValueRow), "-5(-2)");
-  EXPECT_EQ(fmVar_->VarText, "-5(-2)");
+  EXPECT_EQ(fmVar_->VarText(), "-5(-2)");
 
   RunVar([&] {
     EXPECT_TRUE(fmVar_->LabeledEditStart.Focused());
@@ -264,12 +270,12 @@ TEST_F(TextVarWindowTest, ARefusedValueBeepsMovesTheFocusAndKeepsTheDialogOpen) 
     fmVar_->BtnCancel.Click();
   });
   EXPECT_EQ(Grid().ColCount(), 2);
-  EXPECT_EQ(fmVar_->VarText, "");
+  EXPECT_EQ(fmVar_->VarText(), "");
 }
 
 TEST_F(TextVarWindowTest, CancelAndTheCloseBoxAddNothing) {
   RunVar([&] { fmVar_->BtnOk.Click(); });
-  ASSERT_EQ(fmVar_->VarText, "1(1)");
+  ASSERT_EQ(fmVar_->VarText(), "1(1)");
   for (const bool byCloseBox : {false, true}) {
     SCOPED_TRACE(byCloseBox ? "close box" : "Cancel");
     const auto close = [byCloseBox](ui::Form& dialog, ui::Button& cancel) {
@@ -289,7 +295,7 @@ TEST_F(TextVarWindowTest, CancelAndTheCloseBoxAddNothing) {
     });
   }
   EXPECT_EQ(Grid().ColCount(), 3);
-  EXPECT_EQ(fmVar_->VarText, "1(1)");
+  EXPECT_EQ(fmVar_->VarText(), "1(1)");
 }
 
 TEST_F(TextVarWindowTest, EnterAndEscCloseNeitherDialog) {
@@ -353,6 +359,39 @@ TEST_F(TextVarWindowTest, SetTextAddsTheMemoAsItIsInTheGridsFont) {
     fmText_->BtnOk.Click();
   });
   EXPECT_EQ(Grid().Cell(2, KeystrokeGrid::kKeyValueRow), threeLines);
+}
+
+// Asked with a text, Set Text opens with it in the memo, in the font it was given, and answers
+// the memo's text on Ok; Cancel and the close box answer nothing. The grid is not its concern.
+TEST_F(TextVarWindowTest, SetTextAnswersItsMemoOnOkAndNothingOnCancel) {
+  FontInfo font;
+  font.name = "Tahoma";
+  font.height = -16;
+  std::optional<std::string> answer;
+  const auto ask = [&](const std::function<void()>& steps) {
+    answer = "not asked";
+    Run([&] { answer = fmText_->Ask(font, "Dear customer,"); }, *fmText_, steps);
+  };
+  ask([&] {
+    EXPECT_EQ(fmText_->MemoText.Text(), "Dear customer,");
+    EXPECT_TRUE(fmText_->MemoText.Focused());
+    EXPECT_EQ(fmText_->MemoText.Font(), font);
+    SendMessageA(fmText_->MemoText.Handle(), EM_SETSEL, 14, 14);
+    wt::TypeText(" hello");
+    fmText_->BtnOk.Click();
+  });
+  EXPECT_EQ(answer, "Dear customer, hello");
+  ask([&] {
+    wt::TypeText("more");
+    fmText_->BtnCancel.Click();
+  });
+  EXPECT_EQ(answer, std::nullopt);
+  ask([&] {
+    PostMessageA(fmText_->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(wt::WaitInApp([&] { return fmText_->ModalResult() == ui::mrCancel; }));
+  });
+  EXPECT_EQ(answer, std::nullopt);
+  EXPECT_EQ(Grid().ColCount(), 2);
 }
 
 // The memo holds what a cell holds, far more than the EDIT control's own limit: a long paste

@@ -1,0 +1,18 @@
+#include "group/var_spec.h"
+
+#include "group/int_text.h"
+
+std::string VarSpecText(const std::string& start, bool increase, const std::string& step) {
+  return start + (increase ? "(" : "(-") + step + ")";
+}
+
+// A hand-edited cell that lacks the ")" loses its last digit instead.
+VarSpec ReadVarSpec(std::string_view cell) {
+  const size_t open = cell.find('(');
+  if (open == std::string_view::npos) return {};
+  const size_t stepStart = open + 1;
+  const size_t stepLength = cell.size() > stepStart ? cell.size() - stepStart - 1 : 0;
+  // The step is read as 64 bits and keeps its low 32: 2^32 + 1 steps by 1.
+  const auto step = static_cast<uint64_t>(Int64OfText(cell.substr(stepStart, stepLength), 0));
+  return {Int64OfText(cell.substr(0, open), 0), static_cast<int32_t>(static_cast<uint32_t>(step))};
+}
