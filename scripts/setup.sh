@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake make g++ clang-14 libclang-rt-14-dev googletest libgtest-dev
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686
   wine wine32:i386 wine64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
-  fonts-wine xvfb openbox xdotool x11-utils x11-xkb-utils imagemagick python3 python3-pil
+  fonts-wine fonts-wqy-microhei xvfb openbox xdotool x11-utils x11-xkb-utils imagemagick python3 python3-pil
   clang-format fp-utils file zip unzip)
 
 missing=()

@@ -101,4 +101,11 @@ wine cmd /c exit </dev/null >/dev/null 2>&1
 # wider face, and labels sized for Arial get cut. DejaVu Sans Condensed has about its widths.
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ \
   /d "DejaVu Sans Condensed" /f </dev/null >/dev/null 2>&1
+# Windows draws a character that a face lacks in a face linked to it that has it; Wine's own
+# faces link to none here. Tahoma and Arial link to WenQuanYi Micro Hei, so that Greek and CJK
+# text show. (Wine here draws a character above U+FFFF as two missing glyphs, in every face.)
+for face in Tahoma Arial; do
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+    /v "$face" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f </dev/null >/dev/null 2>&1
+done
 "$@"
