@@ -12,12 +12,6 @@ namespace {
 constexpr char kWindowClass[] = "StrokewrightClipboardOwner";
 
 // Moveable global memory holding a copy of some bytes, freed unless the clipboard takes it.
-struct GlobalMemoryTraits {
-  using Handle = HGLOBAL;
-  static constexpr Handle Invalid() { return nullptr; }
-  static void Close(Handle memory) { GlobalFree(memory); }
-};
-
 class GlobalData {
  public:
   GlobalData(const void* bytes, size_t size) : memory_(GlobalAlloc(GMEM_MOVEABLE, size)) {
@@ -34,7 +28,7 @@ class GlobalData {
   }
 
  private:
-  UniqueHandle<GlobalMemoryTraits> memory_;
+  UniqueHandle<NullHandleTraits<HGLOBAL, &GlobalFree>> memory_;
 };
 
 void SetText(const std::string& text) {
