@@ -5,6 +5,7 @@
 
 #include "base/scope_exit.h"
 #include "base/unique_handle.h"
+#include "base/user_error.h"
 #include "platform/waiting.h"
 
 namespace {
@@ -54,7 +55,7 @@ Win32TextClipboard::Win32TextClipboard(Clock& clock)
 void Win32TextClipboard::Put(const std::string& text) {
   // A target that never pastes delays the run by this much but cannot hold it up.
   WaitUntil(clock_, kTakenWithinMs, [this] { return !offered_; });
-  if (!Open()) throw std::runtime_error("Cannot open clipboard");
+  if (!Open()) throw UserError("Cannot open clipboard");
   const ScopeExit closeClipboard(&CloseClipboard);
   EmptyClipboard();  // ends the previous offer: WM_DESTROYCLIPBOARD comes back here
   text_ = text;

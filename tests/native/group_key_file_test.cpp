@@ -1,4 +1,5 @@
 #include "keyfile/group_key_file.h"
+#include "base/user_error.h"
 #include "editor/keystroke_grid.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ struct Editor {
     file.OnSignatureMatched = [this] { keyFileLoaded = true; };
     try {
       ReadKeyFile(source, file, kPixelsPerInch);
-    } catch (const std::runtime_error& e) {
+    } catch (const UserError& e) {
       return e.what();
     }
     return "";
