@@ -6,7 +6,6 @@
 // destroyed at the end.
 #include <windows.h>
 
-#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -86,13 +85,3 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   }
   return 1;
 }
-
-// What std::terminate calls. The library's own handler writes the uncaught exception's type
-// to standard error, which a windowed program does not have, and brings in the library's
-// whole name demangler (about a twelfth of the program file) to do so; this one only ends
-// the program, as that handler does after its message.
-namespace __gnu_cxx {
-void __verbose_terminate_handler() {
-  std::abort();
-}
-}  // namespace __gnu_cxx

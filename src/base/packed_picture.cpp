@@ -1,4 +1,5 @@
 #include "base/packed_picture.h"
+#include "base/user_error.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -10,7 +11,7 @@ class Reader {
   Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
   bool AtEnd() const { return at_ == size_; }
   uint8_t Byte() {
-    if (at_ == size_) throw std::runtime_error("The picture is cut short.");
+    if (at_ == size_) throw UserError("The picture is cut short.");
     return data_[at_++];
   }
   int Word() {
@@ -28,7 +29,7 @@ class Reader {
 
 UnpackedPicture UnpackPicture(const uint8_t* data, size_t size) {
   if (size < 4 || std::memcmp(data, "SWPK", 4) != 0) {
-    throw std::runtime_error("The picture is not in the packed format.");
+    throw UserError("The picture is not in the packed format.");
   }
   Reader in(data + 4, size - 4);
   UnpackedPicture picture;
@@ -46,7 +47,7 @@ UnpackedPicture UnpackPicture(const uint8_t* data, size_t size) {
     const uint8_t token = in.Byte();
     if (token < 0x80) {
       const size_t index = static_cast<size_t>(token) << 8 | in.Byte();
-      if (index >= colours) throw std::runtime_error("The picture names a colour it lacks.");
+      if (index >= colours) throw UserError("The picture names a colour it lacks.");
       std::memcpy(out + at * 3, &palette[index * 3], 3);
       ++at;
       continue;
@@ -55,11 +56,11 @@ UnpackedPicture UnpackPicture(const uint8_t* data, size_t size) {
     if (count == 64) count += in.Byte();
     const size_t back = (token & 0x40) ? picture.width : 1;
     if (at < back || count > pixels - at) {
-      throw std::runtime_error("The picture copies pixels it does not have.");
+      throw UserError("The picture copies pixels it does not have.");
     }
     // One pixel at a time: a run to the left repeats the one pixel before it.
     for (; count > 0; --count, ++at) std::memcpy(out + at * 3, out + (at - back) * 3, 3);
   }
-  if (!in.AtEnd()) throw std::runtime_error("The picture has bytes past its last pixel.");
+  if (!in.AtEnd()) throw UserError("The picture has bytes past its last pixel.");
   return picture;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/user_error.h"
+
 struct UnpackedPicture {
   int width = 0;
   int height = 0;
@@ -14,5 +16,5 @@ struct UnpackedPicture {
   std::vector<uint8_t> bgr;
 };
 
-// Throws std::runtime_error when the data is not a whole picture of this format.
+// Throws UserError when the data is not a whole picture of this format.
 UnpackedPicture UnpackPicture(const uint8_t* data, size_t size);

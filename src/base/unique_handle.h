@@ -5,8 +5,8 @@
 //     static constexpr Handle Invalid() { ... }  // the value that owns nothing
 //     static void Close(Handle handle);          // called for every other value
 //   };
-// The Win32 handles' traits live beside the code that opens them (platform/win32_handles.h,
-// ui/gdi_object.h).
+// NullHandleTraits serves the handles that are null when there is none; the Win32 handles'
+// traits live beside the code that opens them (platform/win32_handles.h, ui/gdi_object.h).
 #pragma once
 
 #include <utility>
@@ -40,4 +40,12 @@ class UniqueHandle {
 
  private:
   Handle handle_ = Traits::Invalid();
+};
+
+// A handle that is null when there is none, closed by the function close.
+template <class H, auto close>
+struct NullHandleTraits {
+  using Handle = H;
+  static constexpr Handle Invalid() { return nullptr; }
+  static void Close(Handle handle) { close(handle); }
 };

@@ -13,6 +13,7 @@
 #include "base/font_info.h"
 #include "base/grid_model.h"
 #include "base/text_measure.h"
+#include "base/user_error.h"
 #include "group/group_document.h"
 #include "platform/keyboard_state.h"
 
@@ -53,7 +54,7 @@ class KeystrokeGrid : public GridModel {
   int ColCount() const override { return document_.ColCount(); }
   void SetColCount(int count) { document_.SetColCount(count); }
 
-  // Columns and rows out of range throw std::out_of_range.
+  // Columns and rows out of range throw (std::out_of_range or UserError).
   int ColWidth(int col) const { return document_.ColWidth(col); }
   void SetColWidth(int col, int width) { document_.SetColWidth(col, width); }
   const std::vector<int>& ColWidths() const override { return document_.ColWidths(); }

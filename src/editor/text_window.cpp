@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/user_error.h"
 #include "group/group_layout.h"
 
 namespace {
@@ -53,5 +54,5 @@ void TFmText::FormClose() {
 }
 
 void TFmText::MemoTextTooLong() {
-  throw std::runtime_error("This text is too long.");
+  throw UserError("This text is too long.");
 }

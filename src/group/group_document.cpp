@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/small_copy.h"
+#include "base/user_error.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ char* PutLength(char* out, size_t length) {
 }
 
 void CheckRow(int row) {
-  if (row < 0 || row >= kStepRowCount) throw std::out_of_range("GroupDocument: no such row");
+  if (row < 0 || row >= kStepRowCount) throw UserError("GroupDocument: no such row");
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ void GroupDocument::SetCell(int col, int row, std::string_view text) {
 }
 
 void GroupDocument::SetColumnCells(int col, std::span<const std::string_view> cells) {
-  if (cells.size() > kStepRowCount) throw std::out_of_range("GroupDocument: no such row");
+  if (cells.size() > kStepRowCount) throw UserError("GroupDocument: no such row");
   // A column that a file fills is most often one that SetColCount just made empty: its new
   // record is the cells and empty rows after them, and it leaves no garbage behind.
   if (RecordOf(col) == kEmptyRecord) {
@@ -89,7 +90,7 @@ void GroupDocument::SetColumnCells(int col, std::span<const std::string_view> ce
 }
 
 void GroupDocument::InsertColumn(int col, int width, const Cells& cells) {
-  if (col < 0 || col > ColCount()) throw std::out_of_range("GroupDocument: no such column");
+  if (col < 0 || col > ColCount()) throw UserError("GroupDocument: no such column");
   const size_t record = Append(cells);
   widths_.insert(widths_.begin() + col, width);
   records_.insert(records_.begin() + col, record);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/font_info.h"
+#include "base/user_error.h"
 #include "group/group_layout.h"
 
 class GroupDocument {
@@ -34,7 +35,7 @@ class GroupDocument {
   int ColCount() const { return static_cast<int>(widths_.size()); }
   void SetColCount(int count);
 
-  // Columns and rows out of range throw std::out_of_range.
+  // Columns and rows out of range throw (std::out_of_range or UserError).
   int ColWidth(int col) const { return widths_.at(col); }
   void SetColWidth(int col, int width) { widths_.at(col) = width; }
   const std::vector<int>& ColWidths() const { return widths_; }
@@ -75,7 +76,7 @@ class GroupDocument {
   std::function<void()> OnColumnsCut;
 
  private:
-  // Where a column's record starts in text_; out of range throws std::out_of_range.
+  // Where a column's record starts in text_; out of range throws.
   size_t RecordOf(int col) const { return records_.at(col); }
   size_t RecordSize(size_t record) const;
   // The length that starts at at; at moves past it. Most cells are short: one byte.

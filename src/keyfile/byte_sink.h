@@ -3,10 +3,12 @@
 
 #include <string_view>
 
+#include "base/user_error.h"
+
 class ByteSink {
  public:
   virtual ~ByteSink() = default;
 
-  // Writes all of bytes or throws std::runtime_error "Stream write error".
+  // Writes all of bytes or throws UserError "Stream write error".
   virtual void Write(std::string_view bytes) = 0;
 };

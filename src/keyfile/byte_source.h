@@ -5,12 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/user_error.h"
+
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
 
   // Reads up to count bytes into buffer and returns how many it read: fewer than count only
-  // at the end of the stream. Throws std::runtime_error "Stream read error" when reading fails.
+  // at the end of the stream. Throws UserError "Stream read error" when reading fails.
   virtual size_t Read(char* buffer, size_t count) = 0;
 
   // The bytes between the read position and the end of the stream.

@@ -1,4 +1,5 @@
 #include "keyfile/key_file.h"
+#include "base/user_error.h"
 
 #include <algorithm>
 #include <array>
@@ -283,7 +284,7 @@ void ReadBlock(std::string_view body, int32_t columns, KeyFileExtras& extras) {
 }
 
 [[noreturn]] void ThrowReadError() {
-  throw std::runtime_error("Stream read error");
+  throw UserError("Stream read error");
 }
 
 // The source taken in blocks: a file holds seven fields for every step, and a call to the

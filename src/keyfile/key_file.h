@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/user_error.h"
 #include "keyfile/byte_sink.h"
 #include "keyfile/byte_source.h"
 #include "base/font_info.h"
@@ -98,7 +99,7 @@ void WriteKeyFile(ByteSink& out, const KeyFileSource& source, int pixelsPerInch)
 // Reads a file into target; returns whether its signature matched. A signature that differs
 // changes nothing and gives false. Once it matched, target hears so before anything else is
 // read; a file that ends early or holds a length or count its remaining bytes cannot hold
-// throws std::runtime_error "Stream read error", with what was applied until then left
+// throws UserError "Stream read error", with what was applied until then left
 // applied and no extras. Nothing after the last column makes a read error: a trailer of a
 // version this reader does not know is ignored as a whole, as any bytes there; a damaged
 // section is ignored alone, and one whose length runs past the end of the file ends the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/user_error.h"
 #include "platform/win32_full_path.h"
 #include "platform/win32_handles.h"
 #include "platform/win32_system_error.h"
@@ -22,7 +23,7 @@ class FileSink : public ByteSink {
       const auto chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), kChunk));
       DWORD written = 0;
       if (!WriteFile(file_, bytes.data(), chunk, &written, nullptr) || written == 0) {
-        throw std::runtime_error("Stream write error");
+        throw UserError("Stream write error");
       }
       bytes.remove_prefix(written);
     }
@@ -36,7 +37,7 @@ class FileSource : public ByteSource {
  public:
   explicit FileSource(HANDLE file) : file_(file) {
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file_, &size)) throw std::runtime_error("Stream read error");
+    if (!GetFileSizeEx(file_, &size)) throw UserError("Stream read error");
     remaining_ = static_cast<uint64_t>(size.QuadPart);
   }
 
@@ -46,7 +47,7 @@ class FileSource : public ByteSource {
       const auto chunk = static_cast<DWORD>(std::min<size_t>(count - total, kChunk));
       DWORD got = 0;
       if (!ReadFile(file_, buffer + total, chunk, &got, nullptr)) {
-        throw std::runtime_error("Stream read error");
+        throw UserError("Stream read error");
       }
       if (got == 0) break;
       total += got;
@@ -62,8 +63,8 @@ class FileSource : public ByteSource {
   uint64_t remaining_ = 0;
 };
 
-std::runtime_error FileError(const char* what, const std::string& fullPath, DWORD error) {
-  return std::runtime_error(std::string(what) + " \"" + fullPath + "\". " + SystemErrorText(error));
+UserError FileError(const char* what, const std::string& fullPath, DWORD error) {
+  return UserError(std::string(what) + " \"" + fullPath + "\". " + SystemErrorText(error));
 }
 
 // Makes an empty file of a unique name in the target's folder, so that the final move stays
@@ -88,7 +89,7 @@ void WriteTempFile(const std::string& temp, const std::string& target,
   }
   FileSink sink(file.Get());
   write(sink);
-  if (!FlushFileBuffers(file.Get())) throw std::runtime_error("Stream write error");
+  if (!FlushFileBuffers(file.Get())) throw UserError("Stream write error");
 }
 
 }  // namespace

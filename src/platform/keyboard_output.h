@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "base/user_error.h"
+
 class KeyboardOutput {
  public:
   virtual ~KeyboardOutput() = default;
@@ -21,7 +23,7 @@ class KeyboardOutput {
   virtual int16_t KeyScan(char ch) = 0;
 
   // Replaces the clipboard's content with text as CF_TEXT, once the previous text has been
-  // taken (or a bounded time has passed); throws std::runtime_error "Cannot open clipboard"
+  // taken (or a bounded time has passed); throws UserError "Cannot open clipboard"
   // when the clipboard cannot be opened.
   virtual void SetClipboardText(const std::string& text) = 0;
 

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "base/user_error.h"
 #include "platform/win32_registry_key.h"
 #include "platform/win32_system_error.h"
 
@@ -70,14 +71,13 @@ void UnregisterKeystrokeFileType() {
     if (remove) {
       const LONG error = RegDeleteKeyA(classes->Get(), kKeystrokeFileExtension);
       if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND)
-        throw std::runtime_error("Cannot delete the registry key \"" +
-                                 std::string(kKeystrokeFileExtension) + "\". " +
-                                 SystemErrorText(error));
+        throw UserError("Cannot delete the registry key \"" + std::string(kKeystrokeFileExtension) +
+                        "\". " + SystemErrorText(error));
     }
   }
   const LONG error = RegDeleteTreeA(classes->Get(), kKeystrokeFileClass);
   if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND)
-    throw std::runtime_error("Cannot delete the registry key \"" +
-                             std::string(kKeystrokeFileClass) + "\". " + SystemErrorText(error));
+    throw UserError("Cannot delete the registry key \"" + std::string(kKeystrokeFileClass) +
+                    "\". " + SystemErrorText(error));
   AssociationsChanged();
 }

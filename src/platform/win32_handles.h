@@ -1,17 +1,14 @@
-// The traits of the kernel's handles for UniqueHandle: most are null when there is none; a
-// file's is INVALID_HANDLE_VALUE, as CreateFile gives it.
+// The kernel's and the window manager's handles for UniqueHandle: most are null when there is
+// none; a file's is INVALID_HANDLE_VALUE, as CreateFile gives it.
 #pragma once
 
 #include <windows.h>
 
 #include "base/unique_handle.h"
 
-struct KernelHandleTraits {
-  using Handle = HANDLE;
-  static constexpr Handle Invalid() { return nullptr; }
-  static void Close(Handle handle) { CloseHandle(handle); }
-};
-using KernelHandle = UniqueHandle<KernelHandleTraits>;
+using KernelHandle = UniqueHandle<NullHandleTraits<HANDLE, &CloseHandle>>;
+using WindowHandle = UniqueHandle<NullHandleTraits<HWND, &DestroyWindow>>;
+using RegistryKeyHandle = UniqueHandle<NullHandleTraits<HKEY, &RegCloseKey>>;
 
 struct FileHandleTraits {
   using Handle = HANDLE;
@@ -19,16 +16,3 @@ struct FileHandleTraits {
   static void Close(Handle handle) { CloseHandle(handle); }
 };
 using FileHandle = UniqueHandle<FileHandleTraits>;
-
-struct WindowHandleTraits {
-  using Handle = HWND;
-  static constexpr Handle Invalid() { return nullptr; }
-  static void Close(Handle handle) { DestroyWindow(handle); }
-};
-using WindowHandle = UniqueHandle<WindowHandleTraits>;
-
-struct RegistryKeyTraits {
-  using Handle = HKEY;
-  static constexpr Handle Invalid() { return nullptr; }
-  static void Close(Handle handle) { RegCloseKey(handle); }
-};

@@ -1,4 +1,5 @@
 #include "platform/win32_hook_thread.h"
+#include "base/user_error.h"
 
 #include <stdexcept>
 #include <utility>
@@ -13,7 +14,7 @@ thread_local Win32HookThread* tOwner = nullptr;
 Win32HookThread::Win32HookThread(KeyboardProcedure keyboard, const char* failureText)
     : keyboard_(std::move(keyboard)), thread_([this] { Install(); }, [this] { Run(); }) {
   // Without a hook the thread ends at once.
-  if (!hook_) throw std::runtime_error(failureText);
+  if (!hook_) throw UserError(failureText);
 }
 
 Win32HookThread::~Win32HookThread() {

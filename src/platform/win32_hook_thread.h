@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "base/user_error.h"
 #include "platform/win32_thread.h"
 
 class Win32HookThread {
@@ -19,7 +20,7 @@ class Win32HookThread {
   // WM_SYSKEYDOWN or WM_SYSKEYUP) before any window has it.
   using KeyboardProcedure = std::function<void(WPARAM message, const KBDLLHOOKSTRUCT& event)>;
 
-  // Starts the thread and returns once its hook is in place. Throws std::runtime_error with
+  // Starts the thread and returns once its hook is in place. Throws UserError with
   // failureText when the system refuses the hook.
   Win32HookThread(KeyboardProcedure keyboard, const char* failureText);
   // Removes the hook and ends the thread; no procedure call is running or follows.

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "base/user_error.h"
 #include "platform/hooked_key.h"
 #include "platform/win32_hook_thread.h"
 #include "platform/win32_thread.h"
@@ -16,7 +17,7 @@
 class Win32KeyboardHook {
  public:
   // Installs the hook; message is posted to window whenever an event lands in an empty queue.
-  // Throws std::runtime_error with the user's text when the system refuses the hook.
+  // Throws UserError with the user's text when the system refuses the hook.
   Win32KeyboardHook(HWND window, UINT message);
   Win32KeyboardHook(const Win32KeyboardHook&) = delete;
   Win32KeyboardHook& operator=(const Win32KeyboardHook&) = delete;

@@ -3,13 +3,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/user_error.h"
 #include "platform/win32_system_error.h"
 
 namespace {
 
 [[noreturn]] void ThrowWindowError(const char* what, const char* className) {
   const DWORD error = GetLastError();
-  throw std::runtime_error(std::string(what) + " \"" + className + "\". " + SystemErrorText(error));
+  throw UserError(std::string(what) + " \"" + className + "\". " + SystemErrorText(error));
 }
 
 }  // namespace

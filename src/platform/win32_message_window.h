@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include "base/user_error.h"
 #include "platform/win32_handles.h"
 
 // Where and how the window is made: by default message-only (HWND_MESSAGE), with no style.
@@ -30,7 +31,7 @@ class MessageWindowOwner {
 
 class Win32MessageWindow {
  public:
-  // owner must outlive the window. Throws std::runtime_error with the system's reason when
+  // owner must outlive the window. Throws UserError with the system's reason when
   // the class cannot be registered or the window cannot be made.
   Win32MessageWindow(const char* className, MessageWindowOwner& owner,
                      const MessageWindowShape& shape = {});

@@ -3,12 +3,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/user_error.h"
 #include "platform/win32_system_error.h"
 
 namespace {
 
 [[noreturn]] void ThrowRegistryError(const char* what, const std::string& name, LONG error) {
-  throw std::runtime_error(std::string(what) + " \"" + name + "\". " + SystemErrorText(error));
+  throw UserError(std::string(what) + " \"" + name + "\". " + SystemErrorText(error));
 }
 
 }  // namespace

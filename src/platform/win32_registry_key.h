@@ -45,6 +45,6 @@ class RegistryKey {
  private:
   RegistryKey(HKEY key, bool created) : key_(key), created_(created) {}
 
-  UniqueHandle<RegistryKeyTraits> key_;
+  RegistryKeyHandle key_;
   bool created_;
 };

@@ -5,6 +5,7 @@
 
 #include "base/scope_exit.h"
 #include "base/unique_handle.h"
+#include "base/user_error.h"
 #include "platform/waiting.h"
 
 namespace {
@@ -12,12 +13,6 @@ namespace {
 constexpr char kWindowClass[] = "StrokewrightClipboardOwner";
 
 // Moveable global memory holding a copy of some bytes, freed unless the clipboard takes it.
-struct GlobalMemoryTraits {
-  using Handle = HGLOBAL;
-  static constexpr Handle Invalid() { return nullptr; }
-  static void Close(Handle memory) { GlobalFree(memory); }
-};
-
 class GlobalData {
  public:
   GlobalData(const void* bytes, size_t size) : memory_(GlobalAlloc(GMEM_MOVEABLE, size)) {
@@ -34,7 +29,7 @@ class GlobalData {
   }
 
  private:
-  UniqueHandle<GlobalMemoryTraits> memory_;
+  UniqueHandle<NullHandleTraits<HGLOBAL, &GlobalFree>> memory_;
 };
 
 void SetText(const std::string& text) {
@@ -60,7 +55,7 @@ Win32TextClipboard::Win32TextClipboard(Clock& clock)
 void Win32TextClipboard::Put(const std::string& text) {
   // A target that never pastes delays the run by this much but cannot hold it up.
   WaitUntil(clock_, kTakenWithinMs, [this] { return !offered_; });
-  if (!Open()) throw std::runtime_error("Cannot open clipboard");
+  if (!Open()) throw UserError("Cannot open clipboard");
   const ScopeExit closeClipboard(&CloseClipboard);
   EmptyClipboard();  // ends the previous offer: WM_DESTROYCLIPBOARD comes back here
   text_ = text;

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "base/user_error.h"
 #include "platform/clock.h"
 #include "platform/win32_message_window.h"
 
@@ -20,12 +21,12 @@ class Win32TextClipboard : private MessageWindowOwner {
   static constexpr uint32_t kOpenWithinMs = 1000;
   static constexpr uint32_t kOpenRetryMs = 10;
 
-  // Throws std::runtime_error when the clipboard's owner window cannot be made.
+  // Throws UserError when the clipboard's owner window cannot be made.
   explicit Win32TextClipboard(Clock& clock);
   Win32TextClipboard(const Win32TextClipboard&) = delete;
   Win32TextClipboard& operator=(const Win32TextClipboard&) = delete;
 
-  // Replaces the clipboard's content with text; throws std::runtime_error "Cannot open
+  // Replaces the clipboard's content with text; throws UserError "Cannot open
   // clipboard" when another program holds the clipboard longer than kOpenWithinMs.
   void Put(const std::string& text);
 

@@ -1,4 +1,5 @@
 #include "platform/win32_thread.h"
+#include "base/user_error.h"
 
 #include <process.h>
 
@@ -13,7 +14,7 @@ Win32Thread::Win32Thread(std::function<void()> start, std::function<void()> loop
   // the threads it starts.
   if (started_)
     thread_.Reset(reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, Body, this, 0, nullptr)));
-  if (!thread_) throw std::runtime_error("The program could not start a thread of its own.");
+  if (!thread_) throw UserError("The program could not start a thread of its own.");
   WaitForSingleObject(started_.Get(), INFINITE);
 }
 

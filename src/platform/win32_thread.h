@@ -7,12 +7,13 @@
 
 #include <functional>
 
+#include "base/user_error.h"
 #include "platform/win32_handles.h"
 
 // Runs start, then loop, on a new thread. The constructor returns once start has returned, so
 // what start writes is the creator's to read; the destructor waits for loop to end, and the
 // owner must have told it to (a message, a flag) before. Neither may throw. Throws
-// std::runtime_error when the system has no thread to give.
+// UserError when the system has no thread to give.
 class Win32Thread {
  public:
   Win32Thread(std::function<void()> start, std::function<void()> loop);

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "base/user_error.h"
+
 // What stopped a group before its end: hotkey 1, or the user's own key or mouse button.
 enum class StopCause { kNone, kHotkey, kKey, kMouse };
 
@@ -19,7 +21,7 @@ class PlaybackWatch {
   // watch: the keys held now (the hotkey that started it, say) are not taken for the user's,
   // and kNone is returned. A group that follows another before End returns what came since
   // that group's last question (kNone: nothing), and the run is to pause before it. Throws
-  // std::runtime_error, with the text for the user, when the watch cannot start: the group is
+  // UserError, with the text for the user, when the watch cannot start: the group is
   // then not played, since nothing would stop it when the user acts.
   virtual StopCause Begin(uint8_t hotkey1, uint8_t hotkey2) = 0;
   // The first cause seen since the watch started, or kNone.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/scope_exit.h"
+#include "base/user_error.h"
 #include "playback/foreground_check.h"
 #include "playback/hotkey_labels.h"
 #include "playback/key_synthesis.h"
@@ -127,7 +128,7 @@ void RunControl::PlayNextGroup() {
   }
   if (!KeystrokesReachForeground(front, rights_.Own())) {
     StopChain();
-    throw std::runtime_error(kHigherRightsText);
+    throw UserError(kHigherRightsText);
   }
   const auto key = [this](int32_t vk) {
     return state_.HotkeysRegistered ? static_cast<uint8_t>(vk) : uint8_t{0};

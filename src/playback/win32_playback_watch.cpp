@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/user_error.h"
 #include "platform/hooked_key.h"
 #include "platform/win32_system_error.h"
 
@@ -236,7 +237,7 @@ StopCause Win32PlaybackWatch::Begin(uint8_t hotkey1, uint8_t hotkey2) {
 // Nothing is watched: the next Begin tries again from the start.
 void Win32PlaybackWatch::Fail(const std::string& text) {
   watching_ = false;
-  throw std::runtime_error(text);
+  throw UserError(text);
 }
 
 // The hotkey window's queue is looked at only once the raw input has shown a press of hotkey 1:

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "base/user_error.h"
 #include "platform/win32_clock.h"
 #include "platform/win32_message_window.h"
 #include "platform/win32_thread.h"
@@ -44,7 +45,7 @@ class Win32PlaybackWatch : public PlaybackWatch, private MessageWindowOwner {
   Win32PlaybackWatch(const Win32PlaybackWatch&) = delete;
   Win32PlaybackWatch& operator=(const Win32PlaybackWatch&) = delete;
 
-  // Throws std::runtime_error, with the reason for the user, when the watch cannot start: no
+  // Throws UserError, with the reason for the user, when the watch cannot start: no
   // thread, no window or no raw input of the keyboard and the mouse.
   StopCause Begin(uint8_t hotkey1, uint8_t hotkey2) override;
   StopCause Cause() override;

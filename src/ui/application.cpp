@@ -1,4 +1,5 @@
 #include "ui/application.h"
+#include "base/user_error.h"
 
 #include <commctrl.h>
 
@@ -17,7 +18,7 @@ constexpr char kFallbackTitle[] = "Strokewright";
 Application* Application::current_ = nullptr;
 
 Application::Application() {
-  if (current_) throw std::runtime_error("The application object exists already");
+  if (current_) throw UserError("The application object exists already");
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
   const std::string name = ExeName();
@@ -41,7 +42,7 @@ Application::~Application() {
 }
 
 Application& Application::Instance() {
-  if (!current_) throw std::runtime_error("There is no application object");
+  if (!current_) throw UserError("There is no application object");
   return *current_;
 }
 

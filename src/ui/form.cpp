@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/scope_exit.h"
+#include "base/user_error.h"
 #include "ui/access_key.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -234,7 +235,7 @@ void Form::Close() {
 }
 
 int Form::ShowModal() {
-  if (modal_ || Visible()) throw std::runtime_error("Cannot make a visible window modal");
+  if (modal_ || Visible()) throw UserError("Cannot make a visible window modal");
   Application& application = Application::Instance();
   const HWND previous = GetActiveWindow();
   modalResult_ = mrNone;

@@ -7,15 +7,8 @@
 
 namespace ui {
 
-template <class H>
-struct GdiObjectTraits {
-  using Handle = H;
-  static constexpr Handle Invalid() { return nullptr; }
-  static void Close(Handle handle) { DeleteObject(handle); }
-};
-
 template <class Handle>
-using GdiObject = UniqueHandle<GdiObjectTraits<Handle>>;
+using GdiObject = UniqueHandle<NullHandleTraits<Handle, &DeleteObject>>;
 
 using GdiFont = GdiObject<HFONT>;
 using GdiBrush = GdiObject<HBRUSH>;

@@ -58,12 +58,6 @@ class PopupMenu {
   void Popup(HWND owner, int x, int y);
 
  private:
-  struct MenuTraits {
-    using Handle = HMENU;
-    static constexpr Handle Invalid() { return nullptr; }
-    static void Close(Handle menu) { DestroyMenu(menu); }
-  };
-
   void Append(HMENU menu, const MenuItem& item);
   // The owner's menu messages while the menu is open: the pictures are measured and drawn
   // here (HBMMENU_CALLBACK), alpha-blended on whatever the menu has painted under them, the
@@ -75,7 +69,7 @@ class PopupMenu {
 
   std::vector<MenuItem> items_;
   std::vector<GdiBitmap> images_;
-  UniqueHandle<MenuTraits> handle_;
+  UniqueHandle<NullHandleTraits<HMENU, &DestroyMenu>> handle_;
   // Command ids are the positions in this list plus one.
   std::vector<const MenuItem*> commands_;
   std::vector<HMENU> menus_;

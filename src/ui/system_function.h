@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/user_error.h"
+
 namespace ui {
 
 // The DLL is loaded by its full path in the system folder, never found by the search order,
@@ -21,7 +23,7 @@ Function* SystemFunction(const char* dll, const char* name) {
       length > 0 && length < MAX_PATH ? std::string(folder, length) + "\\" + dll : std::string();
   const HMODULE module = path.empty() ? nullptr : LoadLibraryA(path.c_str());
   const FARPROC address = module ? GetProcAddress(module, name) : nullptr;
-  if (!address) throw std::runtime_error(std::string("Cannot load ") + name + " from " + dll);
+  if (!address) throw UserError(std::string("Cannot load ") + name + " from " + dll);
   return reinterpret_cast<Function*>(reinterpret_cast<void*>(address));
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/user_error.h"
 #include "platform/win32_system_error.h"
 #include "ui/application.h"
 #include "ui/dpi.h"
@@ -100,7 +101,7 @@ void WinControl::RegisterWindowClass(const std::string& className) {
   windowClass.hInstance = Instance();
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.lpszClassName = className.c_str();
-  if (!RegisterClassExA(&windowClass)) throw std::runtime_error("Cannot register " + className);
+  if (!RegisterClassExA(&windowClass)) throw UserError("Cannot register " + className);
   registered.push_back(className);
 }
 
@@ -156,12 +157,12 @@ void WinControl::MakeWindow() {
   if (recipe_.system) {
     handle_ = CreateWindowExA(exStyle, className, text_.c_str(), style, Left(), Top(), Width(),
                               Height(), parent, nullptr, Instance(), nullptr);
-    if (!handle_) throw std::runtime_error("Cannot create a window of class " + recipe_.className);
+    if (!handle_) throw UserError("Cannot create a window of class " + recipe_.className);
     if (!HookSystemWindow(handle_)) {
       const DWORD error = GetLastError();
       DestroyWindow(std::exchange(handle_, nullptr));
-      throw std::runtime_error("Cannot create a window of class " + recipe_.className + ". " +
-                               SystemErrorText(error));
+      throw UserError("Cannot create a window of class " + recipe_.className + ". " +
+                      SystemErrorText(error));
     }
     subclassed_ = true;
     SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
@@ -169,7 +170,7 @@ void WinControl::MakeWindow() {
     RegisterWindowClass(recipe_.className);
     CreateWindowExA(exStyle, className, text_.c_str(), style, Left(), Top(), Width(), Height(),
                     parent, nullptr, Instance(), this);
-    if (!handle_) throw std::runtime_error("Cannot create a window of class " + recipe_.className);
+    if (!handle_) throw UserError("Cannot create a window of class " + recipe_.className);
   }
   HandleCreated();
   AlignControls();

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "fake_key_file_grid.h"
+#include "base/user_error.h"
 #include "keyfile/key_file.h"
 #include "keyfile/memory_byte_source.h"
 #include "keyfile/string_byte_sink.h"
@@ -57,7 +58,7 @@ bool Read(std::string_view bytes, FakeKeyFileGrid& grid, bool& loaded) {
   try {
     loaded = ReadKeyFile(in, grid, kPixelsPerInch);
     Check(loaded == grid.signatureMatched);
-  } catch (const std::runtime_error& e) {
+  } catch (const UserError& e) {
     Check(std::string_view(e.what()) == "Stream read error");
     loaded = grid.signatureMatched;
     return false;

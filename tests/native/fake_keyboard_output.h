@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/user_error.h"
 #include "platform/keyboard_output.h"
 
 class FakeKeyboardOutput : public KeyboardOutput {
@@ -35,7 +36,7 @@ class FakeKeyboardOutput : public KeyboardOutput {
   }
 
   void SetClipboardText(const std::string& text) override {
-    if (clipboardLocked) throw std::runtime_error("Cannot open clipboard");
+    if (clipboardLocked) throw UserError("Cannot open clipboard");
     events.push_back(Clip(text));
   }
 

@@ -9,12 +9,13 @@
 #include <string>
 #include <utility>
 
+#include "base/user_error.h"
 #include "playback/playback_watch.h"
 
 class FakePlaybackWatch : public PlaybackWatch {
  public:
   StopCause Begin(uint8_t hotkey1, uint8_t hotkey2) override {
-    if (!startError.empty()) throw std::runtime_error(startError);
+    if (!startError.empty()) throw UserError(startError);
     ++begun;
     asked = 0;
     hotkeys[0] = hotkey1;

@@ -83,7 +83,7 @@ TEST(GroupDocumentTest, SetColumnCellsKeepsTheRowsAfterTheGivenOnes) {
   EXPECT_EQ(PlainOf(group).cells[1], (Column{"A", "", "old2", "old3", "old4", "old5", "old6"}));
   EXPECT_EQ(PlainOf(group).cells[2], (Column{"A", "", "", "", "", "", ""}));
   const std::array<std::string_view, kStepRowCount + 1> tooMany{};
-  EXPECT_THROW(group.SetColumnCells(1, tooMany), std::out_of_range);
+  EXPECT_THROW(group.SetColumnCells(1, tooMany), std::exception);
 }
 
 // Many edits of every kind against the same edits on plain strings: whatever the document

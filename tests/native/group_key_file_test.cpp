@@ -1,4 +1,5 @@
 #include "keyfile/group_key_file.h"
+#include "base/user_error.h"
 #include "editor/keystroke_grid.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,13 @@ struct Editor {
     return sink.Bytes();
   }
 
+  // Six steps of an earlier group, each held 500 ms: what a file read over them must not
+  // leave behind.
+  void HoldSixOldSteps() {
+    for (int i = 0; i < 6; ++i) grid.AddKeystroke("Old", std::to_string(i));
+    for (int col = 1; col < grid.ColCount(); ++col) grid.SetCell(col, kHoldRow, "500");
+  }
+
   // Returns the reader's error text, empty when none.
   std::string Open(const std::string& bytes) {
     MemoryByteSource source(bytes);
@@ -50,7 +58,7 @@ struct Editor {
     file.OnSignatureMatched = [this] { keyFileLoaded = true; };
     try {
       ReadKeyFile(source, file, kPixelsPerInch);
-    } catch (const std::runtime_error& e) {
+    } catch (const UserError& e) {
       return e.what();
     }
     return "";
@@ -182,9 +190,7 @@ TEST(GroupKeyFileTest, EitherTrailerOpensItsHoldsAndADamagedRowCostsOnlyThem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Editor opened;
-    for (int i = 0; i < 6; ++i) opened.grid.AddKeystroke("Old", std::to_string(i));
-    for (int col = 1; col < opened.grid.ColCount(); ++col)
-      opened.grid.SetCell(col, kHoldRow, "500");
+    opened.HoldSixOldSteps();
     ASSERT_EQ(opened.Open(c.bytes), "");
     std::vector<std::string> holds;
     for (int col = 1; col < opened.grid.ColCount(); ++col)
@@ -258,9 +264,7 @@ TEST(GroupKeyFileTest, AFileThatBreaksOffLeavesNoHoldsAndNoScanCodes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Editor opened;
-    for (int i = 0; i < 6; ++i) opened.grid.AddKeystroke("Old", std::to_string(i));
-    for (int col = 1; col < opened.grid.ColCount(); ++col)
-      opened.grid.SetCell(col, kHoldRow, "500");
+    opened.HoldSixOldSteps();
     opened.grid.Document().SetSendScanCodes(true);
     const std::vector<Cells> before = opened.AllCells();
 

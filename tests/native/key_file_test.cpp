@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/user_error.h"
 #include "fake_key_file_grid.h"
 #include "keyfile/memory_byte_source.h"
 #include "keyfile/string_byte_sink.h"
@@ -44,7 +45,7 @@ std::string Open(const std::string& bytes, FakeKeyFileGrid& grid, bool& loaded,
   MemoryByteSource source(bytes);
   try {
     EXPECT_EQ(ReadKeyFile(source, grid, pixelsPerInch), grid.signatureMatched);
-  } catch (const std::runtime_error& e) {
+  } catch (const UserError& e) {
     if (grid.signatureMatched) loaded = true;
     return e.what();
   }

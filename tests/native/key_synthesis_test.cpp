@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/user_error.h"
 #include "fake_keyboard_output.h"
 #include "fake_playback_watch.h"
 #include "step_builders.h"
@@ -117,12 +118,12 @@ TEST(PlayGroup, ClipboardFailureEndsTheGroupAtOnce) {
       {
         try {
           PlayGroup(out, t);
-        } catch (const std::runtime_error& e) {
+        } catch (const UserError& e) {
           EXPECT_STREQ(e.what(), "Cannot open clipboard");
           throw;
         }
       },
-      std::runtime_error);
+      UserError);
   EXPECT_EQ(out.events, (std::vector<Ev>{F::Key('1', 0), F::Key('1', kUp), F::Pause(0)}));
   EXPECT_EQ(t[1].VarValue, 2);  // the variable already played keeps its advanced value
 }

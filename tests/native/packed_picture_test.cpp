@@ -1,4 +1,5 @@
 #include "base/packed_picture.h"
+#include "base/user_error.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST(PackedPicture, DataThatIsNotAWholePictureIsRefused) {
       {"bytes past the last pixel", With(Header(1, 1), {0, 0, 0})},
   };
   for (const auto& c : cases) {
-    EXPECT_THROW(Unpack(c.bytes), std::runtime_error) << c.what;
+    EXPECT_THROW(Unpack(c.bytes), UserError) << c.what;
   }
   EXPECT_NO_THROW(Unpack(With(Header(2, 2), {0, 0, 0x80, 0xC1})));
 }

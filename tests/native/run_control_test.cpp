@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/user_error.h"
 #include "fake_foreground_rights.h"
 #include "fake_hotkey_port.h"
 #include "fake_keyboard_output.h"
@@ -294,7 +295,7 @@ TEST_F(RunControlTest, AGroupRefusedForAWindowWithHigherRightsIsNotCountedAndPau
   try {
     DeliverOne();
     ADD_FAILURE() << "no error left the handler";
-  } catch (const std::runtime_error& e) {
+  } catch (const UserError& e) {
     EXPECT_STREQ(e.what(), kHigherRightsText);
   }
   EXPECT_EQ(log, (Log{Start("F11")}));
@@ -324,7 +325,7 @@ TEST_F(RunControlTest, AGroupWhoseWatchCannotStartIsNotPlayedAndPauses) {
   try {
     DeliverOne();
     ADD_FAILURE() << "no error left the handler";
-  } catch (const std::runtime_error& e) {
+  } catch (const UserError& e) {
     EXPECT_STREQ(e.what(), "no raw input");
   }
   EXPECT_EQ(out.groups, 0);
@@ -460,7 +461,7 @@ TEST_F(RunControlTest, ClipboardFailureStopsTheChainWithPlaybackStillOn) {
   try {
     DeliverOne();
     ADD_FAILURE() << "the clipboard's error did not leave the handler";
-  } catch (const std::runtime_error& e) {
+  } catch (const UserError& e) {
     EXPECT_STREQ(e.what(), "Cannot open clipboard");
   }
   EXPECT_TRUE(log.empty());
@@ -623,7 +624,7 @@ TEST_F(RunControlTest, TheWatchEndsWhenTheClipboardFails) {
   out.clipboardLocked = true;
   Press(kF12);
   DeliverOne();
-  EXPECT_THROW(DeliverOne(), std::runtime_error);
+  EXPECT_THROW(DeliverOne(), UserError);
   EXPECT_EQ(watch.begun, 1);
   EXPECT_EQ(watch.ended, 1);
 }

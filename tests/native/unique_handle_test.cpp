@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/scope_exit.h"
+#include "base/user_error.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ TEST_F(UniqueHandleTest, AScopeGuardUndoesOnReturnAndOnExceptionUnlessDismissed)
   EXPECT_EQ(undone, 1);
   try {
     const ScopeExit guard([&] { ++undone; });
-    throw std::runtime_error("fails");
-  } catch (const std::runtime_error&) {
+    throw UserError("fails");
+  } catch (const UserError&) {
   }
   EXPECT_EQ(undone, 2);
   {

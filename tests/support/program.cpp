@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/user_error.h"
 #include "wine_support.h"
 
 namespace wt {
@@ -13,8 +14,7 @@ Program::Program(const std::string& exePath, const std::string& arguments) {
   startup.cb = sizeof startup;
   if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process_))
-    throw std::runtime_error("cannot start " + command + ": error " +
-                             std::to_string(GetLastError()));
+    throw UserError("cannot start " + command + ": error " + std::to_string(GetLastError()));
   main_ = WaitForWindow("TFmMain", std::chrono::milliseconds(15000));
   Settle();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/user_error.h"
 #include "fake_key_file_grid.h"
 #include "keyfile/key_file.h"
 #include "keyfile/string_byte_sink.h"
@@ -27,7 +28,7 @@ class FullDiskSink : public ByteSink {
     const size_t fits = std::min(bytes.size(), room_);
     file_.Write(bytes.substr(0, fits));
     room_ -= fits;
-    if (fits < bytes.size()) throw std::runtime_error("Stream write error");
+    if (fits < bytes.size()) throw UserError("Stream write error");
   }
 
  private:
@@ -83,7 +84,7 @@ class KeyFileStoreTest : public ::testing::Test {
   static std::string ErrorOf(const std::function<void()>& action) {
     try {
       action();
-    } catch (const std::runtime_error& e) {
+    } catch (const UserError& e) {
       return e.what();
     }
     return "";

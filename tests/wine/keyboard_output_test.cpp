@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/win32_keyboard_output.h"
+#include "base/user_error.h"
 #include "playback/key_synthesis.h"
 #include "step_builders.h"
 #include "wine_support.h"
@@ -71,7 +72,7 @@ TEST_F(KeyboardOutputTest, ClipboardHeldByAnotherProcessEndsTheGroup) {
   try {
     PlayGroup(out_, table);
     ADD_FAILURE() << "the group went on although the clipboard was held";
-  } catch (const std::runtime_error& e) {
+  } catch (const UserError& e) {
     EXPECT_STREQ(e.what(), "Cannot open clipboard");
   }
   // A key injected after the failure lands right behind whatever the group sent.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "base/user_error.h"
 #include "ui/application.h"
 #include "ui/drawing.h"
 #include "form_driver.h"
@@ -439,7 +440,7 @@ TEST_F(MainWindowTest, HandlerErrorsShowTheErrorBoxWithAFullStop) {
       {"The file is not a keystroke file.", "The file is not a keystroke file."},
   };
   for (const auto& c : cases) {
-    form_->LblAbout.OnClick = [&] { throw std::runtime_error(c.thrown); };
+    form_->LblAbout.OnClick = [&] { throw UserError(c.thrown); };
     BoxWatch watch;
     watch.Start();
     Click(Screen(Centre(form_->LblAbout)));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "form_driver.h"
+#include "base/user_error.h"
 #include "message_box_reader.h"
 #include "program_windows.h"
 #include "platform/win32_message_window.h"
@@ -77,7 +78,7 @@ TEST(MessageWindowTest, AClassTheSystemRefusesThrowsItsReason) {
   try {
     Win32MessageWindow window(name.c_str(), owner);
     ADD_FAILURE() << "a window was made";
-  } catch (const std::runtime_error& error) {
+  } catch (const UserError& error) {
     EXPECT_EQ(std::string(error.what()).rfind("Cannot register the window class \"xxx", 0), 0u)
         << error.what();
   }
@@ -96,7 +97,7 @@ TEST(PlaybackWatchFailureTest, RawInputThatCannotBeRegisteredRefusesTheGroupWith
     try {
       watch.Begin(VK_F11, VK_F12);
       ADD_FAILURE() << "the watch began, attempt " << attempt;
-    } catch (const std::runtime_error& error) {
+    } catch (const UserError& error) {
       const std::string text = error.what();
       EXPECT_NE(text.find("your keys could not stop the group: it is not played."),
                 std::string::npos)
@@ -136,7 +137,7 @@ TEST_F(FormFailureTest, AControlThatCannotBeSubclassedIsNotMadeAndSaysWhy) {
   try {
     form_->Handle();
     ADD_FAILURE() << "the form was made with a control that hears nothing";
-  } catch (const std::runtime_error& error) {
+  } catch (const UserError& error) {
     EXPECT_EQ(std::string(error.what()),
               "Cannot create a window of class EDIT. " + SystemErrorText(ERROR_NOT_ENOUGH_MEMORY));
   }

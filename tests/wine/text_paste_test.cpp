@@ -12,6 +12,7 @@
 #include <string>
 
 #include "step_builders.h"
+#include "base/user_error.h"
 #include "notepad.h"
 #include "platform/win32_keyboard_output.h"
 #include "playback/key_synthesis.h"
@@ -133,7 +134,7 @@ TEST_F(ClipboardTest, AClipboardHeldLongerEndsTheGroupWithTheErrorAfterAboutASec
   try {
     PlayGroup(out, group);
     ADD_FAILURE() << "the group went on although the clipboard was held";
-  } catch (const std::runtime_error& e) {
+  } catch (const UserError& e) {
     EXPECT_STREQ(e.what(), "Cannot open clipboard");
   }
   const auto waited = Clock::now() - start;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/application.h"
+#include "base/user_error.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
@@ -101,7 +102,7 @@ TEST_F(ModalTest, ClosingByTheTitleBarGivesCancelAndRaisesTheEvents) {
 
 TEST_F(ModalTest, AWindowMadeModalTwiceIsRefused) {
   dialog_->Show();
-  EXPECT_THROW(dialog_->ShowModal(), std::runtime_error);
+  EXPECT_THROW(dialog_->ShowModal(), UserError);
 }
 
 TEST_F(ModalTest, TheHookSeesQueuedMessagesBeforeDispatchAndCanDropThem) {
