@@ -49,6 +49,12 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
   // column records never reach the rows after theirs, so those cells are known to be empty
   // unread.
   void SetExtras(const KeyFileExtras& extras) override {
+    for (const KeyFileText& cell : extras.texts) group_.SetCell(cell.col, cell.row, cell.text);
+    if (!extras.fontName.empty()) {
+      FontInfo font = group_.Font();
+      font.name = extras.fontName;
+      group_.SetFont(font);
+    }
     for (int32_t row = kKeyFileRows; row < kStepRowCount; ++row) {
       const std::vector<KeyFileCell>& cells = extras.rows[static_cast<size_t>(row - kKeyFileRows)];
       auto next = cells.begin();

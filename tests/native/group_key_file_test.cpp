@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_ansi_code_page.h"
 #include "fake_keyboard_state.h"
 #include "fake_text_measure.h"
 #include "keyfile/memory_byte_source.h"
@@ -23,6 +24,7 @@ using Cells = std::vector<std::string>;
 
 constexpr int kPixelsPerInch = 96;
 constexpr size_t kColumnCountAt = 310;
+const FakeAnsiCodePage kAnsi;
 
 // One editor: its grid over a group of its own.
 struct Editor {
@@ -39,7 +41,7 @@ struct Editor {
 
   std::string Save() {
     StringByteSink sink;
-    WriteKeyFile(sink, GroupKeyFile(grid.Document()), kPixelsPerInch);
+    WriteKeyFile(sink, GroupKeyFile(grid.Document()), kPixelsPerInch, kAnsi);
     return sink.Bytes();
   }
 
@@ -49,7 +51,7 @@ struct Editor {
     GroupKeyFile file(grid.Document());
     file.OnSignatureMatched = [this] { keyFileLoaded = true; };
     try {
-      ReadKeyFile(source, file, kPixelsPerInch);
+      ReadKeyFile(source, file, kPixelsPerInch, kAnsi);
     } catch (const std::runtime_error& e) {
       return e.what();
     }
@@ -193,6 +195,28 @@ TEST(GroupKeyFileTest, EitherTrailerOpensItsHoldsAndADamagedRowCostsOnlyThem) {
     EXPECT_TRUE(opened.grid.Document().SendScanCodes());
     EXPECT_EQ(opened.grid.Cell(1, KeystrokeGrid::kKeyNameRow), "W");
   }
+}
+
+// A group of texts that the code page cannot hold, in the face name and in cells of every kind
+// of step, opens whole into an editor that held other steps and saves to the same bytes.
+TEST(GroupKeyFileTest, TextsTheCodePageCannotHoldComeBackWhole) {
+  Editor saved;
+  ComposeSample(saved);
+  FontInfo font = saved.grid.Font();
+  font.name = "Ωmega Sans";
+  saved.grid.SetFont(font);
+  saved.grid.AddKeystroke("[Text]", "日本語\r\nčeština and Grüße");
+  saved.grid.SetCell(1, KeystrokeGrid::kKeyNameRow, "Ä");
+  saved.grid.SetCell(4, KeystrokeGrid::kKeyNameRow, "typed by hand: ☺");
+  const std::string bytes = saved.Save();
+  ASSERT_NE(bytes.find("UTF8"), std::string::npos);
+
+  Editor opened;
+  for (int i = 0; i < 8; ++i) opened.grid.AddKeystroke("Old", "☹ " + std::to_string(i));
+  ASSERT_EQ(opened.Open(bytes), "");
+  EXPECT_EQ(opened.grid.Font(), saved.grid.Font());
+  EXPECT_EQ(opened.AllCells(), saved.AllCells());
+  EXPECT_EQ(opened.Save(), bytes);
 }
 
 // A stored count that leaves no room for the insertion column opens as a grid without
