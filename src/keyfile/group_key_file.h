@@ -44,6 +44,9 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
     group_.SetColWidth(col, width);
     group_.SetColumnCells(col, cells);
   }
+  bool CellHolds(int32_t col, int32_t row, std::string_view text) const override {
+    return group_.Cell(col, row) == text;
+  }
   // A cell that already holds its text is left alone: after a long group's columns were read,
   // most holds are empty and stay so. The columns that the count added came empty and the
   // column records never reach the rows after theirs, so those cells are known to be empty

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -104,11 +105,24 @@ std::string ShortStringAt(std::string_view bytes, size_t at, size_t maxLength) {
 }
 
 // Whether every byte of text is ASCII, which every ANSI code page holds as itself: nearly every
-// text, which then goes into the file and comes out of it with no conversion.
+// text, which then goes into the file and comes out of it with no conversion. Eight bytes at
+// a time, the last eight again where the size is not a multiple of eight: the reader looks so
+// at every column record.
 bool IsAscii(std::string_view text) {
-  unsigned char bits = 0;
-  for (const char c : text) bits |= static_cast<unsigned char>(c);
-  return bits < 0x80;
+  constexpr uint64_t kHighBits = 0x8080808080808080;
+  uint64_t bits = 0;
+  const auto look = [&](size_t at) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    bits |= word;
+  };
+  if (text.size() < sizeof bits) {
+    for (const char c : text) bits |= static_cast<unsigned char>(c);
+  } else {
+    for (size_t at = 0; at + sizeof bits <= text.size(); at += sizeof bits) look(at);
+    look(text.size() - sizeof bits);
+  }
+  return (bits & kHighBits) == 0;
 }
 
 std::string AnsiOf(const std::string& text, const AnsiCodePage& ansi) {
@@ -334,16 +348,16 @@ void ReadRow(std::string_view body, int32_t columns, KeyFileExtras& extras) {
 }
 
 // The first layout's text as the reader takes it, from the code page to UTF-8. It keeps the
-// file's bytes of every field that may hold the ANSI form of a text in the trailer: the face
-// name, and each cell with a byte past ASCII or the character that stands for one the code
-// page lacks. A text in the trailer stands for its field only while the field holds what the
-// writer put there: an older copy that changed the field has the last word.
+// file's bytes of the fields that the target does not get as they are: the face name, and
+// each cell with a byte past ASCII. A text in the trailer stands for its field only while the
+// field holds what the writer put there, the text's ANSI form: an older copy that changed the
+// field has the last word.
 class LegacyReader {
  public:
   explicit LegacyReader(const AnsiCodePage& ansi) : ansi_(ansi) {}
 
   std::string Face(std::string_view legacy) {
-    face_ = legacy;
+    face_ = std::string(legacy);
     return Text(legacy);
   }
   std::string Text(std::string_view legacy) const {
@@ -355,34 +369,30 @@ class LegacyReader {
   void Convert(int32_t col, std::span<std::string_view> cells) {
     for (size_t row = 0; row < cells.size(); ++row) {
       std::string_view& cell = cells[row];
-      unsigned char bits = 0;
-      bool marked = false;
-      for (const char c : cell) {
-        bits |= static_cast<unsigned char>(c);
-        marked |= c == AnsiCodePage::kDefaultChar;
-      }
-      if (bits < 0x80 && !marked) continue;
+      if (IsAscii(cell)) continue;
       kept_.push_back({col, static_cast<int32_t>(row), std::string(cell)});
-      if (bits < 0x80) continue;
       converted_[row] = ansi_.FromAnsi(cell);
       cell = converted_[row];
     }
   }
 
   bool StandsForFace(std::string_view text) const { return ansi_.ToAnsi(text) == face_; }
-  bool StandsForCell(int32_t col, int32_t row, std::string_view text) const {
+  // A cell whose record held ASCII went to target as it was, and target still holds it.
+  bool StandsForCell(int32_t col, int32_t row, std::string_view text,
+                     const KeyFileTarget& target) const {
+    const std::string form = ansi_.ToAnsi(text);
     const auto kept = std::lower_bound(kept_.begin(), kept_.end(), KeyFileText{col, row, {}},
                                        [](const KeyFileText& a, const KeyFileText& b) {
                                          return a.col < b.col || (a.col == b.col && a.row < b.row);
                                        });
-    return kept != kept_.end() && kept->col == col && kept->row == row &&
-           ansi_.ToAnsi(text) == kept->text;
+    if (kept != kept_.end() && kept->col == col && kept->row == row) return form == kept->text;
+    return target.CellHolds(col, row, form);
   }
 
  private:
   const AnsiCodePage& ansi_;
   std::string face_;
-  // The file's bytes of the cells that may stand for a text, in the file's order.
+  // The file's bytes of the cells that were converted, in the file's order.
   std::vector<KeyFileText> kept_;
   std::array<std::string, kKeyFileRows> converted_;
 };
@@ -390,7 +400,7 @@ class LegacyReader {
 // The texts section into extras, for a file of that many column records; extras keep their
 // texts when it is damaged. A text whose cell holds another ANSI form is not the cell's.
 void ReadTexts(std::string_view body, int32_t columns, const LegacyReader& legacy,
-               KeyFileExtras& extras) {
+               const KeyFileTarget& target, KeyFileExtras& extras) {
   BodyReader in(body);
   int32_t count = 0;
   if (!in.Int32(count) || count != columns) return;
@@ -405,13 +415,14 @@ void ReadTexts(std::string_view body, int32_t columns, const LegacyReader& legac
     const int64_t place = int64_t{col} * kKeyFileRows + row;
     if (place <= last) return;
     last = place;
-    if (legacy.StandsForCell(col, row, text)) texts.push_back({col, row, std::string(text)});
+    if (legacy.StandsForCell(col, row, text, target))
+      texts.push_back({col, row, std::string(text)});
   }
   extras.texts = std::move(texts);
 }
 
 void ReadFace(std::string_view body, const LegacyReader& legacy, KeyFileExtras& extras) {
-  if (IsUtf8(body) && legacy.StandsForFace(body)) extras.fontName = body;
+  if (IsUtf8(body) && legacy.StandsForFace(body)) extras.fontName = std::string(body);
 }
 
 // The body of the first trailer into extras, for a group of that many column records; extras
@@ -532,7 +543,8 @@ bool ReadBufferedColumn(BlockReader& in, KeyFileTarget& target, LegacyReader& le
     cell = std::string_view(start + at, static_cast<size_t>(length));
     at += static_cast<size_t>(length);
   }
-  legacy.Convert(col, cells);
+  // The whole record at once, its lengths too: nearly every record is ASCII.
+  if (!IsAscii(std::string_view(start + 4, at - 4))) legacy.Convert(col, cells);
   target.SetColumn(col, width, cells);
   in.Skip(at);
   return true;
@@ -575,7 +587,7 @@ void ReadColumn(BlockReader& in, KeyFileTarget& target, LegacyReader& legacy, in
 // The sections after the sectioned trailer's head, each into extras: a damaged one leaves
 // extras as they were, and one whose length runs past the end ends them.
 void ReadSections(BlockReader& in, int32_t columns, const LegacyReader& legacy,
-                  KeyFileExtras& extras) {
+                  const KeyFileTarget& target, KeyFileExtras& extras) {
   while (in.Remaining() >= kSectionHeadSize) {
     const int32_t tag = in.Int32();
     const int32_t length = in.Int32();
@@ -586,7 +598,7 @@ void ReadSections(BlockReader& in, int32_t columns, const LegacyReader& legacy,
     } else if (tag == kRowTag) {
       ReadRow(body, columns, extras);
     } else if (tag == kTextsTag) {
-      ReadTexts(body, columns, legacy, extras);
+      ReadTexts(body, columns, legacy, target, extras);
     } else if (tag == kFaceTag) {
       ReadFace(body, legacy, extras);
     }
@@ -596,14 +608,15 @@ void ReadSections(BlockReader& in, int32_t columns, const LegacyReader& legacy,
 // The extras after the last column, for a file of that many column records: the trailer's,
 // from as much of it as reads. Never throws: whatever follows the columns cannot make the file
 // unreadable.
-KeyFileExtras ReadExtras(BlockReader& in, int32_t columns, const LegacyReader& legacy) {
+KeyFileExtras ReadExtras(BlockReader& in, int32_t columns, const LegacyReader& legacy,
+                         const KeyFileTarget& target) {
   KeyFileExtras extras;
   if (in.Remaining() < kTrailerHeadSize) return extras;
   const std::string head = in.Bytes(kTrailerHeadSize);
   if (std::string_view(head).substr(0, kTrailerMagic.size()) != kTrailerMagic) return extras;
   const int32_t version = Int32At(head, kTrailerMagic.size());
   if (version == kSectionedVersion) {
-    ReadSections(in, columns, legacy, extras);
+    ReadSections(in, columns, legacy, target, extras);
   } else if (version == kBlockTrailerVersion && in.Remaining() >= 4) {
     const int32_t length = in.Int32();
     if (length >= 0 && static_cast<uint64_t>(length) <= in.Remaining()) {
@@ -664,6 +677,6 @@ bool ReadKeyFile(ByteSource& source, KeyFileTarget& target, int pixelsPerInch,
     target.SetExtras(KeyFileExtras{});
     throw;
   }
-  target.SetExtras(ReadExtras(in, columns, legacy));
+  target.SetExtras(ReadExtras(in, columns, legacy, target));
   return true;
 }

@@ -105,6 +105,8 @@ class KeyFileTarget {
   // column that the file ends or breaks inside, those read before the break (maybe none), and
   // the cells after them keep their text. The views hold only during the call.
   virtual void SetColumn(int32_t col, int32_t width, std::span<const std::string_view> cells) = 0;
+  // Whether a cell of the column records holds text, as SetColumn gave it.
+  virtual bool CellHolds(int32_t col, int32_t row, std::string_view text) const = 0;
   // The cells of the rows after the column records', the options, and the texts and the face
   // name that replace those read before, as KeyFileExtras says.
   // Also told, with none, when the read fails after the signature, before the error goes on:

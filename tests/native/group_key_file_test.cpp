@@ -307,15 +307,16 @@ TEST(GroupKeyFileTest, AFileThatBreaksOffLeavesNoHoldsAndNoScanCodes) {
 }
 
 // A long group whose steps differ in every cell, some with texts of many bytes (one longer than
-// any block the reader takes at once) and some with holds, comes back whole into an editor that
-// held other steps, and saves to the same bytes.
+// any block the reader takes at once), of the code page or beyond it, and some with holds, comes
+// back whole into an editor that held other steps, and saves to the same bytes.
 TEST(GroupKeyFileTest, LongGroupComesBackWhole) {
   Editor saved;
   saved.grid.SetColCount(20002);
   for (int col = 1; col <= 20000; ++col) {
     const std::string n = std::to_string(col);
     const bool text = col % 97 == 0;
-    const std::string textCell = std::string(col == 9991 ? 100000 : col % 300, 'x') + "\r\n" + n;
+    const std::string textCell =
+        std::string(col == 9991 ? 100000 : col % 300, 'x') + (col % 2 ? "é" : "☺") + "\r\n" + n;
     const std::string cells[] = {
         text ? "[Text]" : "K" + n, text ? textCell : n,        std::to_string(col % 2), "0",
         col % 5 ? "0" : "1",       std::to_string(col % 1000), col % 13 ? "" : n};

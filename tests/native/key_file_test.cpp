@@ -154,7 +154,8 @@ TEST(KeyFileReadTest, SavedGridComesBackWhole) {
 
 // A long file is read in pieces, and a piece may end anywhere in a column: in its width, in a
 // length or inside a cell. Shifting the same long group by one byte at a time puts the end of
-// each piece at one place of a column after another.
+// each piece at one place of a column after another; some of its texts are of the code page
+// and some it cannot hold.
 TEST(KeyFileReadTest, LongGroupComesBackWholeWhereverItsPiecesEnd) {
   for (int shift = 0; shift < 40; ++shift) {
     SCOPED_TRACE(shift);
@@ -162,8 +163,10 @@ TEST(KeyFileReadTest, LongGroupComesBackWholeWhereverItsPiecesEnd) {
     saved.AddStep(26, {std::string(static_cast<size_t>(shift), 's'), "", "", "", "", ""});
     for (int i = 0; i < 1500; ++i) {
       const std::string n = std::to_string(i);
+      const int kind = (i + shift) % 3;
+      const std::string beyond = kind == 1 ? "ü" : kind == 2 ? "Ωü" : "";
       saved.AddStep(20 + i % 50, {"K" + n, std::string(static_cast<size_t>(i % 131), 'v') + n,
-                                  n.substr(1), "", i % 3 ? "0" : "1", n});
+                                  n.substr(1), "", i % 3 ? "0" : "1", n + beyond});
     }
     FakeKeyFileGrid opened;
     bool loaded = false;

@@ -91,6 +91,9 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
       log.push_back("cell " + std::to_string(col) + "," + std::to_string(row));
     }
   }
+  bool CellHolds(int32_t col, int32_t row, std::string_view text) const override {
+    return state.cells.at(static_cast<size_t>(col)).at(static_cast<size_t>(row)) == text;
+  }
   // Every cell of the rows after the column records' becomes the extras' or empty; the extras'
   // texts and face name replace what the column records and the font block gave. A cell that
   // is empty, out of column order or of a column the grid does not have throws, and so does a
