@@ -13,6 +13,7 @@
 #include "bench_timing.h"
 #include "keyfile/group_key_file.h"
 #include "editor/keystroke_grid.h"
+#include "fake_ansi_code_page.h"
 #include "fake_key_file_grid.h"
 #include "playback/group_compiler.h"
 #include "keyfile/string_byte_sink.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int kPixelsPerInch = 96;
+const FakeAnsiCodePage kAnsi;
 
 class FixedMeasure : public TextMeasure {
  public:
@@ -43,7 +45,7 @@ void WriteSteps(const std::string& path, int steps) {
                         std::to_string(i % 3)});
   }
   StringByteSink sink;
-  WriteKeyFile(sink, source, kPixelsPerInch);
+  WriteKeyFile(sink, source, kPixelsPerInch, kAnsi);
   const std::string& bytes = sink.Bytes();
   std::ofstream(path, std::ios::binary)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -115,7 +117,8 @@ int main(int argc, char** argv) try {
         KeystrokeGrid grid(measure, keyboard);
         GroupKeyFile target(grid.Document());
         StdioByteSource in(path);
-        if (!ReadKeyFile(in, target, kPixelsPerInch)) throw std::runtime_error("not a key file");
+        if (!ReadKeyFile(in, target, kPixelsPerInch, kAnsi))
+          throw std::runtime_error("not a key file");
         const TKeyInfos table = CompileGroup(grid.Document());
         const double figure = Milliseconds(start);
         // One element per column: the title column, the steps and the insertion column.

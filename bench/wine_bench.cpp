@@ -27,6 +27,7 @@
 #include "editor/editor_window.h"
 #include "keyfile/group_key_file.h"
 #include "keyfile/key_file.h"
+#include "platform/win32_ansi_code_page.h"
 #include "keyfile/string_byte_sink.h"
 #include "platform/win32_hook_thread.h"
 #include "platform/win32_keyboard_hook.h"
@@ -310,7 +311,7 @@ class EditorPair {
     const std::string path = std::string(folder) + "strokewright_bench_" + name + ".kst";
     GroupKeyFile source(editor.Grid().Document());
     StringByteSink sink;
-    WriteKeyFile(sink, source, 96);
+    WriteKeyFile(sink, source, 96, Win32AnsiCodePage());
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     Require(file != INVALID_HANDLE_VALUE, "cannot write " + path);
     DWORD written = 0;
@@ -355,8 +356,9 @@ void Editing(char** args) {
       "B6 open", pairs, [](TFmKey&) {},
       [&](TFmKey& editor) {
         GroupKeyFile target(editor.Grid().Document());
-        store.Load(editors.FileOf(editor),
-                   [&](ByteSource& in) { ReadKeyFile(in, target, pixelsPerInch); });
+        store.Load(editors.FileOf(editor), [&](ByteSource& in) {
+          ReadKeyFile(in, target, pixelsPerInch, Win32AnsiCodePage());
+        });
         editor.sg.ModelChanged();
       });
   FontInfo other;

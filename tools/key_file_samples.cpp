@@ -1,8 +1,9 @@
-// Writes the starting corpus of the keystroke file fuzzer: a few valid files from the writer.
+// Writes the starting corpus of the keystroke file fuzzer: a few valid files from the writer,
+// their text in the fuzzer's code page, Latin-1.
 // first_trailer_held_keys.swq beside them is not written here: it was written by the writer
 // of the first trailer (version 1), and stays as it is, the sample of what such files hold.
 //   src="src/keyfile/key_file.cpp src/base/font_info.cpp"
-//   g++ -std=c++20 -Isrc tools/key_file_samples.cpp $src -o build/key_file_samples
+//   g++ -std=c++20 -Isrc -Itests/support tools/key_file_samples.cpp $src -o build/key_file_samples
 //   build/key_file_samples tests/fuzz/corpus/key_file_fuzz
 #include <array>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_ansi_code_page.h"
 #include "keyfile/key_file.h"
 #include "keyfile/string_byte_sink.h"
 
@@ -46,7 +48,7 @@ struct SampleGroup : KeyFileSource {
 
 void WriteSample(const std::string& folder, const std::string& name, const SampleGroup& group) {
   StringByteSink sink;
-  WriteKeyFile(sink, group, 96);
+  WriteKeyFile(sink, group, 96, FakeAnsiCodePage());
   std::ofstream(folder + "/" + name, std::ios::binary) << sink.Bytes();
 }
 
@@ -104,5 +106,23 @@ int main(int argc, char** argv) {
   lastHold.Step(40, {"B", "66", "0", "0", "0", "10"}).InsertionColumn();
   lastHold.holds = {"", "", "1000\r\n1000"};
   WriteSample(folder, "hold_on_insertion_column.swq", lastHold);
+
+  // Text beyond ASCII: all of it in the code page, which needs no trailer; and texts and a face
+  // name that the code page cannot hold, kept in the trailer beside their ANSI forms.
+  SampleGroup latin;
+  latin.font.name = "Café Sans";
+  latin.Step(60, {"[Text]", "Grüße, à bientôt", "0", "0", "0", "0"})
+      .Step(30, {"É", "201", "1", "0", "0", "10"})
+      .InsertionColumn();
+  WriteSample(folder, "texts_of_the_code_page.swq", latin);
+
+  SampleGroup lost;
+  lost.font.name = "Ωmega Sans";
+  lost.Step(60, {"[Text]", "日本語?\r\nčeština", "0", "0", "0", "0"})
+      .Step(30, {"Ω", "87", "0", "0", "0", "10"})
+      .Step(60, {"[Text]", "Grüße", "0", "0", "0", "0"})
+      .InsertionColumn();
+  lost.holds = {"", "", "100", "", ""};
+  WriteSample(folder, "texts_the_code_page_lacks.swq", lost);
   return 0;
 }

@@ -48,12 +48,13 @@ void KeyFileCommands::Load(const std::string& path) {
   GroupKeyFile target(group_);
   target.OnSignatureMatched = [this] { keyFileLoaded_ = true; };
   // Files hold the font as at 96 DPI, as the grid does, whatever the screen.
-  store_.Load(path, [&](ByteSource& in) { ReadKeyFile(in, target, kDesignDpi); });
+  store_.Load(path, [&](ByteSource& in) { ReadKeyFile(in, target, kDesignDpi, ansi_); });
 }
 
 void KeyFileCommands::Save(HWND owner) {
   SaveDlg.SetInitialDir(exeDir_);
   if (!SaveDlg.Execute(owner)) return;
   const GroupKeyFile source(group_);
-  store_.Save(SaveDlg.FileName(), [&](ByteSink& out) { WriteKeyFile(out, source, kDesignDpi); });
+  store_.Save(SaveDlg.FileName(),
+              [&](ByteSink& out) { WriteKeyFile(out, source, kDesignDpi, ansi_); });
 }

@@ -11,6 +11,7 @@
 
 #include "group/group_document.h"
 #include "keyfile/win32_key_file_store.h"
+#include "platform/win32_ansi_code_page.h"
 #include "ui/file_dialog.h"
 
 class KeyFileCommands {
@@ -45,5 +46,7 @@ class KeyFileCommands {
   GroupDocument& group_;
   const std::string exeDir_;
   Win32KeyFileStore store_;
+  // The code page of the text that older copies read in the file.
+  Win32AnsiCodePage ansi_;
   bool keyFileLoaded_ = false;
 };

@@ -44,11 +44,20 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
     group_.SetColWidth(col, width);
     group_.SetColumnCells(col, cells);
   }
+  bool CellHolds(int32_t col, int32_t row, std::string_view text) const override {
+    return group_.Cell(col, row) == text;
+  }
   // A cell that already holds its text is left alone: after a long group's columns were read,
   // most holds are empty and stay so. The columns that the count added came empty and the
   // column records never reach the rows after theirs, so those cells are known to be empty
   // unread.
   void SetExtras(const KeyFileExtras& extras) override {
+    for (const KeyFileText& cell : extras.texts) group_.SetCell(cell.col, cell.row, cell.text);
+    if (!extras.fontName.empty()) {
+      FontInfo font = group_.Font();
+      font.name = extras.fontName;
+      group_.SetFont(font);
+    }
     for (int32_t row = kKeyFileRows; row < kStepRowCount; ++row) {
       const std::vector<KeyFileCell>& cells = extras.rows[static_cast<size_t>(row - kKeyFileRows)];
       auto next = cells.begin();

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+
+#include "base/utf8.h"
 
 namespace {
 
@@ -54,6 +57,13 @@ constexpr int32_t kOptionsTag = Tag("OPTS");
 // order. Most steps of a group leave such a row empty, so only the cells that hold a text are
 // written.
 constexpr int32_t kRowTag = Tag("XROW");
+// The texts of the column records' cells that the ANSI code page cannot hold, as UTF-8: the
+// count of column records it was written for, then each such cell as its column, its row and
+// its text (a length and its bytes), in rising order of column and then row. Their records
+// hold each text's ANSI form, which is what older copies show.
+constexpr int32_t kTextsTag = Tag("UTF8");
+// The face name as UTF-8, the whole body, when the code page cannot hold it.
+constexpr int32_t kFaceTag = Tag("FACE");
 
 // The options' numbers in the options section.
 constexpr int32_t kScanCodesOption = 1;
@@ -69,6 +79,12 @@ void PutInt32(std::string& bytes, size_t at, int32_t value) {
 void AppendInt32(std::string& bytes, int32_t value) {
   bytes.resize(bytes.size() + 4);
   PutInt32(bytes, bytes.size() - 4, value);
+}
+
+// A length and the text's bytes.
+void AppendText(std::string& bytes, std::string_view text) {
+  AppendInt32(bytes, static_cast<int32_t>(text.size()));
+  bytes += text;
 }
 
 int32_t Int32At(std::string_view bytes, size_t at) {
@@ -89,12 +105,57 @@ std::string ShortStringAt(std::string_view bytes, size_t at, size_t maxLength) {
   return std::string(bytes.substr(at + 1, length));
 }
 
-std::string FontBlock(const FontInfo& font, int pixelsPerInch) {
+// Whether every byte of text is ASCII, which every ANSI code page holds as itself: nearly every
+// text, which then goes into the file and comes out of it with no conversion. Eight bytes at
+// a time, the last eight again where the size is not a multiple of eight: the reader looks so
+// at every column record.
+bool IsAscii(std::string_view text) {
+  constexpr uint64_t kHighBits = 0x8080808080808080;
+  uint64_t bits = 0;
+  const auto look = [&](size_t at) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    bits |= word;
+  };
+  if (text.size() < sizeof bits) {
+    for (const char c : text) bits |= static_cast<unsigned char>(c);
+  } else {
+    for (size_t at = 0; at + sizeof bits <= text.size(); at += sizeof bits) look(at);
+    look(text.size() - sizeof bits);
+  }
+  return (bits & kHighBits) == 0;
+}
+
+std::string AnsiOf(const std::string& text, const AnsiCodePage& ansi) {
+  return IsAscii(text) ? text : ansi.ToAnsi(text);
+}
+
+// The texts that the first layout's fields cannot hold, gathered as the fields are written,
+// for the trailer: the face name, or empty, and the cells as they lie in the texts section
+// after its count.
+struct LostTexts {
+  std::string face;
+  std::string cells;
+  bool Empty() const { return face.empty() && cells.empty(); }
+};
+
+// Whether the ANSI form of text does not give text back. Text that is not UTF-8 has no
+// characters to keep beside the form, which then is all there is of it.
+bool IsLost(const std::string& text, std::string_view legacy, const AnsiCodePage& ansi) {
+  return !IsAscii(text) && ansi.FromAnsi(legacy) != text && IsUtf8(text);
+}
+
+std::string FontBlock(const FontInfo& font, int pixelsPerInch, const AnsiCodePage& ansi,
+                      LostTexts& lost) {
   std::string block(kFontBlockSize, '\0');
   block[kCharsetAt] = static_cast<char>(font.charset);
   PutInt32(block, kColorAt, font.color);
   PutInt32(block, kHeightAt, font.height);
-  PutShortString(block, kNameAt, font.name, kMaxNameLength);
+  const std::string name = AnsiOf(font.name, ansi);
+  PutShortString(block, kNameAt, name, kMaxNameLength);
+  // A name whose ANSI form the field cuts is read as cut, as it always was: no text in the
+  // trailer stands for a field that does not hold its whole ANSI form.
+  if (name.size() <= kMaxNameLength && IsLost(font.name, name, ansi)) lost.face = font.name;
   block[kPitchAt] = static_cast<char>(font.pitch);
   PutInt32(block, kSizeAt, PointSizeOf(font.height, pixelsPerInch));
   block[kStyleAt] = static_cast<char>(font.style);
@@ -114,23 +175,35 @@ FontInfo FontOfBlock(std::string_view block, int pixelsPerInch) {
   return font;
 }
 
-std::string Header(const KeyFileSource& source, int pixelsPerInch) {
+std::string Header(const KeyFileSource& source, int pixelsPerInch, const AnsiCodePage& ansi,
+                   LostTexts& lost) {
   std::string header(kSignature);
-  header += FontBlock(source.Font(), pixelsPerInch);
+  header += FontBlock(source.Font(), pixelsPerInch, ansi, lost);
   std::string repeat(kRepeatFieldSize, '\0');
-  PutShortString(repeat, 0, source.RepeatText(), kMaxRepeatLength);
+  PutShortString(repeat, 0, AnsiOf(source.RepeatText(), ansi), kMaxRepeatLength);
   header += repeat;
   AppendInt32(header, source.ColCount());
   return header;
 }
 
-std::string ColumnRecord(const KeyFileSource& source, int32_t col) {
+// A column's record, its cells in the code page; the texts of those that the code page loses
+// go to lost.
+std::string ColumnRecord(const KeyFileSource& source, int32_t col, const AnsiCodePage& ansi,
+                         LostTexts& lost) {
   std::string record;
   AppendInt32(record, source.ColWidth(col));
   for (int32_t row = 0; row < kKeyFileRows; ++row) {
     const std::string cell = source.Cell(col, row);
-    AppendInt32(record, static_cast<int32_t>(cell.size()));
-    record += cell;
+    if (IsAscii(cell)) {
+      AppendText(record, cell);
+      continue;
+    }
+    const std::string legacy = ansi.ToAnsi(cell);
+    AppendText(record, legacy);
+    if (!IsLost(cell, legacy, ansi)) continue;
+    AppendInt32(lost.cells, col);
+    AppendInt32(lost.cells, row);
+    AppendText(lost.cells, cell);
   }
   return record;
 }
@@ -182,8 +255,7 @@ void AppendRow(std::string& bytes, const KeyFileSource& source, int32_t row) {
     const std::string cell = source.ExtraCell(col, row);
     if (cell.empty()) continue;
     AppendInt32(bytes, col);
-    AppendInt32(bytes, static_cast<int32_t>(cell.size()));
-    bytes += cell;
+    AppendText(bytes, cell);
   }
   if (bytes.size() == cellsAt) {
     bytes.resize(at);
@@ -192,11 +264,22 @@ void AppendRow(std::string& bytes, const KeyFileSource& source, int32_t row) {
   }
 }
 
-std::string Trailer(const KeyFileSource& source) {
+std::string Trailer(const KeyFileSource& source, const LostTexts& lost) {
   std::string trailer(kTrailerMagic);
   AppendInt32(trailer, kSectionedVersion);
   AppendOptions(trailer, source.Options());
+  if (!lost.face.empty()) {
+    const size_t at = BeginSection(trailer, kFaceTag);
+    trailer += lost.face;
+    EndSection(trailer, at);
+  }
   for (int32_t row = kKeyFileRows; row < kStepRowCount; ++row) AppendRow(trailer, source, row);
+  if (!lost.cells.empty()) {
+    const size_t at = BeginSection(trailer, kTextsTag);
+    AppendInt32(trailer, std::max(source.ColCount() - 1, 0));
+    trailer += lost.cells;
+    EndSection(trailer, at);
+  }
   return trailer;
 }
 
@@ -263,6 +346,84 @@ void ReadRow(std::string_view body, int32_t columns, KeyFileExtras& extras) {
     if (!text.empty()) cells.push_back({col, std::string(text)});
   }
   extras.rows[static_cast<size_t>(row - kKeyFileRows)] = std::move(cells);
+}
+
+// The first layout's text as the reader takes it, from the code page to UTF-8. It keeps the
+// file's bytes of the fields that the target does not get as they are: the face name, and
+// each cell with a byte past ASCII. A text in the trailer stands for its field only while the
+// field holds what the writer put there, the text's ANSI form: an older copy that changed the
+// field has the last word.
+class LegacyReader {
+ public:
+  explicit LegacyReader(const AnsiCodePage& ansi) : ansi_(ansi) {}
+
+  std::string Face(std::string_view legacy) {
+    face_ = std::string(legacy);
+    return Text(legacy);
+  }
+  std::string Text(std::string_view legacy) const {
+    return IsAscii(legacy) ? std::string(legacy) : ansi_.FromAnsi(legacy);
+  }
+
+  // Makes a column's cells, views of the file's bytes, views of their UTF-8 text, which hold
+  // until the next call.
+  void Convert(int32_t col, std::span<std::string_view> cells) {
+    for (size_t row = 0; row < cells.size(); ++row) {
+      std::string_view& cell = cells[row];
+      if (IsAscii(cell)) continue;
+      kept_.push_back({col, static_cast<int32_t>(row), std::string(cell)});
+      converted_[row] = ansi_.FromAnsi(cell);
+      cell = converted_[row];
+    }
+  }
+
+  bool StandsForFace(std::string_view text) const { return ansi_.ToAnsi(text) == face_; }
+  // A cell whose record held ASCII went to target as it was, and target still holds it.
+  bool StandsForCell(int32_t col, int32_t row, std::string_view text,
+                     const KeyFileTarget& target) const {
+    const std::string form = ansi_.ToAnsi(text);
+    const auto kept = std::lower_bound(kept_.begin(), kept_.end(), KeyFileText{col, row, {}},
+                                       [](const KeyFileText& a, const KeyFileText& b) {
+                                         return a.col < b.col || (a.col == b.col && a.row < b.row);
+                                       });
+    if (kept != kept_.end() && kept->col == col && kept->row == row) return form == kept->text;
+    return target.CellHolds(col, row, form);
+  }
+
+ private:
+  const AnsiCodePage& ansi_;
+  std::string face_;
+  // The file's bytes of the cells that were converted, in the file's order.
+  std::vector<KeyFileText> kept_;
+  std::array<std::string, kKeyFileRows> converted_;
+};
+
+// The texts section into extras, for a file of that many column records; extras keep their
+// texts when it is damaged. A text whose cell holds another ANSI form is not the cell's.
+void ReadTexts(std::string_view body, int32_t columns, const LegacyReader& legacy,
+               const KeyFileTarget& target, KeyFileExtras& extras) {
+  BodyReader in(body);
+  int32_t count = 0;
+  if (!in.Int32(count) || count != columns) return;
+  std::vector<KeyFileText> texts;
+  int64_t last = -1;
+  while (!in.AtEnd()) {
+    int32_t col = 0;
+    int32_t row = 0;
+    std::string_view text;
+    if (!in.Int32(col) || !in.Int32(row) || !in.Text(text)) return;
+    if (col < 1 || col > columns || row < 0 || row >= kKeyFileRows || !IsUtf8(text)) return;
+    const int64_t place = int64_t{col} * kKeyFileRows + row;
+    if (place <= last) return;
+    last = place;
+    if (legacy.StandsForCell(col, row, text, target))
+      texts.push_back({col, row, std::string(text)});
+  }
+  extras.texts = std::move(texts);
+}
+
+void ReadFace(std::string_view body, const LegacyReader& legacy, KeyFileExtras& extras) {
+  if (IsUtf8(body) && legacy.StandsForFace(body)) extras.fontName = std::string(body);
 }
 
 // The body of the first trailer into extras, for a group of that many column records; extras
@@ -368,7 +529,8 @@ using ColumnCells = std::array<std::string_view, kKeyFileRows>;
 // where it lies and given to the target; false, with nothing read, for any other column,
 // which ReadColumn then reads. A cell longer than the buffered bytes, or of a negative
 // length, is left to ReadColumn too, to tell a long cell from a damaged one.
-bool ReadBufferedColumn(BlockReader& in, KeyFileTarget& target, int32_t col, ColumnCells& cells) {
+bool ReadBufferedColumn(BlockReader& in, KeyFileTarget& target, LegacyReader& legacy, int32_t col,
+                        ColumnCells& cells) {
   const char* const start = in.Data();
   const size_t buffered = in.Buffered();
   if (buffered < kMinRecordSize) return false;
@@ -382,6 +544,8 @@ bool ReadBufferedColumn(BlockReader& in, KeyFileTarget& target, int32_t col, Col
     cell = std::string_view(start + at, static_cast<size_t>(length));
     at += static_cast<size_t>(length);
   }
+  // The whole record at once, its lengths too: nearly every record is ASCII.
+  if (!IsAscii(std::string_view(start + 4, at - 4))) legacy.Convert(col, cells);
   target.SetColumn(col, width, cells);
   in.Skip(at);
   return true;
@@ -391,7 +555,8 @@ bool ReadBufferedColumn(BlockReader& in, KeyFileTarget& target, int32_t col, Col
 // column in one call once its cells are read; a column that the file ends or breaks inside
 // gives it what was read before the break, and then the read error. A length is checked
 // against the rest of the file before anything is read for it.
-void ReadColumn(BlockReader& in, KeyFileTarget& target, int32_t col, ColumnCells& cells) {
+void ReadColumn(BlockReader& in, KeyFileTarget& target, LegacyReader& legacy, int32_t col,
+                ColumnCells& cells) {
   const int32_t width = in.Int32();
   struct Span {
     size_t at;
@@ -413,14 +578,17 @@ void ReadColumn(BlockReader& in, KeyFileTarget& target, int32_t col, ColumnCells
   }
   for (int32_t row = 0; row < rows; ++row)
     cells[row] = {in.Data() + spans[row].at, spans[row].length};
-  target.SetColumn(col, width, std::span(cells.data(), static_cast<size_t>(rows)));
+  const std::span readCells(cells.data(), static_cast<size_t>(rows));
+  legacy.Convert(col, readCells);
+  target.SetColumn(col, width, readCells);
   if (rows < kKeyFileRows) ThrowReadError();
   in.Skip(read);
 }
 
 // The sections after the sectioned trailer's head, each into extras: a damaged one leaves
 // extras as they were, and one whose length runs past the end ends them.
-void ReadSections(BlockReader& in, int32_t columns, KeyFileExtras& extras) {
+void ReadSections(BlockReader& in, int32_t columns, const LegacyReader& legacy,
+                  const KeyFileTarget& target, KeyFileExtras& extras) {
   while (in.Remaining() >= kSectionHeadSize) {
     const int32_t tag = in.Int32();
     const int32_t length = in.Int32();
@@ -430,6 +598,10 @@ void ReadSections(BlockReader& in, int32_t columns, KeyFileExtras& extras) {
       ReadOptions(body, extras);
     } else if (tag == kRowTag) {
       ReadRow(body, columns, extras);
+    } else if (tag == kTextsTag) {
+      ReadTexts(body, columns, legacy, target, extras);
+    } else if (tag == kFaceTag) {
+      ReadFace(body, legacy, extras);
     }
   }
 }
@@ -437,14 +609,15 @@ void ReadSections(BlockReader& in, int32_t columns, KeyFileExtras& extras) {
 // The extras after the last column, for a file of that many column records: the trailer's,
 // from as much of it as reads. Never throws: whatever follows the columns cannot make the file
 // unreadable.
-KeyFileExtras ReadExtras(BlockReader& in, int32_t columns) {
+KeyFileExtras ReadExtras(BlockReader& in, int32_t columns, const LegacyReader& legacy,
+                         const KeyFileTarget& target) {
   KeyFileExtras extras;
   if (in.Remaining() < kTrailerHeadSize) return extras;
   const std::string head = in.Bytes(kTrailerHeadSize);
   if (std::string_view(head).substr(0, kTrailerMagic.size()) != kTrailerMagic) return extras;
   const int32_t version = Int32At(head, kTrailerMagic.size());
   if (version == kSectionedVersion) {
-    ReadSections(in, columns, extras);
+    ReadSections(in, columns, legacy, target, extras);
   } else if (version == kBlockTrailerVersion && in.Remaining() >= 4) {
     const int32_t length = in.Int32();
     if (length >= 0 && static_cast<uint64_t>(length) <= in.Remaining()) {
@@ -456,9 +629,11 @@ KeyFileExtras ReadExtras(BlockReader& in, int32_t columns) {
 
 // The font, the repeat text, the column count and the columns; returns the number of column
 // records, for which the trailer after them may hold cells.
-int32_t ReadGroup(BlockReader& in, KeyFileTarget& target, int pixelsPerInch) {
-  target.SetFont(FontOfBlock(in.Bytes(kFontBlockSize), pixelsPerInch));
-  target.SetRepeatText(ShortStringAt(in.Bytes(kRepeatFieldSize), 0, kMaxRepeatLength));
+int32_t ReadGroup(BlockReader& in, KeyFileTarget& target, LegacyReader& legacy, int pixelsPerInch) {
+  FontInfo font = FontOfBlock(in.Bytes(kFontBlockSize), pixelsPerInch);
+  font.name = legacy.Face(font.name);
+  target.SetFont(font);
+  target.SetRepeatText(legacy.Text(ShortStringAt(in.Bytes(kRepeatFieldSize), 0, kMaxRepeatLength)));
 
   const int32_t count = in.Int32();
   if (count < 2) {
@@ -471,33 +646,38 @@ int32_t ReadGroup(BlockReader& in, KeyFileTarget& target, int pixelsPerInch) {
   target.SetColCount(count);
   ColumnCells cells;
   for (int32_t col = 1; col < count; ++col) {
-    if (!ReadBufferedColumn(in, target, col, cells)) ReadColumn(in, target, col, cells);
+    if (!ReadBufferedColumn(in, target, legacy, col, cells))
+      ReadColumn(in, target, legacy, col, cells);
   }
   return count - 1;
 }
 
 }  // namespace
 
-void WriteKeyFile(ByteSink& out, const KeyFileSource& source, int pixelsPerInch) {
-  out.Write(Header(source, pixelsPerInch));
+void WriteKeyFile(ByteSink& out, const KeyFileSource& source, int pixelsPerInch,
+                  const AnsiCodePage& ansi) {
+  LostTexts lost;
+  out.Write(Header(source, pixelsPerInch, ansi, lost));
   const int32_t count = source.ColCount();
-  for (int32_t col = 1; col < count; ++col) out.Write(ColumnRecord(source, col));
-  if (NeedsTrailer(source)) out.Write(Trailer(source));
+  for (int32_t col = 1; col < count; ++col) out.Write(ColumnRecord(source, col, ansi, lost));
+  if (NeedsTrailer(source) || !lost.Empty()) out.Write(Trailer(source, lost));
 }
 
-bool ReadKeyFile(ByteSource& source, KeyFileTarget& target, int pixelsPerInch) {
+bool ReadKeyFile(ByteSource& source, KeyFileTarget& target, int pixelsPerInch,
+                 const AnsiCodePage& ansi) {
   BlockReader in(source);
   if (in.Bytes(kSignature.size()) != kSignature) return false;
   target.SignatureMatched();
+  LegacyReader legacy(ansi);
   int32_t columns = 0;
   try {
-    columns = ReadGroup(in, target, pixelsPerInch);
+    columns = ReadGroup(in, target, legacy, pixelsPerInch);
   } catch (...) {
     // From the signature on the target holds this file's group, as far as it was read: the
     // holds and options of the group before it must not stay behind with its cells.
     target.SetExtras(KeyFileExtras{});
     throw;
   }
-  target.SetExtras(ReadExtras(in, columns));
+  target.SetExtras(ReadExtras(in, columns, legacy, target));
   return true;
 }

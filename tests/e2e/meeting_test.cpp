@@ -11,6 +11,7 @@
 
 #include "fake_key_file_grid.h"
 #include "keyfile/key_file.h"
+#include "platform/win32_ansi_code_page.h"
 #include "keyfile/string_byte_sink.h"
 #include "keys.h"
 #include "notepad.h"
@@ -29,7 +30,7 @@ void WriteKeyGroup(const std::string& path, char key, const char* pause, const c
   const std::string name(1, key);
   grid.AddStep(40, {name, std::to_string(key), "0", "0", "0", pause});
   StringByteSink bytes;
-  WriteKeyFile(bytes, grid, 96);
+  WriteKeyFile(bytes, grid, 96, Win32AnsiCodePage());
   std::ofstream(path, std::ios::binary) << bytes.Bytes();
 }
 

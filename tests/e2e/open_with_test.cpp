@@ -10,6 +10,7 @@
 
 #include "fake_key_file_grid.h"
 #include "keyfile/key_file.h"
+#include "platform/win32_ansi_code_page.h"
 #include "keyfile/string_byte_sink.h"
 #include "keys.h"
 #include "notepad.h"
@@ -28,7 +29,7 @@ TEST(OpenWith, AFileOnTheCommandLinePlaysIntoNotepadWithF11) {
   grid.AddStep(40, {"K", "75", "0", "0", "0", "0"});
   grid.AddStep(40, {"1", "49", "1", "0", "0", "0"});
   StringByteSink bytes;
-  WriteKeyFile(bytes, grid, 96);
+  WriteKeyFile(bytes, grid, 96, Win32AnsiCodePage());
   char folder[MAX_PATH];
   GetTempPathA(MAX_PATH, folder);
   const std::string path = std::string(folder) + "open with e2e.swq";
@@ -58,7 +59,7 @@ TEST(OpenWith, AFileThatEndsEarlyShowsTheReadErrorAndTheProgramGoesOn) {
   FakeKeyFileGrid grid;
   for (int i = 0; i < 20; ++i) grid.AddStep(40, {"A", "65", "0", "0", "0", "5"});
   StringByteSink bytes;
-  WriteKeyFile(bytes, grid, 96);
+  WriteKeyFile(bytes, grid, 96, Win32AnsiCodePage());
   char folder[MAX_PATH];
   GetTempPathA(MAX_PATH, folder);
   const std::string path = std::string(folder) + "ends early e2e.swq";

@@ -15,6 +15,7 @@
 #include "clicks.h"
 #include "fake_key_file_grid.h"
 #include "keyfile/key_file.h"
+#include "platform/win32_ansi_code_page.h"
 #include "keyfile/string_byte_sink.h"
 #include "keys.h"
 #include "program.h"
@@ -41,7 +42,7 @@ class RefusalTest : public ::testing::Test {
     grid.AddStep(40, {"Q", "81", "0", "0", "0", "0"});
     grid.AddStep(40, {"W", "87", "0", "0", "0", "0"});
     StringByteSink bytes;
-    WriteKeyFile(bytes, grid, 96);
+    WriteKeyFile(bytes, grid, 96, Win32AnsiCodePage());
     path_ = folder_.Path() + "two.swq";
     std::ofstream(path_, std::ios::binary) << bytes.Bytes();
   }

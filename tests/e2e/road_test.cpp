@@ -11,6 +11,7 @@
 #include <string>
 
 #include "keyfile/key_file.h"
+#include "platform/win32_ansi_code_page.h"
 #include "keyfile/string_byte_sink.h"
 #include "clicks.h"
 #include "keys.h"
@@ -54,7 +55,7 @@ void WriteGroup(const std::string& path, const std::string& text, const std::str
   group.text = text;
   group.repeat = repeat;
   StringByteSink bytes;
-  WriteKeyFile(bytes, group, 96);
+  WriteKeyFile(bytes, group, 96, Win32AnsiCodePage());
   std::ofstream(wt::WinPath(path), std::ios::binary) << bytes.Bytes();
 }
 

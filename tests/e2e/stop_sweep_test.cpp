@@ -26,6 +26,7 @@
 #include "fake_key_file_grid.h"
 #include "key_log_target.h"
 #include "keyfile/key_file.h"
+#include "platform/win32_ansi_code_page.h"
 #include "keyfile/string_byte_sink.h"
 #include "keys.h"
 #include "program.h"
@@ -76,7 +77,7 @@ class StopSweepTest : public ::testing::Test {
       grid.AddStep(40, {key, std::to_string(key[0]), "0", "0", "0", "30"});
     grid.AddStep(40, {"Z", "90", "0", "0", "0", "0"});
     StringByteSink bytes;
-    WriteKeyFile(bytes, grid, 96);
+    WriteKeyFile(bytes, grid, 96, Win32AnsiCodePage());
     const std::string path = folder_.Path() + "edge.swq";
     std::ofstream(path, std::ios::binary) << bytes.Bytes();
 

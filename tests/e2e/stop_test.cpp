@@ -12,6 +12,7 @@
 
 #include "fake_key_file_grid.h"
 #include "keyfile/key_file.h"
+#include "platform/win32_ansi_code_page.h"
 #include "keyfile/string_byte_sink.h"
 #include "keys.h"
 #include "notepad.h"
@@ -33,7 +34,7 @@ class StopTest : public ::testing::Test {
     grid.state.repeatText = "2";
     for (size_t i = 0; i < kSteps; ++i) grid.AddStep(40, {"X", "88", "0", "0", "0", "400"});
     StringByteSink bytes;
-    WriteKeyFile(bytes, grid, 96);
+    WriteKeyFile(bytes, grid, 96, Win32AnsiCodePage());
     const std::string path = folder_.Path() + "eight.swq";
     std::ofstream(path, std::ios::binary) << bytes.Bytes();
 

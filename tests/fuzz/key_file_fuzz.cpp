@@ -3,11 +3,12 @@
 // could, that the extras name only cells of the file's columns, in order (the fake grid throws
 // on any other), and that a file read whole saves and reads back to the same grid, holds and
 // options included.
-// The same bytes then make a group whose file has both of the trailer's sections, in either
-// order and maybe with an unknown section between them, and damage one section by their
+// The same bytes then make a group whose file has every section the writer knows (the options,
+// the holds, and the texts and the face name that the code page cannot hold), in an order of
+// their choice and maybe with an unknown section among them, and damage one section by their
 // choice: its body changed or cut short, its length sent past the end of the file, or the file
-// cut inside it. The file must still read whole, and the other section's data come back, when
-// it lies where the damage cannot reach: anywhere for a damaged body, before the section
+// cut inside it. The file must still read whole, and every other section's data come back
+// when it lies where the damage cannot reach: anywhere for a damaged body, before the section
 // otherwise.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -19,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "fake_ansi_code_page.h"
+#include "base/utf8.h"
 #include "fake_key_file_grid.h"
 #include "base/user_error.h"
 #include "keyfile/key_file.h"
@@ -28,11 +31,14 @@
 namespace {
 
 constexpr int kPixelsPerInch = 96;
+const FakeAnsiCodePage kAnsi;
 constexpr size_t kMinRecordSize = 28;
 constexpr size_t kTrailerHeadSize = 12;
 constexpr size_t kSectionHeadSize = 8;
 constexpr int kMaxSteps = 6;
 constexpr size_t kMaxHoldLength = 12;
+// Short enough for a face name's ANSI form to fit its field, which a longer one would not.
+constexpr size_t kMaxLostLength = 40;
 
 void Check(bool holds) {
   if (!holds) std::abort();
@@ -48,7 +54,7 @@ size_t CellBytes(const FakeKeyFileGrid& grid) {
 
 std::string Save(const FakeKeyFileGrid& grid) {
   StringByteSink saved;
-  WriteKeyFile(saved, grid, kPixelsPerInch);
+  WriteKeyFile(saved, grid, kPixelsPerInch, kAnsi);
   return saved.Bytes();
 }
 
@@ -56,7 +62,7 @@ std::string Save(const FakeKeyFileGrid& grid) {
 bool Read(std::string_view bytes, FakeKeyFileGrid& grid, bool& loaded) {
   MemoryByteSource in(bytes);
   try {
-    loaded = ReadKeyFile(in, grid, kPixelsPerInch);
+    loaded = ReadKeyFile(in, grid, kPixelsPerInch, kAnsi);
     Check(loaded == grid.signatureMatched);
   } catch (const UserError& e) {
     Check(std::string_view(e.what()) == "Stream read error");
@@ -128,6 +134,30 @@ void DamageBody(Section& section, FuzzedDataProvider& in) {
   }
 }
 
+// UTF-8 of the fuzzer's bytes, broken pieces repaired, behind a character that the code page
+// cannot hold.
+std::string LostText(FuzzedDataProvider& in) {
+  const std::string bytes = in.ConsumeRandomLengthString(kMaxLostLength);
+  return "\u03A9" + Utf8OfUtf16<char16_t>(Utf16OfUtf8<char16_t>(bytes));
+}
+
+// The fields that a group keeps in the trailer too: its first step's value, its last step's
+// name and the face name.
+std::vector<std::string*> LostFields(FakeKeyFileGrid& grid, int steps) {
+  return {&grid.state.cells[1][1], &grid.state.cells[static_cast<size_t>(steps)][0],
+          &grid.state.font.name};
+}
+
+// Whether the data of the writer's section that tag names came back into opened.
+bool CameBack(const std::string& tag, FakeKeyFileGrid& opened, FakeKeyFileGrid& saved, int steps) {
+  if (tag == "OPTS") return opened.state.options == saved.state.options;
+  if (tag == "XROW") return opened.Holds() == saved.Holds();
+  const std::vector<std::string*> was = LostFields(saved, steps);
+  const std::vector<std::string*> is = LostFields(opened, steps);
+  if (tag == "FACE") return *is[2] == *was[2];
+  return *is[0] == *was[0] && *is[1] == *was[1];
+}
+
 void CheckDamagedSectionCostsNoOther(FuzzedDataProvider& in) {
   FakeKeyFileGrid saved;
   const int steps = in.ConsumeIntegralInRange(1, kMaxSteps);
@@ -138,22 +168,27 @@ void CheckDamagedSectionCostsNoOther(FuzzedDataProvider& in) {
   // A hold that says something, so that the row is written whatever the options.
   saved.state.cells[1][kHoldRow].insert(0, "1");
   saved.state.options.scanCodes = in.ConsumeBool();
+  for (std::string* field : LostFields(saved, steps)) *field = LostText(in);
   const std::string file = Save(saved);
   FakeKeyFileGrid plain = saved;
   plain.SetHolds(std::vector<std::string>(static_cast<size_t>(steps) + 1));
   plain.state.options = {};
+  for (std::string* field : LostFields(plain, steps)) *field = kAnsi.FromAnsi(kAnsi.ToAnsi(*field));
   const size_t trailerAt = Save(plain).size();
   std::vector<Section> sections = SectionsOf(file.substr(trailerAt));
-  Check(sections.size() == 2 && sections[0].tag == "OPTS" && sections[1].tag == "XROW");
+  Check(sections.size() == 4 && sections[0].tag == "OPTS" && sections[1].tag == "FACE" &&
+        sections[2].tag == "XROW" && sections[3].tag == "UTF8");
 
-  if (in.ConsumeBool()) std::swap(sections[0], sections[1]);
-  const size_t victim = in.ConsumeIntegralInRange<size_t>(0, 1);
+  for (size_t i = sections.size() - 1; i > 0; --i)
+    std::swap(sections[i], sections[in.ConsumeIntegralInRange<size_t>(0, i)]);
+  const size_t victim = in.ConsumeIntegralInRange<size_t>(0, sections.size() - 1);
   const int damage = in.ConsumeIntegralInRange(0, 2);
   if (damage == 0) DamageBody(sections[victim], in);
+  const size_t unknownAt = in.ConsumeIntegralInRange<size_t>(0, sections.size());
   std::string bytes = file.substr(0, trailerAt + kTrailerHeadSize);
   std::vector<size_t> starts;
   for (size_t i = 0; i < sections.size(); ++i) {
-    if (i == 1 && in.ConsumeBool()) {
+    if (i == unknownAt) {
       const std::string body = in.ConsumeRandomLengthString(64);
       bytes += "NOTE" + std::string(4, '\0') + body;
       PutInt32(bytes, bytes.size() - body.size() - 4, static_cast<uint32_t>(body.size()));
@@ -173,12 +208,9 @@ void CheckDamagedSectionCostsNoOther(FuzzedDataProvider& in) {
   FakeKeyFileGrid opened;
   bool loaded = false;
   Check(Read(bytes, opened, loaded) && loaded);
-  const size_t other = 1 - victim;
-  if (damage != 0 && other > victim) return;
-  if (sections[other].tag == "OPTS") {
-    Check(opened.state.options == saved.state.options);
-  } else {
-    Check(opened.Holds() == saved.Holds());
+  for (size_t other = 0; other < sections.size(); ++other) {
+    if (other == victim || (damage != 0 && other > victim)) continue;
+    Check(CameBack(sections[other].tag, opened, saved, steps));
   }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_ansi_code_page.h"
 #include "fake_keyboard_state.h"
 #include "fake_text_measure.h"
 #include "keyfile/memory_byte_source.h"
@@ -24,6 +25,7 @@ using Cells = std::vector<std::string>;
 
 constexpr int kPixelsPerInch = 96;
 constexpr size_t kColumnCountAt = 310;
+const FakeAnsiCodePage kAnsi;
 
 // One editor: its grid over a group of its own.
 struct Editor {
@@ -40,7 +42,7 @@ struct Editor {
 
   std::string Save() {
     StringByteSink sink;
-    WriteKeyFile(sink, GroupKeyFile(grid.Document()), kPixelsPerInch);
+    WriteKeyFile(sink, GroupKeyFile(grid.Document()), kPixelsPerInch, kAnsi);
     return sink.Bytes();
   }
 
@@ -57,7 +59,7 @@ struct Editor {
     GroupKeyFile file(grid.Document());
     file.OnSignatureMatched = [this] { keyFileLoaded = true; };
     try {
-      ReadKeyFile(source, file, kPixelsPerInch);
+      ReadKeyFile(source, file, kPixelsPerInch, kAnsi);
     } catch (const UserError& e) {
       return e.what();
     }
@@ -201,6 +203,28 @@ TEST(GroupKeyFileTest, EitherTrailerOpensItsHoldsAndADamagedRowCostsOnlyThem) {
   }
 }
 
+// A group of texts that the code page cannot hold, in the face name and in cells of every kind
+// of step, opens whole into an editor that held other steps and saves to the same bytes.
+TEST(GroupKeyFileTest, TextsTheCodePageCannotHoldComeBackWhole) {
+  Editor saved;
+  ComposeSample(saved);
+  FontInfo font = saved.grid.Font();
+  font.name = "Ωmega Sans";
+  saved.grid.SetFont(font);
+  saved.grid.AddKeystroke("[Text]", "日本語\r\nčeština and Grüße");
+  saved.grid.SetCell(1, KeystrokeGrid::kKeyNameRow, "Ä");
+  saved.grid.SetCell(4, KeystrokeGrid::kKeyNameRow, "typed by hand: ☺");
+  const std::string bytes = saved.Save();
+  ASSERT_NE(bytes.find("UTF8"), std::string::npos);
+
+  Editor opened;
+  for (int i = 0; i < 8; ++i) opened.grid.AddKeystroke("Old", "☹ " + std::to_string(i));
+  ASSERT_EQ(opened.Open(bytes), "");
+  EXPECT_EQ(opened.grid.Font(), saved.grid.Font());
+  EXPECT_EQ(opened.AllCells(), saved.AllCells());
+  EXPECT_EQ(opened.Save(), bytes);
+}
+
 // A stored count that leaves no room for the insertion column opens as a grid without
 // steps: its insertion column empty and as wide as a column the grid opens itself.
 TEST(GroupKeyFileTest, CountBelowTwoOpensEmptyGrid) {
@@ -287,15 +311,16 @@ TEST(GroupKeyFileTest, AFileThatBreaksOffLeavesNoHoldsAndNoScanCodes) {
 }
 
 // A long group whose steps differ in every cell, some with texts of many bytes (one longer than
-// any block the reader takes at once) and some with holds, comes back whole into an editor that
-// held other steps, and saves to the same bytes.
+// any block the reader takes at once), of the code page or beyond it, and some with holds, comes
+// back whole into an editor that held other steps, and saves to the same bytes.
 TEST(GroupKeyFileTest, LongGroupComesBackWhole) {
   Editor saved;
   saved.grid.SetColCount(20002);
   for (int col = 1; col <= 20000; ++col) {
     const std::string n = std::to_string(col);
     const bool text = col % 97 == 0;
-    const std::string textCell = std::string(col == 9991 ? 100000 : col % 300, 'x') + "\r\n" + n;
+    const std::string textCell =
+        std::string(col == 9991 ? 100000 : col % 300, 'x') + (col % 2 ? "é" : "☺") + "\r\n" + n;
     const std::string cells[] = {
         text ? "[Text]" : "K" + n, text ? textCell : n,        std::to_string(col % 2), "0",
         col % 5 ? "0" : "1",       std::to_string(col % 1000), col % 13 ? "" : n};

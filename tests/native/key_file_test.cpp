@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "base/user_error.h"
+#include "fake_ansi_code_page.h"
 #include "fake_key_file_grid.h"
 #include "keyfile/memory_byte_source.h"
 #include "keyfile/string_byte_sink.h"
@@ -19,6 +21,8 @@
 namespace {
 
 using Column = FakeKeyFileGrid::Column;
+
+const FakeAnsiCodePage kAnsi;
 
 const std::string kSignature("\024Strokewright V2.0   ", 21);
 
@@ -35,7 +39,7 @@ void PutInt32(std::string& bytes, size_t at, int32_t value) {
 
 std::string Save(const FakeKeyFileGrid& grid, int pixelsPerInch = 96) {
   StringByteSink sink;
-  WriteKeyFile(sink, grid, pixelsPerInch);
+  WriteKeyFile(sink, grid, pixelsPerInch, kAnsi);
   return sink.Bytes();
 }
 
@@ -44,7 +48,7 @@ std::string Open(const std::string& bytes, FakeKeyFileGrid& grid, bool& loaded,
                  int pixelsPerInch = 96) {
   MemoryByteSource source(bytes);
   try {
-    EXPECT_EQ(ReadKeyFile(source, grid, pixelsPerInch), grid.signatureMatched);
+    EXPECT_EQ(ReadKeyFile(source, grid, pixelsPerInch, kAnsi), grid.signatureMatched);
   } catch (const UserError& e) {
     if (grid.signatureMatched) loaded = true;
     return e.what();
@@ -151,7 +155,8 @@ TEST(KeyFileReadTest, SavedGridComesBackWhole) {
 
 // A long file is read in pieces, and a piece may end anywhere in a column: in its width, in a
 // length or inside a cell. Shifting the same long group by one byte at a time puts the end of
-// each piece at one place of a column after another.
+// each piece at one place of a column after another; some of its texts are of the code page
+// and some it cannot hold.
 TEST(KeyFileReadTest, LongGroupComesBackWholeWhereverItsPiecesEnd) {
   for (int shift = 0; shift < 40; ++shift) {
     SCOPED_TRACE(shift);
@@ -159,8 +164,10 @@ TEST(KeyFileReadTest, LongGroupComesBackWholeWhereverItsPiecesEnd) {
     saved.AddStep(26, {std::string(static_cast<size_t>(shift), 's'), "", "", "", "", ""});
     for (int i = 0; i < 1500; ++i) {
       const std::string n = std::to_string(i);
+      const int kind = (i + shift) % 3;
+      const std::string beyond = kind == 1 ? "ü" : kind == 2 ? "Ωü" : "";
       saved.AddStep(20 + i % 50, {"K" + n, std::string(static_cast<size_t>(i % 131), 'v') + n,
-                                  n.substr(1), "", i % 3 ? "0" : "1", n});
+                                  n.substr(1), "", i % 3 ? "0" : "1", n + beyond});
     }
     FakeKeyFileGrid opened;
     bool loaded = false;
@@ -652,6 +659,242 @@ TEST(KeyFileTrailerTest, GroupWithoutStepsKeepsItsOptions) {
   bool loaded = false;
   ASSERT_EQ(Open(Save(grid), opened, loaded), "");
   EXPECT_EQ(opened.state, grid.state);
+}
+
+// Text in the fake's code page, Latin-1: a group with a text step of "日本", a step named
+// "Ωmega" and the face "Ωmega Sans", which the code page cannot hold, and a text step of
+// "Grüße", which it holds; its first step held 50 ms, sent as scan codes. Its column records
+// count 4.
+FakeKeyFileGrid UnicodeGrid() {
+  FakeKeyFileGrid grid;
+  grid.state.font.name = "Ωmega Sans";
+  grid.AddStep(60, {"[Text]", "日本", "0", "0", "0", "0"}, "50");
+  grid.AddStep(40, {"Ωmega", "87", "0", "0", "0", "10"});
+  grid.AddStep(50, {"[Text]", "Grüße", "0", "0", "0", "0"});
+  grid.state.options.scanCodes = true;
+  return grid;
+}
+
+// UnicodeGrid's first layout with these texts, all of the code page, in the fields whose text
+// it loses: what its writer puts there is "??", "?mega" and "?mega Sans".
+std::string LegacyPart(const std::string& value, const std::string& name, const std::string& face) {
+  FakeKeyFileGrid grid = UnicodeGrid();
+  grid.state.cells[1][1] = value;
+  grid.state.cells[2][0] = name;
+  grid.state.font.name = face;
+  grid.SetHolds({"", "", "", ""});
+  grid.state.options = {};
+  return Save(grid);
+}
+
+std::string TextsBody(int32_t columns, const std::vector<KeyFileText>& texts) {
+  std::string body = Int32Bytes(columns);
+  for (const KeyFileText& text : texts)
+    body += Int32Bytes(text.col) + Int32Bytes(text.row) + Text(text.text);
+  return body;
+}
+
+TEST(KeyFileTextTest, TextsTheCodePageHoldsAreWrittenInItWithoutATrailer) {
+  FakeKeyFileGrid grid;
+  grid.state.font.name = "Café";
+  grid.state.repeatText = "5é";
+  grid.AddStep(50, {"[Text]", "Grüße", "0", "0", "0", "0"});
+  const std::string bytes = Save(grid);
+  EXPECT_EQ(bytes.find("SWXTRA"), std::string::npos);
+  EXPECT_EQ(bytes.substr(33, 5), "\004Caf\xE9");
+  EXPECT_EQ(bytes.substr(301, 3), "\0025\xE9");
+  EXPECT_EQ(bytes.substr(314 + 4 + 4 + 6, 9), Text("Gr\xFC\xDF"
+                                                   "e"));
+  ASSERT_EQ(bytes.size(), 342u + 28 + 6 + 5 + 4);
+
+  FakeKeyFileGrid opened;
+  bool loaded = false;
+  ASSERT_EQ(Open(bytes, opened, loaded), "");
+  EXPECT_EQ(opened.state, grid.state);
+}
+
+// One text step of "日本" in the face "Ω Sans": the records hold their ANSI forms, and the
+// trailer the texts, every byte of it.
+TEST(KeyFileTextTest, TextsSectionsLayOutTheLostTexts) {
+  FakeKeyFileGrid grid;
+  grid.state.font.name = "Ω Sans";
+  grid.AddStep(30, {"[Text]", "日本", "0", "0", "0", "0"});
+  FakeKeyFileGrid legacy = grid;
+  legacy.state.font.name = "? Sans";
+  legacy.state.cells[1][1] = "??";
+  const std::string plain = Save(legacy);
+  const std::string bytes = Save(grid);
+  ASSERT_EQ(bytes.substr(0, plain.size()), plain);
+  const struct {
+    std::string bytes;
+    const char* what;
+  } fields[] = {
+      {"SWXTRA\r\n", "the magic"},
+      {Int32Bytes(2), "the version"},
+      {"OPTS", "the options section's tag"},
+      {Int32Bytes(8), "its body's length"},
+      {Int32Bytes(1) + Int32Bytes(0), "option 1, send scan codes, off"},
+      {"FACE", "the face name's tag"},
+      {Int32Bytes(7), "its body's length"},
+      {"\xCE\xA9 Sans", "the face name as UTF-8"},
+      {"UTF8", "the cells' texts' tag"},
+      {Int32Bytes(22), "its body's length"},
+      {Int32Bytes(2), "for 2 column records"},
+      {Int32Bytes(1) + Int32Bytes(1), "column 1, row 1"},
+      {Int32Bytes(6), "a text of 6 bytes"},
+      {"\xE6\x97\xA5\xE6\x9C\xAC", "the text as UTF-8; no other cell is lost"},
+  };
+  size_t at = plain.size();
+  for (const auto& field : fields) {
+    SCOPED_TRACE(field.what);
+    EXPECT_EQ(bytes.substr(at, field.bytes.size()), field.bytes);
+    at += field.bytes.size();
+  }
+  EXPECT_EQ(at, bytes.size());
+}
+
+// A cell that is not UTF-8 has no text to keep beside its ANSI form, which it reads back as; a
+// text of it in the section would have cost the section every other text.
+TEST(KeyFileTextTest, CellThatIsNotUtf8KeepsOnlyItsAnsiForm) {
+  FakeKeyFileGrid grid;
+  grid.AddStep(30, {"[Text]", "日本", "0", "0", "0", "0"});
+  grid.AddStep(30, {"[Text]",
+                    "a\xFF"
+                    "b\xCE",
+                    "0", "0", "0", "0"});
+  FakeKeyFileGrid opened;
+  bool loaded = false;
+  ASSERT_EQ(Open(Save(grid), opened, loaded), "");
+  EXPECT_EQ(opened.state.cells[1][1], "日本");
+  EXPECT_EQ(opened.state.cells[2][1], "a?b?");
+}
+
+// A cell's text comes from the trailer only while its record holds the text's ANSI form, and
+// the face name's from it only while the font block does; otherwise, and whenever the texts'
+// section or the face's is damaged, the first layout's field read from the code page. A damaged
+// section costs no other: the holds and the box stay the file's.
+TEST(KeyFileTextTest, TableOfTextsAndTheFieldsTheyStandFor) {
+  const std::string lost = LegacyPart("??", "?mega", "?mega Sans");
+  const std::string start =
+      kSectioned + Options(1) + Section("XROW", RowBody(kHoldRow, 4, {{1, "50"}}));
+  const std::string face = Section("FACE", "Ωmega Sans");
+  const std::vector<KeyFileText> good{{1, 1, "日本"}, {2, 0, "Ωmega"}};
+  const std::string texts = Section("UTF8", TextsBody(4, good));
+  const auto damaged = [&](std::vector<KeyFileText> cells, int32_t columns = 4) {
+    return start + face + Section("UTF8", TextsBody(columns, cells));
+  };
+  const std::string cut = TextsBody(4, good);
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::array<std::string, 3> texts;  // cell 1,1, cell 2,0, the face name
+    bool trailerKept;
+  };
+  const std::vector<Case> cases{
+      {"what the writer writes", Save(UnicodeGrid()), {"日本", "Ωmega", "Ωmega Sans"}, true},
+      {"no trailer", lost, {"??", "?mega", "?mega Sans"}, false},
+      {"a trailer without texts", lost + start, {"??", "?mega", "?mega Sans"}, true},
+      {"texts, then the face", lost + start + texts + face, {"日本", "Ωmega", "Ωmega Sans"}, true},
+      {"an unknown section between",
+       lost + start + texts + Section("NOTE", "later") + face,
+       {"日本", "Ωmega", "Ωmega Sans"},
+       true},
+      // An older copy changed a field, and kept the trailer: the field has the last word.
+      {"a cell changed to other text",
+       LegacyPart("ab", "?mega", "?mega Sans") + start + face + texts,
+       {"ab", "Ωmega", "Ωmega Sans"},
+       true},
+      {"a cell changed to other text with a '?'",
+       LegacyPart("?!", "?mega", "?mega Sans") + start + face + texts,
+       {"?!", "Ωmega", "Ωmega Sans"},
+       true},
+      {"a cell changed to text of the code page",
+       LegacyPart("Grü", "?mega", "?mega Sans") + start + face + texts,
+       {"Grü", "Ωmega", "Ωmega Sans"},
+       true},
+      {"the face changed",
+       LegacyPart("??", "?mega", "Arial") + start + face + texts,
+       {"日本", "Ωmega", "Arial"},
+       true},
+      {"a text whose ANSI form is not its cell's",
+       damaged({{1, 1, "日本語"}, {2, 0, "Ωmega"}}),
+       {"??", "Ωmega", "Ωmega Sans"},
+       true},
+      {"a text of another ANSI form for a cell of the code page",
+       damaged({{1, 1, "日本"}, {3, 1, "Grüßen"}}),
+       {"日本", "?mega", "Ωmega Sans"},
+       true},
+      // Damaged sections: ignored alone.
+      {"texts for five column records", damaged(good, 5), {"??", "?mega", "Ωmega Sans"}, true},
+      {"a text that is not UTF-8",
+       damaged({{1, 1, "日本"}, {2, 0, "\xCEmega"}}),
+       {"??", "?mega", "Ωmega Sans"},
+       true},
+      {"a row after the column records'",
+       damaged({{1, 1, "日本"}, {2, kHoldRow, "x"}}),
+       {"??", "?mega", "Ωmega Sans"},
+       true},
+      {"a negative row",
+       damaged({{1, -1, "x"}, {1, 1, "日本"}}),
+       {"??", "?mega", "Ωmega Sans"},
+       true},
+      {"column 0", damaged({{0, 1, "x"}, {1, 1, "日本"}}), {"??", "?mega", "Ωmega Sans"}, true},
+      {"a column past the last",
+       damaged({{1, 1, "日本"}, {5, 0, "x"}}),
+       {"??", "?mega", "Ωmega Sans"},
+       true},
+      {"texts out of order",
+       damaged({{2, 0, "Ωmega"}, {1, 1, "日本"}}),
+       {"??", "?mega", "Ωmega Sans"},
+       true},
+      {"a cell twice",
+       damaged({{1, 1, "日本"}, {1, 1, "日本"}}),
+       {"??", "?mega", "Ωmega Sans"},
+       true},
+      {"a text past its body",
+       start + face + Section("UTF8", cut.substr(0, cut.size() - 1)),
+       {"??", "?mega", "Ωmega Sans"},
+       true},
+      {"a body too short for its count",
+       start + face + Section("UTF8", "\004"),
+       {"??", "?mega", "Ωmega Sans"},
+       true},
+      {"a face that is not UTF-8",
+       lost + start + texts + Section("FACE", "\xA9mega Sans"),
+       {"日本", "Ωmega", "?mega Sans"},
+       true},
+      {"a face of another ANSI form",
+       lost + start + texts + Section("FACE", "Ωmega Serif"),
+       {"日本", "Ωmega", "?mega Sans"},
+       true},
+      // A length past the end ends the sections; those before it are kept.
+      {"texts longer than the file",
+       lost + start + face + "UTF8" + Int32Bytes(1000) + cut,
+       {"??", "?mega", "Ωmega Sans"},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Cases whose bytes begin with the trailer follow the lost fields' first layout.
+    const std::string bytes =
+        c.bytes.compare(0, kSectioned.size(), kSectioned) == 0 ? lost + c.bytes : c.bytes;
+    FakeKeyFileGrid opened = OldGrid(5);
+    bool loaded = false;
+    ASSERT_EQ(Open(bytes, opened, loaded), "");
+    EXPECT_EQ(opened.state.cells[1][1], c.texts[0]);
+    EXPECT_EQ(opened.state.cells[2][0], c.texts[1]);
+    EXPECT_EQ(opened.state.font.name, c.texts[2]);
+    EXPECT_EQ(opened.Holds(), c.trailerKept ? UnicodeGrid().Holds() : std::vector<std::string>(4));
+    EXPECT_EQ(opened.state.options.scanCodes, c.trailerKept);
+    FakeKeyFileGrid rest = opened;
+    rest.state.cells[1][1] = "日本";
+    rest.state.cells[2][0] = "Ωmega";
+    rest.state.font.name = "Ωmega Sans";
+    rest.SetHolds(UnicodeGrid().Holds());
+    rest.state.options.scanCodes = true;
+    EXPECT_EQ(rest.state, UnicodeGrid().state);
+  }
 }
 
 // The fuzzer starts from these files; they must stay files that the reader takes whole.

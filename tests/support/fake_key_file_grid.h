@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.h"
 #include "keyfile/key_file.h"
 
 class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
@@ -89,10 +91,24 @@ class FakeKeyFileGrid : public KeyFileSource, public KeyFileTarget {
       log.push_back("cell " + std::to_string(col) + "," + std::to_string(row));
     }
   }
-  // Every cell of the rows after the column records' becomes the extras' or empty. A cell that
-  // is empty, out of column order or of a column the grid does not have throws: the reader's
-  // extras never hold one.
+  bool CellHolds(int32_t col, int32_t row, std::string_view text) const override {
+    return state.cells.at(static_cast<size_t>(col)).at(static_cast<size_t>(row)) == text;
+  }
+  // Every cell of the rows after the column records' becomes the extras' or empty; the extras'
+  // texts and face name replace what the column records and the font block gave. A cell that
+  // is empty, out of column order or of a column the grid does not have throws, and so does a
+  // text out of order, of a row not in the column records or not UTF-8: the reader's extras
+  // never hold one.
   void SetExtras(const KeyFileExtras& extras) override {
+    int64_t lastText = -1;
+    for (const KeyFileText& text : extras.texts) {
+      const int64_t place = int64_t{text.col} * kKeyFileRows + text.row;
+      if (place <= lastText || text.row < 0 || text.row >= kKeyFileRows || !IsUtf8(text.text))
+        throw std::logic_error("texts out of order");
+      lastText = place;
+      state.cells.at(static_cast<size_t>(text.col)).at(static_cast<size_t>(text.row)) = text.text;
+    }
+    if (!extras.fontName.empty()) state.font.name = extras.fontName;
     for (size_t col = 1; col < state.cells.size(); ++col) {
       for (int32_t row = kKeyFileRows; row < kStepRowCount; ++row) state.cells[col][row].clear();
     }

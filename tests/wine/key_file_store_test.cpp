@@ -14,6 +14,7 @@
 #include "base/user_error.h"
 #include "fake_key_file_grid.h"
 #include "keyfile/key_file.h"
+#include "platform/win32_ansi_code_page.h"
 #include "keyfile/string_byte_sink.h"
 #include "test_folder.h"
 
@@ -46,7 +47,7 @@ FakeKeyFileGrid SampleGrid() {
 
 std::string Bytes(const FakeKeyFileGrid& grid) {
   StringByteSink sink;
-  WriteKeyFile(sink, grid, 96);
+  WriteKeyFile(sink, grid, 96, Win32AnsiCodePage());
   return sink.Bytes();
 }
 
@@ -97,7 +98,7 @@ class KeyFileStoreTest : public ::testing::Test {
   }
 
   void SaveGrid(const FakeKeyFileGrid& grid) {
-    store_.Save(path_, [&](ByteSink& out) { WriteKeyFile(out, grid, 96); });
+    store_.Save(path_, [&](ByteSink& out) { WriteKeyFile(out, grid, 96, Win32AnsiCodePage()); });
   }
 
   wt::TestFolder testFolder_{"swq_store_"};
@@ -117,7 +118,7 @@ TEST_F(KeyFileStoreTest, SavedFileHoldsTheBytesAndLoadsBack) {
   uint64_t sizeSeen = 0;
   store_.Load(path_, [&](ByteSource& in) {
     sizeSeen = in.Remaining();
-    loaded = ReadKeyFile(in, opened, 96);
+    loaded = ReadKeyFile(in, opened, 96, Win32AnsiCodePage());
   });
   EXPECT_EQ(sizeSeen, Bytes(saved).size());
   EXPECT_TRUE(loaded);
@@ -137,7 +138,7 @@ TEST_F(KeyFileStoreTest, FailedWriteLeavesTheOldFileAsItWas) {
   const std::string error = ErrorOf([&] {
     store_.Save(path_, [](ByteSink& file) {
       FullDiskSink full(file, 100);
-      WriteKeyFile(full, FakeKeyFileGrid{}, 96);
+      WriteKeyFile(full, FakeKeyFileGrid{}, 96, Win32AnsiCodePage());
     });
   });
   EXPECT_EQ(error, "Stream write error");
@@ -212,7 +213,7 @@ TEST_F(KeyFileStoreTest, TruncatedFileIsAReadErrorAndIsClosedAfterwards) {
       HANDLE other = HoldOpen(path_);
       sharedWhileRead = other != INVALID_HANDLE_VALUE;
       if (sharedWhileRead) CloseHandle(other);
-      ReadKeyFile(in, opened, 96);
+      ReadKeyFile(in, opened, 96, Win32AnsiCodePage());
     });
   });
   loaded = opened.signatureMatched;

@@ -23,6 +23,7 @@
 #include "form_driver.h"
 #include "hotkeys/hotkey_window.h"
 #include "keyfile/key_file.h"
+#include "platform/win32_ansi_code_page.h"
 #include "keyfile/string_byte_sink.h"
 #include "keys.h"
 #include "modal_steps.h"
@@ -131,7 +132,7 @@ std::string FileBytes(const std::string& path) {
 
 std::string KeyFileBytes(const FakeKeyFileGrid& grid) {
   StringByteSink sink;
-  WriteKeyFile(sink, grid, 96);
+  WriteKeyFile(sink, grid, 96, Win32AnsiCodePage());
   return sink.Bytes();
 }
 

@@ -16,6 +16,7 @@
 #include "fake_key_file_grid.h"
 #include "form_driver.h"
 #include "keyfile/key_file.h"
+#include "platform/win32_ansi_code_page.h"
 #include "keyfile/string_byte_sink.h"
 #include "message_box_reader.h"
 #include "platform/hand_over.h"
@@ -35,7 +36,7 @@ std::string KeyFileBytes(const std::string& stepName, uint8_t vk, const std::str
   grid.state.repeatText = repeat;
   grid.AddStep(40, {stepName, std::to_string(vk), "0", "0", "0", "0"});
   StringByteSink sink;
-  WriteKeyFile(sink, grid, 96);
+  WriteKeyFile(sink, grid, 96, Win32AnsiCodePage());
   return sink.Bytes();
 }
 

@@ -24,6 +24,7 @@
 #include "form_driver.h"
 #include "grid_steps.h"
 #include "keyfile/key_file.h"
+#include "platform/win32_ansi_code_page.h"
 #include "keyfile/memory_byte_source.h"
 #include "keys.h"
 #include "notepad.h"
@@ -280,7 +281,7 @@ TEST_F(RecorderTest, StopThenSaveKeepsTheRecordedStepsInTheFile) {
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     MemoryByteSource source(bytes);
     FakeKeyFileGrid file;
-    ASSERT_TRUE(ReadKeyFile(source, file, 96));
+    ASSERT_TRUE(ReadKeyFile(source, file, 96, Win32AnsiCodePage()));
     std::vector<std::string> saved = StepsOf(file);
     ASSERT_EQ(saved.size(), recorded.size());
     for (size_t i = 0; i < saved.size(); ++i)

@@ -16,6 +16,7 @@
 
 #include "fake_key_file_grid.h"
 #include "keyfile/key_file.h"
+#include "platform/win32_ansi_code_page.h"
 #include "keyfile/string_byte_sink.h"
 #include "keys.h"
 #include "platform/first_instance.h"
@@ -33,7 +34,7 @@ std::string KeyFileBytes(const std::string& repeat) {
   grid.AddStep(40, {"Q", "81", "0", "0", "0", "0"});
   grid.AddStep(40, {"W", "87", "0", "0", "0", "0"});
   StringByteSink sink;
-  WriteKeyFile(sink, grid, 96);
+  WriteKeyFile(sink, grid, 96, Win32AnsiCodePage());
   return sink.Bytes();
 }
 
