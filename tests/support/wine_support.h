@@ -27,7 +27,12 @@ std::string WinPath(const std::string& unixPath);
 // visible ones only unless allWindows.
 std::vector<HWND> TopWindows(DWORD pid, const std::string& className, bool allWindows = false);
 
+// A window's text in UTF-8, read and written with the W messages: what a Unicode window holds,
+// exactly.
 std::string WindowText(HWND hwnd);
+void SetWindowTextUtf8(HWND hwnd, const std::string& text);
+// The folder that an Open or Save dialog shows (CDM_GETFOLDERPATH), in UTF-8.
+std::string FileDialogFolder(HWND dialog);
 
 // The clipboard's CF_TEXT, "<none>" without one, "<closed>" when it cannot be opened.
 std::string ClipboardText();
