@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ void PumpMessages();
 bool WaitFor(const std::function<bool()>& cond,
              std::chrono::milliseconds timeout = std::chrono::milliseconds(5000),
              const std::function<void()>& pump = PumpMessages);
+
+// A file by its UTF-8 path, with the W calls: its whole content, nothing when it cannot be
+// read; written whole, true when it was.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
 
 // "/a/b" as Wine's Z: drive path "Z:\\a\\b"; a Windows path is returned unchanged.
 std::string WinPath(const std::string& unixPath);
