@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cwchar>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -127,7 +128,9 @@ TEST_F(UnicodeToolkitTest, TextIsReadBackExactlyBeforeAndAfterTheWindowsAreMade)
   };
   for (const Pass& pass : {Pass{kText, kWideText}, Pass{kOther, kWideOther}}) {
     for (const Case& c : cases) c.set(pass.text);
-    if (!form.HandleAllocated()) ASSERT_TRUE(wt::ShowInFront(form));
+    if (!form.HandleAllocated()) {
+      ASSERT_TRUE(wt::ShowInFront(form));
+    }
     for (const Case& c : cases) {
       EXPECT_EQ(c.read(), pass.text) << c.what;
       EXPECT_TRUE(c.wide() == pass.wide) << c.what;
@@ -236,16 +239,19 @@ TEST_F(UnicodeGridTest, TheGridMeasuresAndDrawsTheCharactersOfItsCells) {
 
   // The cell's text, in black on white, against the same text drawn alone at its origin.
   model_.SetCell(1, 1, kText);
-  form_->grid.MoveTo(2, 0);
+  form_->grid.MoveTo(1, 0);
   form_->grid.Repaint();
   wt::PumpApp();
-  const RECT cell = *form_->grid.CellRect(1, 1);
+  const std::optional<RECT> shown = form_->grid.CellRect(1, 1);
+  ASSERT_TRUE(shown);
+  const RECT cell = *shown;
   const int width = cell.right - cell.left;
   const int height = cell.bottom - cell.top;
   const auto inkOf = [&](HDC dc, int left, int top) {
     std::vector<bool> ink;
     for (int y = top; y < top + height - 1; ++y)
-      for (int x = left; x < left + width - 1; ++x) ink.push_back(GetRValue(GetPixel(dc, x, y)) < 128);
+      for (int x = left; x < left + width - 1; ++x)
+        ink.push_back(GetRValue(GetPixel(dc, x, y)) < 128);
     return ink;
   };
   HDC gridDc = GetDC(form_->grid.Handle());
