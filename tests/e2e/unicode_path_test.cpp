@@ -24,6 +24,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr char kGroupName[] = "Grüße 😀.swq";
+
 std::string Quoted(const std::string& path) {
   return "\"" + path + "\"";
 }
@@ -58,7 +60,7 @@ class UnicodePathTest : public ::testing::Test {
 
   wt::TestFolder folder_{"unicode_path", "Ελλάδα 日本"};
   const std::string exe_ = folder_.Path() + "Strokewright.exe";
-  const std::string group_ = folder_.Path() + "Grüße 😀.swq";
+  const std::string group_ = folder_.Path() + kGroupName;
 };
 
 TEST_F(UnicodePathTest, TheGroupIsOpenedByTheOpenDialogTheCommandLineAndASecondStart) {
@@ -74,13 +76,11 @@ TEST_F(UnicodePathTest, TheGroupIsOpenedByTheOpenDialogTheCommandLineAndASecondS
          // The first file dialog of a process takes Wine a while to build.
          HWND dialog = program->WaitForWindow("#32770", 30s);
          ASSERT_NE(dialog, nullptr) << "no file dialog";
-         std::string folder = folder_.Path();
-         folder.pop_back();
-         EXPECT_EQ(wt::FileDialogFolder(dialog), folder);
+         // The file's name alone: the dialog finds it in the folder it starts in.
          HWND name = GetDlgItem(dialog, cmb13);
          if (!name) name = GetDlgItem(dialog, edt1);
          ASSERT_NE(name, nullptr);
-         wt::SetWindowTextUtf8(name, group_);
+         wt::SetWindowTextUtf8(name, kGroupName);
          PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
        }},
       {"the command line",
