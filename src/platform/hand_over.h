@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-// "SWQ2": tells the program's hand-over from any other WM_COPYDATA, and from the ANSI bytes
-// that copies of the program before UTF-8 handed over as "SWQ1".
+// "SWQ2": tells the program's hand-over from any other WM_COPYDATA, and from the ANSI paths
+// that earlier copies of the program handed over as "SWQ1".
 inline constexpr uintptr_t kHandOverMagic = 0x53575132;
 // A generous bound on a path: the long-path limit of Windows, 32,767 UTF-16 units, at most
 // three UTF-8 bytes each, and the zero.
