@@ -58,7 +58,7 @@ void TFmAbout::Layout() {
   Panel1.SetSize(kClientWidth, 141);
   Panel1.SetAlign(ui::Alignment::kTop);
   Image1.SetBounds(16, 16, 48, 48);
-  Image1.SetPicture(ui::Image::LoadPackedResource("ABOUT"));
+  Image1.SetPicture(ui::Image::LoadPackedResource(L"ABOUT"));
   Image1.SetTransparent(true);
 
   PlaceLabel(Label1, 76, 20, "Strokewright V2.0",

@@ -118,7 +118,7 @@ void TFmMain::Layout() {
   Panel1.SetBounds(0, 0, kClientWidth, kClientHeight);
   SetClientSize(kClientWidth, kClientHeight);
   ImgBack.SetBounds(0, 0, kClientWidth, kClientHeight);
-  ImgBack.SetPicture(ui::Image::LoadPackedResource("BACKGROUND"));
+  ImgBack.SetPicture(ui::Image::LoadPackedResource(L"BACKGROUND"));
 
   PlaceHotSpot(LblMin, 216, "Minimize");
   PlaceHotSpot(LblExit, 238, "Close");
@@ -150,7 +150,7 @@ void TFmMain::SetLink(ui::Label& label, int left, int top, const char* caption) 
 }
 
 void TFmMain::PostPlayGroup(uint32_t request) {
-  PostMessageA(Handle(), WM_PLAYGROUP, request, 0);
+  PostMessageW(Handle(), WM_PLAYGROUP, request, 0);
 }
 
 void TFmMain::WMHotKey(LPARAM lParam) {
@@ -191,7 +191,7 @@ void TFmMain::HandFile(const std::string& path) {
   // A flood of hand-overs from another process is not kept.
   if (handedFiles_.size() >= kMaxHandedFiles) return;
   handedFiles_.push_back(path);
-  PostMessageA(Handle(), WM_HANDEDFILE, 0, 0);
+  PostMessageW(Handle(), WM_HANDEDFILE, 0, 0);
 }
 
 // The data comes from another process: only a well-formed hand-over is taken, and it is
@@ -224,7 +224,7 @@ void TFmMain::FormDestroy() {
 void TFmMain::ImgBackMouseDown(ui::MouseButton button) {
   if (button != ui::MouseButton::kLeft) return;
   ReleaseCapture();
-  SendMessageA(Handle(), WM_SYSCOMMAND, kDragMove, 0);
+  SendMessageW(Handle(), WM_SYSCOMMAND, kDragMove, 0);
 }
 
 void TFmMain::LblMinClick() {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32_text.h"
 #include "playback/group_compiler.h"
 #include "ui/application.h"
 
@@ -18,7 +19,7 @@ struct ModalSearch {
 BOOL CALLBACK MatchModal(HWND hwnd, LPARAM param) {
   auto* search = reinterpret_cast<ModalSearch*>(param);
   if (hwnd == search->application || !IsWindowVisible(hwnd) || !IsWindowEnabled(hwnd)) return TRUE;
-  const LONG_PTR exStyle = GetWindowLongPtrA(hwnd, GWL_EXSTYLE);
+  const LONG_PTR exStyle = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
   if (exStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)) return TRUE;  // tooltips, menus
   search->found = hwnd;
   return FALSE;
@@ -99,8 +100,8 @@ void ProgramFlows::FileHanded(const std::string& path) {
     if (!path.empty()) {
       UINT flags = MB_OK | MB_ICONINFORMATION;
       if (application.TopMostShown()) flags |= MB_TOPMOST;
-      MessageBoxA(dialog ? dialog : application.Handle(), BusyText(path).c_str(),
-                  application.Title().c_str(), flags);
+      MessageBoxW(dialog ? dialog : application.Handle(), Wide(BusyText(path)).c_str(),
+                  Wide(application.Title()).c_str(), flags);
     }
     return;
   }

@@ -17,6 +17,7 @@
 #include "platform/win32_file_type_registration.h"
 #include "platform/win32_full_path.h"
 #include "platform/win32_single_instance.h"
+#include "platform/win32_text.h"
 #include "platform/win32_timer_resolution.h"
 #include "playback/run_state.h"
 #include "ui/application.h"
@@ -46,7 +47,7 @@ int RegisterCommand(StartRequest::Kind kind) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  const StartRequest request = ParseStartRequest(GetCommandLineA());
+  const StartRequest request = ParseStartRequest(Utf8(GetCommandLineW()));
   if (request.kind == StartRequest::Kind::kRegister ||
       request.kind == StartRequest::Kind::kUnregister)
     return RegisterCommand(request.kind);

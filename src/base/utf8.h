@@ -80,10 +80,11 @@ inline bool IsUtf8(std::string_view text) {
   return true;
 }
 
+// text's UTF-16 after what out holds: a caller that converts text after text into one string
+// keeps its room.
 template <class Char16>
-std::basic_string<Char16> Utf16OfUtf8(std::string_view text) {
-  std::basic_string<Char16> out;
-  out.reserve(text.size());
+void AppendUtf16(std::basic_string<Char16>& out, std::string_view text) {
+  out.reserve(out.size() + text.size());
   for (size_t at = 0; at < text.size();) {
     // ASCII, most of every text, goes over as it is.
     if (static_cast<unsigned char>(text[at]) < 0x80) {
@@ -98,6 +99,12 @@ std::basic_string<Char16> Utf16OfUtf8(std::string_view text) {
       out += static_cast<Char16>(0xDC00 + ((point - 0x10000) & 0x3FF));
     }
   }
+}
+
+template <class Char16>
+std::basic_string<Char16> Utf16OfUtf8(std::string_view text) {
+  std::basic_string<Char16> out;
+  AppendUtf16(out, text);
   return out;
 }
 

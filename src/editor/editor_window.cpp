@@ -46,7 +46,7 @@ constexpr int kGridScrollBarHeight = 17;
 constexpr int kMinGridHeight =
     KeystrokeGrid::kRowCount * (KeystrokeGrid::kRowHeight + 1) + kGridEdges + kGridScrollBarHeight;
 constexpr int kMinClientHeight = 2 * kPanelHeight + 2 * kSpacerHeight + kMinGridHeight;
-constexpr char kIconName[] = "KEYICON";
+constexpr wchar_t kIconName[] = L"KEYICON";
 
 FontInfo MakeFont(const char* name, int32_t height, int32_t color, uint8_t style = 0) {
   FontInfo font;
@@ -59,7 +59,7 @@ FontInfo MakeFont(const char* name, int32_t height, int32_t color, uint8_t style
 
 // The font of the desktop's menus as at 96 DPI, in the colour of window text.
 FontInfo DesktopMenuFont() {
-  const LOGFONTA font = ui::MenuLogFontForDpi(kDesignDpi);
+  const LOGFONTW font = ui::MenuLogFontForDpi(kDesignDpi);
   if (!font.lfFaceName[0]) return FontInfo{};
   return ui::FontInfoOf(font, FontInfo::kWindowText);
 }
@@ -132,8 +132,8 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
   SBtnFont.OnClick = [this] { SBtnFontClick(); };
   SBtnRecord.OnClick = [this] { SBtnRecordClick(); };
   sg.OnColumnFont = [this](int col) -> const ui::Control& { return sgDrawCell(col); };
-  LabeledEditReTimes.OnKeyPress = [this](char& key) { LabeledEditReTimesKeyPress(key); };
-  LabeledEditHold.OnKeyPress = [this](char& key) { LabeledEditReTimesKeyPress(key); };
+  LabeledEditReTimes.OnKeyPress = [this](char32_t& key) { LabeledEditReTimesKeyPress(key); };
+  LabeledEditHold.OnKeyPress = [this](char32_t& key) { LabeledEditReTimesKeyPress(key); };
   CheckScanCodes.OnClick = [this] { CheckScanCodesClick(); };
   BtnOk.OnClick = [this] { BtnOkClick(); };
   BtnExit.OnClick = [this] { BtnExitClick(); };
@@ -229,15 +229,15 @@ void TFmKey::DpiChanged() {
 }
 
 void TFmKey::SetIcons() {
-  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
   // Shared icons belong to the system, which frees them with the module.
   const auto load = [this, instance](int metricX, int metricY) {
-    return reinterpret_cast<LPARAM>(LoadImageA(instance, kIconName, IMAGE_ICON,
+    return reinterpret_cast<LPARAM>(LoadImageW(instance, kIconName, IMAGE_ICON,
                                                ui::SystemMetricForDpi(metricX, Dpi()),
                                                ui::SystemMetricForDpi(metricY, Dpi()), LR_SHARED));
   };
-  SendMessageA(Handle(), WM_SETICON, ICON_BIG, load(SM_CXICON, SM_CYICON));
-  SendMessageA(Handle(), WM_SETICON, ICON_SMALL, load(SM_CXSMICON, SM_CYSMICON));
+  SendMessageW(Handle(), WM_SETICON, ICON_BIG, load(SM_CXICON, SM_CYICON));
+  SendMessageW(Handle(), WM_SETICON, ICON_SMALL, load(SM_CXSMICON, SM_CYSMICON));
 }
 
 void TFmKey::FormCreate() {
@@ -280,7 +280,8 @@ bool TFmKey::PreTranslateMessage(MSG& message) {
   ApplicationEvents1Message(message);
   // Alt and a label's underlined letter: its field.
   for (ui::LabeledEdit* field : {&LabeledEditReTimes, &LabeledEditHold}) {
-    if (message.message == WM_SYSCHAR && field->IsAccessKey(static_cast<char>(message.wParam))) {
+    if (message.message == WM_SYSCHAR &&
+        field->IsAccessKey(static_cast<char32_t>(message.wParam))) {
       field->Focus();
       field->SelectAll();
       return true;
@@ -370,7 +371,7 @@ const ui::Control& TFmKey::sgDrawCell(int col) const {
   return sg;
 }
 
-void TFmKey::LabeledEditReTimesKeyPress(char& key) {
+void TFmKey::LabeledEditReTimesKeyPress(char32_t& key) {
   if (key != '\b' && (key < '0' || key > '9')) key = 0;
 }
 

@@ -108,7 +108,7 @@ class TFmKey : public ui::Form, public EditorFocus {
   // The grid's font for column col: the title font for the title column, the grid font for
   // every other.
   const ui::Control& sgDrawCell(int col) const;
-  void LabeledEditReTimesKeyPress(char& key);
+  void LabeledEditReTimesKeyPress(char32_t& key);
   void CheckScanCodesClick();
   void BtnOkClick();
   void BtnExitClick();

@@ -8,17 +8,17 @@ namespace {
 // Out of range, so that text that does not parse is refused like a value too large.
 constexpr int64_t kUnparsedStart = 3000000000;
 
-bool IsDigit(char key) {
+bool IsDigit(char32_t key) {
   return key >= '0' && key <= '9';
 }
 
 }  // namespace
 
-void StartKeyFilter(char& key) {
+void StartKeyFilter(char32_t& key) {
   if (key != '\b' && key != '-' && !IsDigit(key)) key = 0;
 }
 
-void StepKeyFilter(char& key) {
+void StepKeyFilter(char32_t& key) {
   if (key != '\b' && !IsDigit(key)) key = 0;
 }
 

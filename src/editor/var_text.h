@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <string>
 
-// The start field lets Backspace, "-" (anywhere) and the digits through; the step fields
-// Backspace and the digits. A discarded character becomes 0.
-void StartKeyFilter(char& key);
-void StepKeyFilter(char& key);
+// The start field lets Backspace, "-" (anywhere) and the digits "0" to "9" through; the step
+// fields Backspace and the digits. key is the typed character's code, as the system types it
+// in UTF-16; a discarded character becomes 0.
+void StartKeyFilter(char32_t& key);
+void StepKeyFilter(char32_t& key);
 
 // The dialog's fields as the user left them.
 struct VarFields {

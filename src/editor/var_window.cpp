@@ -32,9 +32,9 @@ TFmVar::TFmVar(ui::Desktop& desktop)
       desktop_(desktop) {
   Layout();
   OnClose = [this] { FormClose(); };
-  LabeledEditStart.OnKeyPress = [this](char& key) { LabeledEditStartKeyPress(key); };
-  EditInc.OnKeyPress = [this](char& key) { EditIncKeyPress(key); };
-  EditDec.OnKeyPress = [this](char& key) { EditIncKeyPress(key); };
+  LabeledEditStart.OnKeyPress = [this](char32_t& key) { LabeledEditStartKeyPress(key); };
+  EditInc.OnKeyPress = [this](char32_t& key) { EditIncKeyPress(key); };
+  EditDec.OnKeyPress = [this](char32_t& key) { EditIncKeyPress(key); };
   RadioButtonInc.OnEnter = [this] { RadioButtonIncEnter(); };
   RadioButtonDec.OnEnter = [this] { RadioButtonDecEnter(); };
 }
@@ -77,11 +77,11 @@ void TFmVar::FormClose() {
   LabeledEditStart.Focus();
 }
 
-void TFmVar::LabeledEditStartKeyPress(char& key) {
+void TFmVar::LabeledEditStartKeyPress(char32_t& key) {
   StartKeyFilter(key);
 }
 
-void TFmVar::EditIncKeyPress(char& key) {
+void TFmVar::EditIncKeyPress(char32_t& key) {
   StepKeyFilter(key);
 }
 

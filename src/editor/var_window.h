@@ -35,8 +35,8 @@ class TFmVar : public ui::Dialog {
   const std::string& VarText() const { return varText_; }
 
   void FormClose();
-  void LabeledEditStartKeyPress(char& key);
-  void EditIncKeyPress(char& key);
+  void LabeledEditStartKeyPress(char32_t& key);
+  void EditIncKeyPress(char32_t& key);
   void RadioButtonIncEnter();
   void RadioButtonDecEnter();
 

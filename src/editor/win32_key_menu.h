@@ -7,7 +7,7 @@
 #include "ui/popup_menu.h"
 
 // The bitmap resource with the menu's row of pictures.
-inline constexpr char kKeyMenuPictures[] = "KEYMENUPICTURES";
+inline constexpr wchar_t kKeyMenuPictures[] = L"KEYMENUPICTURES";
 
 // Every item that names a key calls onClick; the item that only tells the user to type
 // character keys has no click.

@@ -9,6 +9,7 @@
 #include "platform/win32_full_path.h"
 #include "platform/win32_handles.h"
 #include "platform/win32_system_error.h"
+#include "platform/win32_text.h"
 
 namespace {
 
@@ -69,19 +70,19 @@ UserError FileError(const char* what, const std::string& fullPath, DWORD error) 
 
 // Makes an empty file of a unique name in the target's folder, so that the final move stays
 // on one volume.
-std::string CreateTempFileBeside(const std::string& target) {
-  const std::string folder = target.substr(0, target.find_last_of('\\') + 1);
-  char temp[MAX_PATH] = {};
-  if (GetTempFileNameA(folder.c_str(), "swq", 0, temp) == 0) {
+std::wstring CreateTempFileBeside(const std::string& target) {
+  const std::wstring folder = Wide(target.substr(0, target.find_last_of('\\') + 1));
+  wchar_t temp[MAX_PATH] = {};
+  if (GetTempFileNameW(folder.c_str(), L"swq", 0, temp) == 0) {
     const DWORD error = GetLastError();
     throw FileError("Cannot create file", target, error);
   }
   return temp;
 }
 
-void WriteTempFile(const std::string& temp, const std::string& target,
+void WriteTempFile(const std::wstring& temp, const std::string& target,
                    const std::function<void(ByteSink&)>& write) {
-  FileHandle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  FileHandle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
     const DWORD error = GetLastError();
@@ -96,23 +97,23 @@ void WriteTempFile(const std::string& temp, const std::string& target,
 
 void Win32KeyFileStore::Save(const std::string& path, const std::function<void(ByteSink&)>& write) {
   const std::string target = FullPath(path);
-  const std::string temp = CreateTempFileBeside(target);
+  const std::wstring temp = CreateTempFileBeside(target);
   try {
     WriteTempFile(temp, target, write);
-    if (!MoveFileExA(temp.c_str(), target.c_str(),
+    if (!MoveFileExW(temp.c_str(), Wide(target).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       const DWORD error = GetLastError();
       throw FileError("Cannot create file", target, error);
     }
   } catch (...) {
-    DeleteFileA(temp.c_str());
+    DeleteFileW(temp.c_str());
     throw;
   }
 }
 
 void Win32KeyFileStore::Load(const std::string& path,
                              const std::function<void(ByteSource&)>& read) {
-  FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+  FileHandle file(CreateFileW(Wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
     const DWORD error = GetLastError();

@@ -1,5 +1,5 @@
 // Keystroke files on the Windows file system. A save goes to a temporary file in the
-// target's folder, flushed to disk, and then replaces the target in one move.
+// target's folder, flushed to disk, and then replaces the target in one move. Paths are UTF-8.
 #pragma once
 
 #include <string>

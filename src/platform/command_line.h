@@ -14,12 +14,13 @@ struct StartRequest {
   std::string path;
 };
 
-// The arguments of a whole command line (GetCommandLineA), the program's name first, split
-// as the C runtime and CommandLineToArgvW split them: the program's name ends at its closing
-// quote, or at the first blank when it is not quoted; an argument ends at a blank outside
-// quotes; 2n backslashes before a quote give n backslashes and the quote opens or closes a
-// quoted part, 2n + 1 give n backslashes and a literal quote; "" inside a quoted part gives a
-// quote; other backslashes are kept as they are. Bytes above 127 are kept unchanged.
+// The arguments of a whole command line (GetCommandLineW's, in UTF-8), the program's name
+// first, split as the C runtime and CommandLineToArgvW split them: the program's name ends at
+// its closing quote, or at the first blank when it is not quoted; an argument ends at a blank
+// outside quotes; 2n backslashes before a quote give n backslashes and the quote opens or
+// closes a quoted part, 2n + 1 give n backslashes and a literal quote; "" inside a quoted part
+// gives a quote; other backslashes are kept as they are. Bytes above 127 are kept unchanged:
+// no byte of a character beyond ASCII is taken for a blank, a quote or a backslash.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
 // The request of a whole command line: its first argument only, /register and /unregister

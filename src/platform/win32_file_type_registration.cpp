@@ -8,6 +8,7 @@
 #include "base/user_error.h"
 #include "platform/win32_registry_key.h"
 #include "platform/win32_system_error.h"
+#include "platform/win32_text.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ constexpr char kExtensionCreated[] = "StrokewrightCreatedExtension";
 // The extension's default value names the program's class, as /register writes it (a string
 // with or without its terminating zeros).
 bool NamesOurClass(const RegistryValue& value) {
-  if (value.type != REG_SZ) return false;
-  std::string text = value.bytes;
-  while (!text.empty() && text.back() == '\0') text.pop_back();
-  return text == kKeystrokeFileClass;
+  return StringOf(value) == std::string(kKeystrokeFileClass);
 }
 
 // Explorer reads the associations again.
@@ -69,13 +67,13 @@ void UnregisterKeystrokeFileType() {
     const bool remove = extensionCreated && extension->Empty();
     extension.reset();
     if (remove) {
-      const LONG error = RegDeleteKeyA(classes->Get(), kKeystrokeFileExtension);
+      const LONG error = RegDeleteKeyW(classes->Get(), Wide(kKeystrokeFileExtension).c_str());
       if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND)
         throw UserError("Cannot delete the registry key \"" + std::string(kKeystrokeFileExtension) +
                         "\". " + SystemErrorText(error));
     }
   }
-  const LONG error = RegDeleteTreeA(classes->Get(), kKeystrokeFileClass);
+  const LONG error = RegDeleteTreeW(classes->Get(), Wide(kKeystrokeFileClass).c_str());
   if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND)
     throw UserError("Cannot delete the registry key \"" + std::string(kKeystrokeFileClass) +
                     "\". " + SystemErrorText(error));

@@ -2,13 +2,15 @@
 
 #include <windows.h>
 
+#include "platform/win32_text.h"
+
 std::string FullPath(const std::string& path) {
   if (path.empty()) return path;
-  const DWORD needed = GetFullPathNameA(path.c_str(), 0, nullptr, nullptr);
+  const std::wstring wide = Wide(path);
+  const DWORD needed = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
   if (needed == 0) return path;
-  std::string full(needed, '\0');
-  const DWORD length = GetFullPathNameA(path.c_str(), needed, full.data(), nullptr);
+  std::wstring full(needed, L'\0');
+  const DWORD length = GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr);
   if (length == 0 || length >= needed) return path;
-  full.resize(length);
-  return full;
+  return Utf8(std::wstring_view(full.data(), length));
 }

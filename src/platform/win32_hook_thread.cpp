@@ -20,7 +20,7 @@ Win32HookThread::Win32HookThread(KeyboardProcedure keyboard, const char* failure
 Win32HookThread::~Win32HookThread() {
   // The thread's queue exists (Install made it before the constructor returned) and its loop
   // reads it until WM_QUIT; thread_ waits for its end.
-  PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+  PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
 }
 
 void Win32HookThread::Install() {
@@ -29,15 +29,15 @@ void Win32HookThread::Install() {
   // A thread has a message queue only once it asks for a message; without one, the WM_QUIT
   // that the destructor posts would be lost and the join would wait for ever.
   MSG message;
-  PeekMessageA(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+  PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
   // A low-level hook is global without a DLL: the module only has to be the program's own.
-  hook_ = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, GetModuleHandleA(nullptr), 0);
+  hook_ = SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHook, GetModuleHandleW(nullptr), 0);
 }
 
 void Win32HookThread::Run() {
   if (!hook_) return;
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
   UnhookWindowsHookEx(hook_);
 }
 

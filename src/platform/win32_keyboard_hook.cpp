@@ -62,5 +62,5 @@ void Win32KeyboardHook::Queue(WPARAM wParam, const KBDLLHOOKSTRUCT& event) {
     wasEmpty = queue_.empty();
     queue_.push_back(key);
   }
-  if (wasEmpty) PostMessageA(window_, message_, 0, 0);
+  if (wasEmpty) PostMessageW(window_, message_, 0, 0);
 }

@@ -10,7 +10,8 @@
 #include "base/user_error.h"
 #include "platform/win32_handles.h"
 
-// Where and how the window is made: by default message-only (HWND_MESSAGE), with no style.
+// Where and how the window is made: by default message-only (HWND_MESSAGE), with no style. The
+// class name and the title are UTF-8; the window is a Unicode window.
 struct MessageWindowShape {
   const char* title = "";
   DWORD style = 0;

@@ -1,6 +1,7 @@
 // An open registry key, closed when it goes: created or opened under a parent key, its
 // values read, written and deleted (as strings, numbers, or as they are, of any type), and
-// whether it is empty. Failures throw the system's reason.
+// whether it is empty. Failures throw the system's reason. Key names, value names and string
+// values are UTF-8 here and UTF-16 in the registry.
 #pragma once
 
 #include <windows.h>
@@ -11,12 +12,16 @@
 #include "platform/win32_handles.h"
 
 // A value as the registry holds it: its type (REG_SZ, REG_EXPAND_SZ, REG_DWORD...) and its
-// bytes, whatever they are.
+// bytes, whatever they are (a string's in UTF-16).
 struct RegistryValue {
   DWORD type = REG_NONE;
   std::string bytes;
   bool operator==(const RegistryValue&) const = default;
 };
+
+// The text of a REG_SZ value, without the zeros at its end however many were stored; nothing
+// for a value of another type.
+std::optional<std::string> StringOf(const RegistryValue& value);
 
 class RegistryKey {
  public:

@@ -4,6 +4,7 @@
 
 #include "platform/hand_over.h"
 #include "platform/win32_foreground_rights.h"
+#include "platform/win32_text.h"
 
 namespace {
 
@@ -12,18 +13,18 @@ namespace {
 constexpr UINT kSendTimeoutMs = 5000;
 
 struct WindowSearch {
-  const char* className;
+  const wchar_t* className;
   DWORD ownPid;
   std::vector<FirstInstanceSearch::Window> found;
 };
 
 BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
   auto* search = reinterpret_cast<WindowSearch*>(param);
-  char name[64] = {};
-  GetClassNameA(hwnd, name, sizeof name);
+  wchar_t name[64] = {};
+  GetClassNameW(hwnd, name, 64);
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
-  if (pid != search->ownPid && lstrcmpA(name, search->className) == 0)
+  if (pid != search->ownPid && lstrcmpW(name, search->className) == 0)
     search->found.push_back(reinterpret_cast<FirstInstanceSearch::Window>(hwnd));
   return TRUE;
 }
@@ -39,7 +40,7 @@ bool Owned(DWORD waitResult) {
 }  // namespace
 
 SingleInstance::SingleInstance(const std::string& name)
-    : mutex_(CreateMutexA(nullptr, FALSE, name.c_str())),
+    : mutex_(CreateMutexW(nullptr, FALSE, Wide(name).c_str())),
       first_(!mutex_ || Owned(WaitForSingleObject(mutex_.Get(), 0))) {}
 
 SingleInstance::~SingleInstance() {
@@ -58,7 +59,7 @@ IntegrityLevel OwnIntegrityLevel() {
 }
 
 UINT InstanceQueryMessage() {
-  return RegisterWindowMessageA(kInstanceQueryMessageName);
+  return RegisterWindowMessageW(Wide(kInstanceQueryMessageName).c_str());
 }
 
 Win32FirstInstanceSearch::Win32FirstInstanceSearch(SingleInstance& instance,
@@ -66,7 +67,8 @@ Win32FirstInstanceSearch::Win32FirstInstanceSearch(SingleInstance& instance,
     : instance_(instance), windowClass_(std::move(windowClass)), query_(InstanceQueryMessage()) {}
 
 std::vector<FirstInstanceSearch::Window> Win32FirstInstanceSearch::Candidates() {
-  WindowSearch search{windowClass_.c_str(), GetCurrentProcessId(), {}};
+  const std::wstring windowClass = Wide(windowClass_);
+  WindowSearch search{windowClass.c_str(), GetCurrentProcessId(), {}};
   EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
@@ -76,7 +78,7 @@ std::vector<FirstInstanceSearch::Window> Win32FirstInstanceSearch::Candidates() 
 std::optional<uint32_t> Win32FirstInstanceSearch::Ask(Window window) {
   if (query_ == 0) return std::nullopt;
   DWORD_PTR answer = 0;
-  if (!SendMessageTimeoutA(WindowOf(window), query_, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+  if (!SendMessageTimeoutW(WindowOf(window), query_, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
                            &answer))
     return std::nullopt;
   return static_cast<uint32_t>(answer);
@@ -92,7 +94,7 @@ bool Win32FirstInstanceSearch::Hand(Window window, const std::string& bytes) {
   data.cbData = static_cast<DWORD>(bytes.size());
   data.lpData = const_cast<char*>(bytes.data());
   DWORD_PTR result = 0;
-  return SendMessageTimeoutA(WindowOf(window), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+  return SendMessageTimeoutW(WindowOf(window), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
                              SMTO_ABORTIFHUNG, kSendTimeoutMs, &result) &&
          result == TRUE;
 }

@@ -5,5 +5,6 @@
 
 #include <string>
 
-// The text without the line break it ends with; "System error N." where the system has none.
+// The text in UTF-8, without the line break it ends with; "System error N." where the
+// system has none.
 std::string SystemErrorText(DWORD error);

@@ -9,7 +9,7 @@
 Win32Thread::Win32Thread(std::function<void()> start, std::function<void()> loop)
     : start_(std::move(start)),
       loop_(std::move(loop)),
-      started_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+      started_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
   // _beginthreadex, not CreateThread: the thread uses the C runtime, which sets itself up for
   // the threads it starts.
   if (started_)

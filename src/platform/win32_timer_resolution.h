@@ -25,7 +25,7 @@ class Win32TimerResolution {
 // the system does not know the setting, nothing changes.
 inline void KeepTimerResolutionWhileHidden() {
   using SetInformation = BOOL WINAPI(HANDLE, PROCESS_INFORMATION_CLASS, LPVOID, DWORD);
-  const HMODULE kernel = GetModuleHandleA("kernel32.dll");
+  const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
   const FARPROC address = kernel ? GetProcAddress(kernel, "SetProcessInformation") : nullptr;
   if (!address) return;
   PROCESS_POWER_THROTTLING_STATE state = {};

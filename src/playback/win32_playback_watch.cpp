@@ -85,7 +85,7 @@ const void* RawInputBlockData(const RAWINPUTHEADER& header) {
 
 Win32PlaybackWatch::~Win32PlaybackWatch() {
   // thread_ then waits for the window's end.
-  if (thread_) PostMessageA(watchWindow_, WM_CLOSE, 0, 0);
+  if (thread_) PostMessageW(watchWindow_, WM_CLOSE, 0, 0);
 }
 
 void Win32PlaybackWatch::Start() {
@@ -117,13 +117,13 @@ void Win32PlaybackWatch::Run() {
     WaitMessage();
     TakeRawInputBuffer();
     while (
-        PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE)) {
+        PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE)) {
       if (message.message == WM_QUIT) {
         RegisterInput(registration_, nullptr, RIDEV_REMOVE);
         window_.reset();
         return;
       }
-      DispatchMessageA(&message);
+      DispatchMessageW(&message);
     }
     RestAnsweringSent(kRestMs * 1000);
   }
@@ -137,7 +137,7 @@ void Win32PlaybackWatch::RestAnsweringSent(uint64_t micros) {
     const auto ms = static_cast<DWORD>((end - now + 999) / 1000);
     if (MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_SENDMESSAGE) != WAIT_OBJECT_0) return;
     MSG message;
-    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
   }
 }
 
@@ -173,7 +173,7 @@ LRESULT Win32PlaybackWatch::WindowMessage(HWND window, UINT message, WPARAM wPar
       PostQuitMessage(0);
       return 0;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 // On the watch's thread, which alone reads and changes takeover_. A press of hotkey 1 is its
@@ -228,7 +228,7 @@ StopCause Win32PlaybackWatch::Begin(uint8_t hotkey1, uint8_t hotkey2) {
     lookUntil_ = 0;
   }
   if (!watchWindow_) Fail(startError_);
-  const auto error = static_cast<DWORD>(SendMessageA(
+  const auto error = static_cast<DWORD>(SendMessageW(
       watchWindow_, WM_WATCHON, span_, MAKELPARAM(MAKEWORD(hotkey1, hotkey2), goesOn)));
   if (error != 0) Fail(WatchError(SystemErrorText(error)));
   return goesOn ? LookedCause() : StopCause::kNone;
@@ -265,7 +265,7 @@ StopCause Win32PlaybackWatch::Cause() {
 }
 
 StopCause Win32PlaybackWatch::FinalCause() {
-  SendMessageA(watchWindow_, WM_WATCHTAKE, 0, 0);
+  SendMessageW(watchWindow_, WM_WATCHTAKE, 0, 0);
   return LookedCause();
 }
 
@@ -289,7 +289,7 @@ StopCause Win32PlaybackWatch::LookedCause() {
 void Win32PlaybackWatch::End() {
   if (!watching_) return;
   watching_ = false;
-  PostMessageA(watchWindow_, WM_WATCHOFF, span_, 0);
+  PostMessageW(watchWindow_, WM_WATCHOFF, span_, 0);
 }
 
 bool Win32PlaybackWatch::HotkeyOneTaken() {
@@ -297,7 +297,7 @@ bool Win32PlaybackWatch::HotkeyOneTaken() {
   std::vector<MSG> others;
   bool taken = false;
   MSG message;
-  while (PeekMessageA(&message, hotkeyWindow_, WM_HOTKEY, WM_HOTKEY, PM_REMOVE)) {
+  while (PeekMessageW(&message, hotkeyWindow_, WM_HOTKEY, WM_HOTKEY, PM_REMOVE)) {
     if (!taken && HIWORD(message.lParam) == hotkey1_) {
       taken = true;
     } else {
@@ -305,6 +305,6 @@ bool Win32PlaybackWatch::HotkeyOneTaken() {
     }
   }
   for (const MSG& other : others)
-    PostMessageA(hotkeyWindow_, WM_HOTKEY, other.wParam, other.lParam);
+    PostMessageW(hotkeyWindow_, WM_HOTKEY, other.wParam, other.lParam);
   return taken;
 }

@@ -1,28 +1,31 @@
 #include "ui/access_key.h"
 
-#include <cctype>
+#include "base/utf8.h"
 
 namespace ui {
 
 namespace {
 
-char Upper(char c) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+char32_t Upper(char32_t c) {
+  return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
 }
 
 }  // namespace
 
-char AccessKeyOf(const std::string& caption) {
+char32_t AccessKeyOf(const std::string& caption) {
   for (size_t i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') return Upper(caption[i + 1]);
+    if (caption[i + 1] != '&') {
+      size_t at = i + 1;
+      return Upper(NextCodePoint(caption, at));
+    }
     ++i;
   }
   return 0;
 }
 
-bool IsAccessKeyOf(const std::string& caption, char key) {
-  const char accessKey = AccessKeyOf(caption);
+bool IsAccessKeyOf(const std::string& caption, char32_t key) {
+  const char32_t accessKey = AccessKeyOf(caption);
   return accessKey != 0 && accessKey == Upper(key);
 }
 

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/win32_text.h"
+
 namespace ui {
 
 namespace {
 
 constexpr char kWindowClass[] = "StrokewrightApplication";
-constexpr char kFallbackTitle[] = "Strokewright";
+constexpr wchar_t kFallbackTitle[] = L"Strokewright";
 
 }  // namespace
 
@@ -48,18 +50,14 @@ Application& Application::Instance() {
 
 void Application::SetTitle(const std::string& title) {
   title_ = title;
-  SetWindowTextA(Handle(), title_.c_str());
+  SetWindowTextW(Handle(), Wide(title_).c_str());
 }
 
 std::string Application::ExeName() {
-  std::string path(MAX_PATH, '\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
+  for (DWORD room = MAX_PATH;; room *= 2) {
+    std::wstring path(room, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), room);
+    if (length < room) return Utf8(std::wstring_view(path.data(), length));
   }
 }
 
@@ -95,7 +93,7 @@ void Application::Terminate() {
 
 bool Application::HandleMessage() {
   MSG message;
-  const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+  const BOOL got = GetMessageW(&message, nullptr, 0, 0);
   if (got == 0 || got == -1) {
     exitCode_ = got == 0 ? static_cast<int>(message.wParam) : 0;
     return false;
@@ -118,7 +116,7 @@ void Application::Dispatch(MSG& message) {
   }
   if (handled) return;
   TranslateMessage(&message);
-  DispatchMessageA(&message);
+  DispatchMessageW(&message);
 }
 
 void Application::RunUntil(const std::function<bool()>& done) {
@@ -160,7 +158,7 @@ int Application::ShowMessageBox(const std::string& text, const std::string& capt
                 ? mainForm_->Handle()
                 : Handle();
   if (TopMostShown()) flags |= MB_TOPMOST;
-  return MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
+  return MessageBoxW(owner, Wide(text).c_str(), Wide(caption).c_str(), flags);
 }
 
 void Application::ShowErrorBox(const std::string& text, const std::string& caption) {
@@ -182,7 +180,8 @@ void Application::ShowException(const std::string& text) {
   if (current_) {
     current_->ShowErrorBox(message, current_->Title());
   } else {
-    MessageBoxA(nullptr, message.c_str(), kFallbackTitle, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    MessageBoxW(nullptr, Wide(message).c_str(), kFallbackTitle,
+                MB_OK | MB_ICONERROR | MB_TASKMODAL);
   }
 }
 
@@ -195,7 +194,7 @@ bool Application::TopMostShown() const {
   for (const Form* form : forms_) {
     if (!form->HandleAllocated()) continue;
     const HWND hwnd = form->Handle();
-    if (IsWindowVisible(hwnd) && (GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST)) return true;
+    if (IsWindowVisible(hwnd) && (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST)) return true;
   }
   return false;
 }
@@ -220,7 +219,7 @@ Form* Application::FormOf(HWND hwnd) const {
 
 // The messages of its creation come before the window is known here.
 LRESULT Application::WindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (hwnd != Handle()) return DefWindowProcA(hwnd, message, wParam, lParam);
+  if (hwnd != Handle()) return DefWindowProcW(hwnd, message, wParam, lParam);
   try {
     return OnMessage(message, wParam, lParam);
   } catch (...) {
@@ -251,7 +250,7 @@ LRESULT Application::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (mainForm_) mainForm_->Close();
       return 0;
   }
-  return DefWindowProcA(Handle(), message, wParam, lParam);
+  return DefWindowProcW(Handle(), message, wParam, lParam);
 }
 
 }  // namespace ui

@@ -7,13 +7,13 @@ Button::Button(WinControl& parent) : WinControl(&parent) {
 }
 
 void Button::Click() {
-  SendMessageA(Handle(), BM_CLICK, 0, 0);
+  SendMessageW(Handle(), BM_CLICK, 0, 0);
 }
 
 void Button::SetDefaultLook(bool isDefault) {
   default_ = isDefault;
   if (HandleAllocated())
-    SendMessageA(Handle(), BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    SendMessageW(Handle(), BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
 }
 
 void Button::CreationStyles(DWORD& style, DWORD& exStyle) const {

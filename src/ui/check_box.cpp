@@ -9,22 +9,22 @@ CheckBox::CheckBox(WinControl& parent) : WinControl(&parent) {
 // The window's state, which a click changes; the kept one while there is no window.
 bool CheckBox::Checked() const {
   if (!HandleAllocated()) return checked_;
-  return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void CheckBox::SetChecked(bool checked) {
   checked_ = checked;
   if (HandleAllocated())
-    SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void CheckBox::HandleCreated() {
   WinControl::HandleCreated();
-  if (checked_) SendMessageA(Handle(), BM_SETCHECK, BST_CHECKED, 0);
+  if (checked_) SendMessageW(Handle(), BM_SETCHECK, BST_CHECKED, 0);
 }
 
 void CheckBox::Click() {
-  SendMessageA(Handle(), BM_CLICK, 0, 0);
+  SendMessageW(Handle(), BM_CLICK, 0, 0);
 }
 
 bool CheckBox::OnReflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "platform/win32_text.h"
 #include "ui/dpi.h"
 
 namespace ui {
@@ -20,9 +21,9 @@ void ComboBox::SetItems(const std::vector<std::string>& items) {
 }
 
 void ComboBox::AddItems() {
-  SendMessageA(Handle(), CB_RESETCONTENT, 0, 0);
+  SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
   for (const std::string& item : items_)
-    SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
 }
 
 int ComboBox::ItemCount() const {
@@ -32,36 +33,35 @@ int ComboBox::ItemCount() const {
 // The window's pick, which the user changes; the kept one while there is no window.
 int ComboBox::ItemIndex() const {
   if (!HandleAllocated()) return itemIndex_;
-  return static_cast<int>(SendMessageA(Handle(), CB_GETCURSEL, 0, 0));
+  return static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
 }
 
 void ComboBox::SetItemIndex(int index) {
   // As CB_SETCURSEL: an index outside the items picks none.
   itemIndex_ = index >= 0 && index < ItemCount() ? index : -1;
-  if (HandleAllocated()) SendMessageA(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  if (HandleAllocated()) SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 std::string ComboBox::Text() const {
   const int index = ItemIndex();
   if (index < 0) return "";
   if (!HandleAllocated()) return items_[index];
-  const auto length = SendMessageA(Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+  const auto length = SendMessageW(Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
   if (length < 0) return "";
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  SendMessageA(Handle(), CB_GETLBTEXT, static_cast<WPARAM>(index),
-               reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<size_t>(length));
-  return text;
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const auto got = SendMessageW(Handle(), CB_GETLBTEXT, static_cast<WPARAM>(index),
+                                reinterpret_cast<LPARAM>(text.data()));
+  return Utf8(std::wstring_view(text.data(), got > 0 ? static_cast<size_t>(got) : 0));
 }
 
 int ComboBox::ItemHeight() const {
-  return static_cast<int>(SendMessageA(Handle(), CB_GETITEMHEIGHT, 0, 0));
+  return static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
 }
 
 void ComboBox::SetItemHeight(int height) {
   itemHeight_ = height;
   if (!HandleAllocated()) return;
-  SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, Scale(height));
+  SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, Scale(height));
   SizeDroppedList();
 }
 
@@ -75,15 +75,15 @@ void ComboBox::SetDropDownCount(int count) {
   if (!HandleAllocated()) return;
   // Common controls 6 count the rows; the classic control takes the height of the window
   // as created or sized, which SizeDroppedList gives it.
-  SendMessageA(Handle(), CB_SETMINVISIBLE, static_cast<WPARAM>(count), 0);
+  SendMessageW(Handle(), CB_SETMINVISIBLE, static_cast<WPARAM>(count), 0);
   SizeDroppedList();
 }
 
 void ComboBox::HandleCreated() {
   WinControl::HandleCreated();
   AddItems();
-  if (itemIndex_ >= 0) SendMessageA(Handle(), CB_SETCURSEL, static_cast<WPARAM>(itemIndex_), 0);
-  if (itemHeight_ > 0) SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, Scale(itemHeight_));
+  if (itemIndex_ >= 0) SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(itemIndex_), 0);
+  if (itemHeight_ > 0) SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, Scale(itemHeight_));
   SetDropDownCount(dropDownCount_);
 }
 
@@ -138,7 +138,7 @@ LRESULT ComboBox::Colors(HDC dc) {
 void ComboBox::SizeDroppedList() {
   if (!HandleAllocated()) return;
   const int field =
-      static_cast<int>(SendMessageA(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+      static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
   const int height =
       field + SystemMetricForDpi(SM_CYEDGE, Dpi()) * 2 + dropDownCount_ * ItemHeight() + Scale(2);
   SetWindowPos(Handle(), nullptr, Left(), Top(), Width(), height, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -3,6 +3,9 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <string>
+
+#include "platform/win32_text.h"
 #include "ui/gdi_object.h"
 #include "ui/graphic_control.h"
 #include "ui/memory_dc.h"
@@ -104,11 +107,11 @@ void CustomControl::ControlRemoved(Control& control) {
   if (hover_ == &control) hover_ = nullptr;
   if (pressed_ == &control) pressed_ = nullptr;
   if (tooltip_) {
-    TTTOOLINFOA tool = {};
-    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    TTTOOLINFOW tool = {};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.hwnd = Handle();
     tool.uId = reinterpret_cast<UINT_PTR>(&control);
-    SendMessageA(tooltip_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
 }
 
@@ -220,10 +223,10 @@ void CustomControl::MakeTooltip(POINT point) {
   bool hints = false;
   for (Control* control : Controls()) hints = hints || !control->Hint().empty();
   if (!hints) return;
-  tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
-                             GetModuleHandleA(nullptr), nullptr);
+                             GetModuleHandleW(nullptr), nullptr);
   if (!tooltip_) return;
   for (Control* control : Controls()) {
     if (GraphicControl* graphic = control->AsGraphicControl()) UpdateTool(*graphic);
@@ -232,21 +235,23 @@ void CustomControl::MakeTooltip(POINT point) {
       Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y), static_cast<DWORD>(GetMessageTime()),
       {}};
   GetCursorPos(&move.pt);
-  SendMessageA(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+  SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
 }
 
 void CustomControl::UpdateTool(GraphicControl& control) {
   if (!tooltip_) return;
-  TTTOOLINFOA tool = {};
-  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  TTTOOLINFOW tool = {};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.hwnd = Handle();
   tool.uId = reinterpret_cast<UINT_PTR>(&control);
-  SendMessageA(tooltip_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   if (control.Hint().empty() || !control.Visible()) return;
+  // The tooltip keeps a copy of the text.
+  std::wstring hint = Wide(control.Hint());
   tool.uFlags = TTF_SUBCLASS;
   tool.rect = control.BoundsRect();
-  tool.lpszText = const_cast<char*>(control.Hint().c_str());
-  SendMessageA(tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  tool.lpszText = hint.data();
+  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 }  // namespace ui

@@ -18,7 +18,7 @@ class Desktop {
   // The system's default beep (MessageBeep(0)).
   virtual void Beep() = 0;
   // Opens a file or address with the shell's default action and a show command
-  // (ShellExecuteA); the result is not examined.
+  // (ShellExecuteW); the result is not examined.
   virtual void ShellOpen(const std::string& file, int showCommand) = 0;
 };
 

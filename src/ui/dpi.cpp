@@ -15,7 +15,7 @@ using SystemParametersInfoForDpiFunction = BOOL WINAPI(UINT, UINT, void*, UINT, 
 // A user32 function that older systems lack; null there. user32 is loaded with the program.
 template <class Function>
 Function* User32Function(const char* name) {
-  const HMODULE user32 = GetModuleHandleA("user32.dll");
+  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
   const FARPROC address = user32 ? GetProcAddress(user32, name) : nullptr;
   return reinterpret_cast<Function*>(reinterpret_cast<void*>(address));
 }
@@ -51,30 +51,16 @@ int SystemMetricForDpi(int index, int dpi) {
   return ScaleForDpi(UnscaleForDpi(GetSystemMetrics(index), ScreenDpi()), dpi);
 }
 
-LOGFONTA MenuLogFontForDpi(int dpi) {
+LOGFONTW MenuLogFontForDpi(int dpi) {
   static const auto parameters =
       User32Function<SystemParametersInfoForDpiFunction>("SystemParametersInfoForDpi");
-  LOGFONTA font = {};
-  NONCLIENTMETRICSW wide = {};
-  wide.cbSize = sizeof wide;
-  if (parameters &&
-      parameters(SPI_GETNONCLIENTMETRICS, sizeof wide, &wide, 0, static_cast<UINT>(dpi))) {
-    font.lfHeight = wide.lfMenuFont.lfHeight;
-    font.lfWeight = wide.lfMenuFont.lfWeight;
-    font.lfItalic = wide.lfMenuFont.lfItalic;
-    font.lfUnderline = wide.lfMenuFont.lfUnderline;
-    font.lfStrikeOut = wide.lfMenuFont.lfStrikeOut;
-    font.lfCharSet = wide.lfMenuFont.lfCharSet;
-    font.lfPitchAndFamily = wide.lfMenuFont.lfPitchAndFamily;
-    WideCharToMultiByte(CP_ACP, 0, wide.lfMenuFont.lfFaceName, -1, font.lfFaceName, LF_FACESIZE,
-                        nullptr, nullptr);
-    font.lfFaceName[LF_FACESIZE - 1] = '\0';
-    return font;
-  }
-  NONCLIENTMETRICSA metrics = {};
+  NONCLIENTMETRICSW metrics = {};
   metrics.cbSize = sizeof metrics;
-  if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return font;
-  font = metrics.lfMenuFont;
+  if (parameters &&
+      parameters(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi)))
+    return metrics.lfMenuFont;
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return {};
+  LOGFONTW font = metrics.lfMenuFont;
   font.lfHeight = ScaleForDpi(UnscaleForDpi(font.lfHeight, ScreenDpi()), dpi);
   return font;
 }
@@ -83,9 +69,9 @@ RECT WorkAreaOf(const RECT& rect) {
   MONITORINFO info = {};
   info.cbSize = sizeof info;
   const HMONITOR monitor = MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST);
-  if (monitor && GetMonitorInfoA(monitor, &info)) return info.rcWork;
+  if (monitor && GetMonitorInfoW(monitor, &info)) return info.rcWork;
   RECT work = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   return work;
 }
 

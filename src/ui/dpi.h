@@ -19,7 +19,7 @@ void AdjustWindowRectForDpi(RECT& rect, DWORD style, DWORD exStyle, int dpi);
 // GetSystemMetrics at dpi.
 int SystemMetricForDpi(int index, int dpi);
 // The desktop's menu font with its height at dpi, as a logical font.
-LOGFONTA MenuLogFontForDpi(int dpi);
+LOGFONTW MenuLogFontForDpi(int dpi);
 
 // The work area of the monitor that holds most of the rectangle (the nearest one when none).
 RECT WorkAreaOf(const RECT& rect);

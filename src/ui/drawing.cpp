@@ -5,14 +5,14 @@
 namespace ui {
 
 GdiFont CreateFontHandle(const FontInfo& info, int dpi) {
-  LOGFONTA font = LogFontOf(info);
+  LOGFONTW font = LogFontOf(info);
   font.lfHeight = ScaleForDpi(font.lfHeight, dpi);
-  return GdiFont(CreateFontIndirectA(&font));
+  return GdiFont(CreateFontIndirectW(&font));
 }
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
   const COLORREF old = SetBkColor(dc, color);
-  ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+  ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
   SetBkColor(dc, old);
 }
 
@@ -47,14 +47,14 @@ void BevelFrame(HDC dc, RECT& rect, BevelCut cut, int width) {
   }
 }
 
-void DrawDisabledText(HDC dc, const char* text, RECT rect, UINT format) {
+void DrawDisabledText(HDC dc, const std::wstring& text, RECT rect, UINT format) {
   const COLORREF old = GetTextColor(dc);
   OffsetRect(&rect, 1, 1);
   SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
-  DrawTextA(dc, text, -1, &rect, format);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
   OffsetRect(&rect, -1, -1);
   SetTextColor(dc, GetSysColor(COLOR_BTNSHADOW));
-  DrawTextA(dc, text, -1, &rect, format);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
   SetTextColor(dc, old);
 }
 

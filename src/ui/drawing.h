@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "base/dpi_scale.h"
 #include "base/font_info.h"
 #include "ui/gdi_object.h"
@@ -30,6 +32,6 @@ void BevelFrame(HDC dc, RECT& rect, BevelCut cut, int width = 1);
 
 // Text as a disabled control shows it: a highlight copy one pixel down and right under a
 // shadow copy, for the engraved grey look.
-void DrawDisabledText(HDC dc, const char* text, RECT rect, UINT format);
+void DrawDisabledText(HDC dc, const std::wstring& text, RECT rect, UINT format);
 
 }  // namespace ui

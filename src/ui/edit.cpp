@@ -13,12 +13,12 @@ Edit::Edit(WinControl& parent, DWORD style, DWORD exStyle) : WinControl(&parent)
 // A window made with its text starts unmodified.
 void Edit::SetText(const std::string& text) {
   SetHandleText(text);
-  if (HandleAllocated()) SendMessageA(Handle(), EM_SETMODIFY, FALSE, 0);
+  if (HandleAllocated()) SendMessageW(Handle(), EM_SETMODIFY, FALSE, 0);
 }
 
 void Edit::SetMaxLength(int length) {
   if (HandleAllocated())
-    SendMessageA(Handle(), EM_LIMITTEXT, length, 0);
+    SendMessageW(Handle(), EM_LIMITTEXT, length, 0);
   else
     maxLength_ = length;
 }
@@ -31,7 +31,7 @@ inline LRESULT Edit::PasteWhole(WPARAM wParam, LPARAM lParam) {
   const LRESULT result = WinControl::OnMessage(WM_PASTE, wParam, lParam);
   pasting_ = false;
   if (cut_) {
-    SendMessageA(Handle(), EM_UNDO, 0, 0);
+    SendMessageW(Handle(), EM_UNDO, 0, 0);
     OnTooLong();
   }
   return result;
@@ -39,15 +39,15 @@ inline LRESULT Edit::PasteWhole(WPARAM wParam, LPARAM lParam) {
 
 void Edit::HandleCreated() {
   WinControl::HandleCreated();
-  if (maxLength_) SendMessageA(Handle(), EM_LIMITTEXT, *maxLength_, 0);
+  if (maxLength_) SendMessageW(Handle(), EM_LIMITTEXT, *maxLength_, 0);
 }
 
 void Edit::SelectAll() {
-  SendMessageA(Handle(), EM_SETSEL, 0, -1);
+  SendMessageW(Handle(), EM_SETSEL, 0, -1);
 }
 
 bool Edit::Modified() const {
-  return HandleAllocated() && SendMessageA(Handle(), EM_GETMODIFY, 0, 0) != 0;
+  return HandleAllocated() && SendMessageW(Handle(), EM_GETMODIFY, 0, 0) != 0;
 }
 
 void Edit::Focus() {
@@ -62,10 +62,10 @@ LRESULT Edit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CHAR:
       if (OnKeyPress) {
-        char key = static_cast<char>(wParam);
+        char32_t key = static_cast<char32_t>(wParam);
         OnKeyPress(key);
         if (key == 0) return 0;
-        wParam = static_cast<unsigned char>(key);
+        wParam = key;
       }
       break;
     case WM_KEYDOWN:

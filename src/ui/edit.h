@@ -34,8 +34,9 @@ class Edit : public WinControl {
   void Focus();
   bool Focused() const;
 
-  // A typed character, before the edit sees it: set key to 0 to discard it.
-  std::function<void(char& key)> OnKeyPress;
+  // A typed character, before the edit sees it, as the system types it in UTF-16 (one beyond
+  // U+FFFF as its two surrogate halves, one after the other): set key to 0 to discard it.
+  std::function<void(char32_t& key)> OnKeyPress;
   // A key pressed while the edit has the focus (a virtual-key code): set key to 0 to consume
   // it, so that the edit does not act on it.
   std::function<void(WORD& key)> OnKeyDown;

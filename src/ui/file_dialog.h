@@ -1,6 +1,6 @@
-// The system's Open and Save dialogs (GetOpenFileNameA, GetSaveFileNameA) with one filter
+// The system's Open and Save dialogs (GetOpenFileNameW, GetSaveFileNameW) with one filter
 // entry, a default extension, a folder to start in and the dialog's option flags; the
-// dialogs keep the system's own titles.
+// dialogs keep the system's own titles. Texts and paths are UTF-8.
 #pragma once
 
 #include <windows.h>

@@ -12,17 +12,17 @@ namespace ui {
 // The dialog speaks the screen's pixels; the font keeps 96-DPI ones.
 bool FontDialog::Execute(HWND owner) {
   const int screenDpi = ScreenDpi();
-  LOGFONTA logFont = LogFontOf(font_);
+  LOGFONTW logFont = LogFontOf(font_);
   logFont.lfHeight = ScaleForDpi(logFont.lfHeight, screenDpi);
   const COLORREF color = ToColorRef(font_.color);
-  CHOOSEFONTA choose = {};
+  CHOOSEFONTW choose = {};
   choose.lStructSize = sizeof choose;
   choose.hwndOwner = owner;
   choose.lpLogFont = &logFont;
   choose.Flags = CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | CF_EFFECTS;
   choose.rgbColors = color;
   static const auto chooseFont =
-      SystemFunction<decltype(ChooseFontA)>("comdlg32.dll", "ChooseFontA");
+      SystemFunction<decltype(ChooseFontW)>("comdlg32.dll", "ChooseFontW");
   if (!chooseFont(&choose)) return false;
   // A system colour stays one while the user keeps it.
   const int32_t chosen =

@@ -50,23 +50,17 @@ class OtherWindowsDisabled {
 
 constexpr LRESULT kPushButton = DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON;
 
-std::string WindowCaption(HWND hwnd) {
-  std::vector<char> text(GetWindowTextLengthA(hwnd) + 1);
-  GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()));
-  return text.data();
-}
-
 struct AccessKeySearch {
-  char key;
+  char32_t key;
   HWND found;
 };
 
 BOOL CALLBACK FindAccessKey(HWND child, LPARAM data) {
   auto* search = reinterpret_cast<AccessKeySearch*>(data);
   if (!IsWindowVisible(child) || !IsWindowEnabled(child) ||
-      !(SendMessageA(child, WM_GETDLGCODE, 0, 0) & kPushButton))
+      !(SendMessageW(child, WM_GETDLGCODE, 0, 0) & kPushButton))
     return TRUE;
-  if (!IsAccessKeyOf(WindowCaption(child), search->key)) return TRUE;
+  if (!IsAccessKeyOf(WindowText(child), search->key)) return TRUE;
   search->found = child;
   return FALSE;
 }
@@ -103,9 +97,9 @@ void Form::SetBorderStyle(BorderStyle style) {
     SetClientSize(clientWidth_, clientHeight_);
     return;
   }
-  const DWORD visible = GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE;
-  SetWindowLongA(Handle(), GWL_STYLE, static_cast<LONG>(Style() | visible));
-  SetWindowLongA(Handle(), GWL_EXSTYLE, static_cast<LONG>(ExStyle()));
+  const DWORD visible = GetWindowLongW(Handle(), GWL_STYLE) & WS_VISIBLE;
+  SetWindowLongW(Handle(), GWL_STYLE, static_cast<LONG>(Style() | visible));
+  SetWindowLongW(Handle(), GWL_EXSTYLE, static_cast<LONG>(ExStyle()));
   SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   SetClientSize(clientWidth_, clientHeight_);
@@ -275,7 +269,7 @@ void Form::SetDefaultButton(Button* button) {
 bool Form::PreTranslateMessage(MSG& message) {
   if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) return EnterKey();
   if (message.message == WM_KEYDOWN) return TabKey(message);
-  if (message.message == WM_SYSCHAR) return AccessKey(static_cast<char>(message.wParam));
+  if (message.message == WM_SYSCHAR) return AccessKey(static_cast<char32_t>(message.wParam));
   return false;
 }
 
@@ -285,13 +279,13 @@ bool Form::TabKey(const MSG& message) {
   if (!focus || (focus != Handle() && !IsChild(Handle(), focus))) return false;
   if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
   const auto wants =
-      SendMessageA(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
+      SendMessageW(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
   if (wants & DLGC_WANTTAB) return false;
   const HWND next = GetNextDlgTabItem(Handle(), focus, GetKeyState(VK_SHIFT) < 0);
   if (!next || next == focus) return true;
   SetFocus(next);
-  if (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
-    SendMessageA(next, EM_SETSEL, 0, -1);
+  if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+    SendMessageW(next, EM_SETSEL, 0, -1);
   return true;
 }
 
@@ -299,8 +293,8 @@ bool Form::EnterKey() {
   if (!defaultButton_) return false;
   const HWND focus = GetFocus();
   if (!focus || (focus != Handle() && !IsChild(Handle(), focus))) return false;
-  if (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & kPushButton) {
-    SendMessageA(focus, BM_CLICK, 0, 0);
+  if (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & kPushButton) {
+    SendMessageW(focus, BM_CLICK, 0, 0);
     return true;
   }
   if (!IsWindowVisible(defaultButton_->Handle()) || !IsWindowEnabled(defaultButton_->Handle()))
@@ -309,12 +303,12 @@ bool Form::EnterKey() {
   return true;
 }
 
-bool Form::AccessKey(char key) {
+bool Form::AccessKey(char32_t key) {
   AccessKeySearch search{key, nullptr};
   if (!search.key) return false;
   EnumChildWindows(Handle(), FindAccessKey, reinterpret_cast<LPARAM>(&search));
   if (!search.found) return false;
-  SendMessageA(search.found, BM_CLICK, 0, 0);
+  SendMessageW(search.found, BM_CLICK, 0, 0);
   return true;
 }
 
@@ -323,7 +317,7 @@ bool Form::RestoreFocus() {
   if (!target || !IsWindow(target) || !IsChild(Handle(), target) || !IsWindowVisible(target) ||
       !IsWindowEnabled(target)) {
     target = GetNextDlgTabItem(Handle(), nullptr, FALSE);
-    if (!target || !IsChild(Handle(), target) || !(GetWindowLongA(target, GWL_STYLE) & WS_TABSTOP))
+    if (!target || !IsChild(Handle(), target) || !(GetWindowLongW(target, GWL_STYLE) & WS_TABSTOP))
       return false;
   }
   SetFocus(target);

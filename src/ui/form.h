@@ -129,7 +129,7 @@ class Form : public CustomControl {
   void KeepMinSize(MINMAXINFO& info) const;
   bool TabKey(const MSG& message);
   bool EnterKey();
-  bool AccessKey(char key);
+  bool AccessKey(char32_t key);
   // The control that had the focus when the form was last deactivated, or its first tab
   // stop, gets the focus back when the form is activated; false when there is none.
   bool RestoreFocus();

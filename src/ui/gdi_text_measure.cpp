@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32_text.h"
 #include "ui/drawing.h"
 
 namespace ui {
@@ -19,7 +20,8 @@ int GdiTextMeasure::LineWidth(const FontInfo& font, const std::string& line) {
   if (!font_ || !(font == fontInfo_)) UseFont(font);
   if (const int* kept = widths_.Find(line)) return *kept;
   SIZE extent = {0, 0};
-  GetTextExtentPoint32A(dc_.Get(), line.data(), static_cast<int>(line.size()), &extent);
+  const std::wstring wide = Wide(line);
+  GetTextExtentPoint32W(dc_.Get(), wide.data(), static_cast<int>(wide.size()), &extent);
   return widths_.Keep(line, extent.cx);
 }
 

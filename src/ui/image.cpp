@@ -12,9 +12,9 @@ namespace ui {
 
 Image::Image(CustomControl& parent) : GraphicControl(parent) {}
 
-GdiBitmap Image::LoadPackedResource(const char* name) {
-  const HMODULE module = GetModuleHandleA(nullptr);
-  const HRSRC found = FindResourceA(module, name, MAKEINTRESOURCEA(10));  // RT_RCDATA
+GdiBitmap Image::LoadPackedResource(const wchar_t* name) {
+  const HMODULE module = GetModuleHandleW(nullptr);
+  const HRSRC found = FindResourceW(module, name, MAKEINTRESOURCEW(10));  // RT_RCDATA
   const HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
   if (!loaded) return GdiBitmap();
   const UnpackedPicture picture = UnpackPicture(static_cast<const uint8_t*>(LockResource(loaded)),
@@ -54,7 +54,7 @@ HBITMAP Image::PictureAtDpi(HDC dc) {
   if (Dpi() == kDesignDpi) return picture_.Get();
   if (scaled_ && scaledDpi_ == Dpi()) return scaled_.Get();
   BITMAP info = {};
-  GetObjectA(picture_.Get(), sizeof info, &info);
+  GetObjectW(picture_.Get(), sizeof info, &info);
   const int width = Scale(info.bmWidth);
   const int height = Scale(info.bmHeight);
   scaled_.Reset(CreateCompatibleBitmap(dc, width, height));
@@ -74,7 +74,7 @@ void Image::Paint(HDC dc) {
   if (!picture_) return;
   const HBITMAP picture = PictureAtDpi(dc);
   BITMAP info = {};
-  GetObjectA(picture, sizeof info, &info);
+  GetObjectW(picture, sizeof info, &info);
   MemoryDc source(dc);
   SelectedObject selected(source.Get(), picture);
   if (transparent_) {

@@ -17,7 +17,7 @@ class Image : public GraphicControl {
 
   // A picture of the program file in the packed format of base/packed_picture.h, as the
   // 24-bit bitmap it was packed from.
-  static GdiBitmap LoadPackedResource(const char* name);
+  static GdiBitmap LoadPackedResource(const wchar_t* name);
 
   void SetPicture(GdiBitmap picture);
   HBITMAP Picture() const { return picture_.Get(); }

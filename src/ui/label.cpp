@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/win32_text.h"
 #include "ui/drawing.h"
 #include "ui/kept_values.h"
 #include "ui/memory_dc.h"
@@ -18,14 +19,15 @@ namespace {
 SIZE TextSize(HFONT font, const std::string& text, UINT format) {
   static MemoryDc dc(nullptr);
   static KeptValues<SIZE> kept(512);
-  LOGFONTA logFont = {};
-  GetObjectA(font, sizeof logFont, &logFont);
+  LOGFONTW logFont = {};
+  GetObjectW(font, sizeof logFont, &logFont);
   std::string key(reinterpret_cast<const char*>(&logFont), sizeof logFont);
   key.append(reinterpret_cast<const char*>(&format), sizeof format).append(text);
   if (const SIZE* found = kept.Find(key)) return *found;
   SelectedObject selected(dc.Get(), font);
   RECT rect = {0, 0, 0, 0};
-  DrawTextA(dc.Get(), text.c_str(), -1, &rect, format | DT_CALCRECT);
+  const std::wstring wide = Wide(text);
+  DrawTextW(dc.Get(), wide.c_str(), static_cast<int>(wide.size()), &rect, format | DT_CALCRECT);
   return kept.Keep(std::move(key), SIZE{rect.right, rect.bottom});
 }
 
@@ -63,11 +65,12 @@ void Label::Paint(HDC dc) {
   if (!transparent_) FillSolid(dc, rect, ToColorRef(BackColor()));
   SelectedObject font(dc, FontHandle());
   SetBkMode(dc, TRANSPARENT);
+  const std::wstring caption = Wide(caption_);
   if (Enabled()) {
     SetTextColor(dc, ToColorRef(Font().color));
-    DrawTextA(dc, caption_.c_str(), -1, &rect, TextFormat());
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rect, TextFormat());
   } else {
-    DrawDisabledText(dc, caption_.c_str(), rect, TextFormat());
+    DrawDisabledText(dc, caption, rect, TextFormat());
   }
 }
 

@@ -16,7 +16,7 @@ void LabeledEdit::SetLabelPosition(LabelPosition position) {
   PlaceLabel();
 }
 
-bool LabeledEdit::IsAccessKey(char key) const {
+bool LabeledEdit::IsAccessKey(char32_t key) const {
   return IsAccessKeyOf(EditLabel.Caption(), key);
 }
 

@@ -23,7 +23,7 @@ class LabeledEdit : public Edit {
   void SetLabelCaption(const std::string& caption);
   void SetLabelPosition(LabelPosition position);
   // The label's access key (the character after its "&") is key, in either case.
-  bool IsAccessKey(char key) const;
+  bool IsAccessKey(char32_t key) const;
 
   // Painted by the parent; its font is the parent's unless set.
   Label EditLabel;

@@ -1,12 +1,15 @@
 #include "ui/log_font.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cwchar>
+#include <string>
+
+#include "platform/win32_text.h"
 
 namespace ui {
 
-LOGFONTA LogFontOf(const FontInfo& info) {
-  LOGFONTA font = {};
+LOGFONTW LogFontOf(const FontInfo& info) {
+  LOGFONTW font = {};
   font.lfHeight = info.height;
   font.lfWeight = (info.style & FontInfo::kBold) ? FW_BOLD : FW_NORMAL;
   font.lfItalic = (info.style & FontInfo::kItalic) ? TRUE : FALSE;
@@ -26,14 +29,17 @@ LOGFONTA LogFontOf(const FontInfo& info) {
     default:
       font.lfPitchAndFamily = DEFAULT_PITCH;
   }
-  const size_t length = std::min(info.name.size(), sizeof font.lfFaceName - 1);
-  std::memcpy(font.lfFaceName, info.name.data(), length);
+  // A name too long for the field is cut, never between the halves of a surrogate pair.
+  const std::wstring face = Wide(info.name);
+  size_t length = std::min<size_t>(face.size(), LF_FACESIZE - 1);
+  if (length < face.size() && face[length] >= 0xDC00 && face[length] <= 0xDFFF) --length;
+  std::copy_n(face.data(), length, font.lfFaceName);
   return font;
 }
 
-FontInfo FontInfoOf(const LOGFONTA& font, int32_t color) {
+FontInfo FontInfoOf(const LOGFONTW& font, int32_t color) {
   FontInfo info;
-  info.name.assign(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName));
+  info.name = Utf8(std::wstring_view(font.lfFaceName, wcsnlen(font.lfFaceName, LF_FACESIZE)));
   info.height = font.lfHeight;
   info.charset = font.lfCharSet;
   info.color = color;

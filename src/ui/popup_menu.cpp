@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/user_error.h"
+#include "platform/win32_text.h"
 #include "ui/drawing.h"
 #include "ui/memory_dc.h"
 #include "ui/selected_object.h"
@@ -90,9 +91,9 @@ void PopupMenu::SetItems(std::vector<MenuItem> items) {
 
 // Read from the resource itself: the system's loader would drop the alpha that the palette
 // keeps in the fourth byte of each entry, where a 32-bit pixel keeps it.
-void PopupMenu::SetImages(const char* bitmapResource) {
-  const HMODULE module = GetModuleHandleA(nullptr);
-  const HRSRC found = FindResourceA(module, bitmapResource, RT_BITMAP);
+void PopupMenu::SetImages(const wchar_t* bitmapResource) {
+  const HMODULE module = GetModuleHandleW(nullptr);
+  const HRSRC found = FindResourceW(module, bitmapResource, MAKEINTRESOURCEW(2));  // RT_BITMAP
   const HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
   const auto* header =
       static_cast<const BITMAPINFOHEADER*>(loaded ? LockResource(loaded) : nullptr);
@@ -134,14 +135,16 @@ HMENU PopupMenu::Handle() {
 }
 
 void PopupMenu::Append(HMENU menu, const MenuItem& item) {
-  MENUITEMINFOA info = {};
+  MENUITEMINFOW info = {};
   info.cbSize = sizeof info;
+  // The menu keeps a copy of the caption.
+  const std::wstring caption = Wide(item.caption);
   if (item.separator) {
     info.fMask = MIIM_FTYPE;
     info.fType = MFT_SEPARATOR;
   } else {
     info.fMask = MIIM_STRING | MIIM_ID;
-    info.dwTypeData = const_cast<char*>(item.caption.c_str());
+    info.dwTypeData = const_cast<wchar_t*>(caption.c_str());
     if (!item.items.empty()) {
       // Owned by menu from here on: DestroyMenu of the top menu destroys it.
       info.fMask |= MIIM_SUBMENU;
@@ -158,7 +161,7 @@ void PopupMenu::Append(HMENU menu, const MenuItem& item) {
       info.dwItemData = static_cast<ULONG_PTR>(item.imageIndex) + 1;
     }
   }
-  InsertMenuItemA(menu, GetMenuItemCount(menu), TRUE, &info);
+  InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &info);
 }
 
 const MenuItem* PopupMenu::ItemOfId(UINT id) const {
@@ -193,7 +196,7 @@ LRESULT CALLBACK PopupMenu::OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LP
     auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
     if (measure->CtlType == ODT_MENU && menu->PictureOfData(measure->itemData)) {
       BITMAP picture = {};
-      GetObjectA(menu->PictureOfData(measure->itemData), sizeof picture, &picture);
+      GetObjectW(menu->PictureOfData(measure->itemData), sizeof picture, &picture);
       const int dpi = WindowDpi(hwnd);
       measure->itemWidth = ScaleForDpi(picture.bmWidth, dpi);
       measure->itemHeight = ScaleForDpi(picture.bmHeight, dpi);
@@ -205,7 +208,7 @@ LRESULT CALLBACK PopupMenu::OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LP
     if (draw->CtlType == ODT_MENU && picture &&
         menu->IsOwnMenu(reinterpret_cast<HMENU>(draw->hwndItem))) {
       BITMAP size = {};
-      GetObjectA(picture, sizeof size, &size);
+      GetObjectW(picture, sizeof size, &size);
       // The 16-pixel pictures take the owner's scale, stretched as they are blended.
       const int dpi = WindowDpi(hwnd);
       const int width = ScaleForDpi(size.bmWidth, dpi);

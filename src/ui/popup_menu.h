@@ -43,7 +43,7 @@ class PopupMenu {
   // The pictures of the items: a bitmap resource of the program file, 8 bits a pixel, whose
   // palette keeps each colour's alpha in the fourth byte of its entry, holding a row of square
   // pictures as tall as the bitmap.
-  void SetImages(const char* bitmapResource);
+  void SetImages(const wchar_t* bitmapResource);
   int ImageCount() const { return static_cast<int>(images_.size()); }
   HBITMAP Image(int index) const { return images_.at(index).Get(); }
 

@@ -9,7 +9,7 @@ RadioButton::RadioButton(WinControl& parent) : WinControl(&parent) {
 
 bool RadioButton::Checked() const {
   if (!HandleAllocated()) return checked_;
-  return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void RadioButton::SetChecked(bool checked) {
@@ -24,12 +24,12 @@ void RadioButton::SetChecked(bool checked) {
 void RadioButton::StoreCheck(bool checked) {
   checked_ = checked;
   if (HandleAllocated())
-    SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void RadioButton::HandleCreated() {
   WinControl::HandleCreated();
-  if (checked_) SendMessageA(Handle(), BM_SETCHECK, BST_CHECKED, 0);
+  if (checked_) SendMessageW(Handle(), BM_SETCHECK, BST_CHECKED, 0);
 }
 
 LRESULT RadioButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

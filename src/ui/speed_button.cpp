@@ -1,5 +1,6 @@
 #include "ui/speed_button.h"
 
+#include "platform/win32_text.h"
 #include "ui/drawing.h"
 #include "ui/selected_object.h"
 
@@ -33,11 +34,12 @@ void SpeedButton::Paint(HDC dc) {
   SelectedObject font(dc, FontHandle());
   SetBkMode(dc, TRANSPARENT);
   const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+  const std::wstring caption = Wide(caption_);
   if (Enabled()) {
     SetTextColor(dc, ToColorRef(Font().color));
-    DrawTextA(dc, caption_.c_str(), -1, &text, format);
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, format);
   } else {
-    DrawDisabledText(dc, caption_.c_str(), text, format);
+    DrawDisabledText(dc, caption, text, format);
   }
 }
 

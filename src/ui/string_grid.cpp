@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/win32_text.h"
 #include "ui/color.h"
 #include "ui/drawing.h"
 #include "ui/selected_object.h"
@@ -77,7 +78,7 @@ StringGrid::StringGrid(WinControl& parent, GridModel& model)
   editor_ = std::make_unique<Edit>(*this, ES_MULTILINE | ES_AUTOHSCROLL, 0);
   editor_->SetVisible(false);
   editor_->OnKeyDown = [this](WORD& key) { EditorKeyDown(key); };
-  editor_->OnKeyPress = [](char& key) {
+  editor_->OnKeyPress = [](char32_t& key) {
     if (key == '\r' || key == '\n' || key == '\t' || key == VK_ESCAPE) key = 0;
   };
   editor_->OnExit = [this] { EndEdit(true, false); };
@@ -189,16 +190,16 @@ void StringGrid::PlaceEditor() {
   // The editor's text lies where the cell's text is drawn: a borderless field of one line
   // at the text's origin, without margins.
   const GridPoint origin = GridGeometry::TextOrigin(editCol_, *cell, Font().height, Dpi());
-  TEXTMETRICA metrics = {};
+  TEXTMETRICW metrics = {};
   {
     WindowDc screen(nullptr);
     SelectedObject font(screen.Get(), FontHandle());
-    GetTextMetricsA(screen.Get(), &metrics);
+    GetTextMetricsW(screen.Get(), &metrics);
   }
   const int top = std::max(origin.y, cell->top);
   const int height = std::min<int>(metrics.tmHeight, cell->bottom - top);
   editor_->SetPixelBounds(origin.x, top, std::max(cell->right - origin.x, 1), std::max(height, 1));
-  SendMessageA(editor_->Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+  SendMessageW(editor_->Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
 }
 
 void StringGrid::EditorKeyDown(WORD& key) {
@@ -294,7 +295,7 @@ void StringGrid::CharTyped(WPARAM character, LPARAM lParam) {
   // A typed character or Backspace opens the editor and goes into it, replacing the text.
   if (character < ' ' && character != VK_BACK) return;
   ShowEditor();
-  SendMessageA(editor_->Handle(), WM_CHAR, character, lParam);
+  SendMessageW(editor_->Handle(), WM_CHAR, character, lParam);
 }
 
 void StringGrid::MouseDown(int x, int y) {
@@ -453,13 +454,14 @@ void StringGrid::PaintColumn(HDC dc, int col, int rows) {
   const FontInfo& font = fontOwner.Font();
   const SelectedObject selected(dc, fontOwner.FontHandle());
   SetTextColor(dc, ToColorRef(font.color));
+  std::wstring text;
   for (int row = 0; row < rows; ++row) {
     const GridRect cell = *geometry_.CellRect(col, row);
     const RECT rect = ToRect(cell);
     const GridPoint origin = GridGeometry::TextOrigin(col, cell, font.height, Dpi());
     SetBkColor(dc, CellBackground(col, row));
-    const std::string_view text = model_.Cell(col, row);
-    ExtTextOutA(dc, origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, &rect, text.data(),
+    WideInto(text, model_.Cell(col, row));
+    ExtTextOutW(dc, origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, &rect, text.data(),
                 static_cast<UINT>(text.size()), nullptr);
   }
 }

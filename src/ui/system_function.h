@@ -10,28 +10,34 @@
 #include <string>
 
 #include "base/user_error.h"
+#include "platform/win32_text.h"
 
 namespace ui {
 
 // The DLL is loaded by its full path in the system folder, never found by the search order,
-// which would look in the program's own folder first.
+// which would look in the program's own folder first. The DLL's name is ASCII.
 template <class Function>
 Function* SystemFunction(const char* dll, const char* name) {
-  char folder[MAX_PATH];
-  const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
-  const std::string path =
-      length > 0 && length < MAX_PATH ? std::string(folder, length) + "\\" + dll : std::string();
-  const HMODULE module = path.empty() ? nullptr : LoadLibraryA(path.c_str());
+  wchar_t path[MAX_PATH + 16];
+  UINT length = GetSystemDirectoryW(path, MAX_PATH);
+  HMODULE module = nullptr;
+  if (length > 0 && length < MAX_PATH) {
+    path[length++] = L'\\';
+    for (const char* c = dll; *c && length < MAX_PATH + 15; ++c)
+      path[length++] = static_cast<wchar_t>(*c);
+    path[length] = L'\0';
+    module = LoadLibraryW(path);
+  }
   const FARPROC address = module ? GetProcAddress(module, name) : nullptr;
   if (!address) throw UserError(std::string("Cannot load ") + name + " from " + dll);
   return reinterpret_cast<Function*>(reinterpret_cast<void*>(address));
 }
 
-// Opens a file or an address with the shell's default verb.
+// Opens a file or an address (UTF-8) with the shell's default verb.
 inline void ShellOpen(const std::string& file, int showCommand) {
   static const auto shellExecute =
-      SystemFunction<decltype(ShellExecuteA)>("shell32.dll", "ShellExecuteA");
-  shellExecute(nullptr, nullptr, file.c_str(), nullptr, nullptr, showCommand);
+      SystemFunction<decltype(ShellExecuteW)>("shell32.dll", "ShellExecuteW");
+  shellExecute(nullptr, nullptr, Wide(file).c_str(), nullptr, nullptr, showCommand);
 }
 
 }  // namespace ui

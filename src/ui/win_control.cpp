@@ -9,6 +9,7 @@
 
 #include "base/user_error.h"
 #include "platform/win32_system_error.h"
+#include "platform/win32_text.h"
 #include "ui/application.h"
 #include "ui/dpi.h"
 
@@ -19,10 +20,16 @@ namespace {
 constexpr UINT_PTR kSubclassId = 1;
 
 HINSTANCE Instance() {
-  return GetModuleHandleA(nullptr);
+  return GetModuleHandleW(nullptr);
 }
 
 }  // namespace
+
+std::string WindowText(HWND hwnd) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  const int got = GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
+  return Utf8(std::wstring_view(text.data(), got > 0 ? static_cast<size_t>(got) : 0));
+}
 
 WinControl::WinControl(WinControl* parent) : Control(parent) {}
 
@@ -95,13 +102,14 @@ void WinControl::RegisterWindowClass(const std::string& className) {
   // A handful of classes: a list is all the lookup they need.
   static std::vector<std::string> registered;
   if (std::find(registered.begin(), registered.end(), className) != registered.end()) return;
-  WNDCLASSEXA windowClass = {};
+  const std::wstring name = Wide(className);
+  WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = Instance();
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = className.c_str();
-  if (!RegisterClassExA(&windowClass)) throw UserError("Cannot register " + className);
+  windowClass.lpszClassName = name.c_str();
+  if (!RegisterClassExW(&windowClass)) throw UserError("Cannot register " + className);
   registered.push_back(className);
 }
 
@@ -153,10 +161,11 @@ void WinControl::MakeWindow() {
   DWORD exStyle = recipe_.exStyle;
   CreationStyles(style, exStyle);
   const HWND parent = Parent() ? Parent()->handle_ : recipe_.owner;
-  const char* className = recipe_.className.c_str();
+  const std::wstring className = Wide(recipe_.className);
+  const std::wstring text = Wide(text_);
   if (recipe_.system) {
-    handle_ = CreateWindowExA(exStyle, className, text_.c_str(), style, Left(), Top(), Width(),
-                              Height(), parent, nullptr, Instance(), nullptr);
+    handle_ = CreateWindowExW(exStyle, className.c_str(), text.c_str(), style, Left(), Top(),
+                              Width(), Height(), parent, nullptr, Instance(), nullptr);
     if (!handle_) throw UserError("Cannot create a window of class " + recipe_.className);
     if (!HookSystemWindow(handle_)) {
       const DWORD error = GetLastError();
@@ -165,11 +174,11 @@ void WinControl::MakeWindow() {
                       SystemErrorText(error));
     }
     subclassed_ = true;
-    SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
   } else {
     RegisterWindowClass(recipe_.className);
-    CreateWindowExA(exStyle, className, text_.c_str(), style, Left(), Top(), Width(), Height(),
-                    parent, nullptr, Instance(), this);
+    CreateWindowExW(exStyle, className.c_str(), text.c_str(), style, Left(), Top(), Width(),
+                    Height(), parent, nullptr, Instance(), this);
     if (!handle_) throw UserError("Cannot create a window of class " + recipe_.className);
   }
   HandleCreated();
@@ -191,22 +200,17 @@ bool WinControl::EndWindow() {
 }
 
 std::string WinControl::HandleText() const {
-  if (!handle_) return text_;
-  const int length = GetWindowTextLengthA(handle_);
-  std::string text(length + 1, '\0');
-  const int got = GetWindowTextA(handle_, text.data(), length + 1);
-  text.resize(got > 0 ? got : 0);
-  return text;
+  return handle_ ? WindowText(handle_) : text_;
 }
 
 void WinControl::SetHandleText(const std::string& text) {
   text_ = text;
-  if (handle_) SetWindowTextA(handle_, text.c_str());
+  if (handle_) SetWindowTextW(handle_, Wide(text).c_str());
 }
 
 LRESULT WinControl::DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (subclassed_) return DefSubclassProc(handle_, message, wParam, lParam);
-  return DefWindowProcA(handle_, message, wParam, lParam);
+  return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
 LRESULT WinControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -237,7 +241,7 @@ LRESULT WinControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // message (as the Tab key does) behaves as in a dialog box from then on, and a
       // multi-line one posts WM_CLOSE to its parent on Esc, which DefWindowProc would
       // answer by destroying the parent and the edit with it.
-      if (GetWindowLongA(handle_, GWL_STYLE) & WS_CHILD) return 0;
+      if (GetWindowLongW(handle_, GWL_STYLE) & WS_CHILD) return 0;
       break;
     case WM_WINDOWPOSCHANGED:
       WindowPosChanged();
@@ -266,10 +270,10 @@ void WinControl::WindowPosChanged() {
   RECT bounds;
   GetWindowRect(handle_, &bounds);
   const HWND parent = GetParent(handle_);
-  if (parent && (GetWindowLongA(handle_, GWL_STYLE) & WS_CHILD))
+  if (parent && (GetWindowLongW(handle_, GWL_STYLE) & WS_CHILD))
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&bounds), 2);
   StoreBounds(bounds);
-  StoreVisible((GetWindowLongA(handle_, GWL_STYLE) & WS_VISIBLE) != 0);
+  StoreVisible((GetWindowLongW(handle_, GWL_STYLE) & WS_VISIBLE) != 0);
 }
 
 void WinControl::Changed(Change change) {
@@ -290,7 +294,7 @@ void WinControl::Changed(Change change) {
       EnableWindow(handle_, Enabled());
       break;
     case Change::kFont:
-      if (subclassed_) SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), 0);
+      if (subclassed_) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), 0);
       for (Control* control : controls_) control->ParentChanged(change);
       break;
     case Change::kColor:
@@ -304,7 +308,7 @@ void WinControl::Changed(Change change) {
 bool WinControl::FormShown() const {
   const WinControl* root = this;
   while (root->Parent()) root = root->Parent();
-  return root->handle_ && (GetWindowLongA(root->handle_, GWL_STYLE) & WS_VISIBLE);
+  return root->handle_ && (GetWindowLongW(root->handle_, GWL_STYLE) & WS_VISIBLE);
 }
 
 void WinControl::Invalidate() {
@@ -331,16 +335,16 @@ LRESULT WinControl::GuardedMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK WinControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<WinControl*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  auto* self = reinterpret_cast<WinControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (message == WM_NCCREATE) {
-    self = static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    self = static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     self->handle_ = hwnd;
   }
-  if (!self) return DefWindowProcA(hwnd, message, wParam, lParam);
+  if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
   const LRESULT result = self->GuardedMessage(message, wParam, lParam);
   if (message == WM_NCDESTROY) {
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     self->handle_ = nullptr;
     self->ended_ = true;
   }

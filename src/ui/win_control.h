@@ -22,6 +22,9 @@
 
 namespace ui {
 
+// The text of any window, as WM_GETTEXT gives it, in UTF-8.
+std::string WindowText(HWND hwnd);
+
 class WinControl : public Control {
  public:
   explicit WinControl(WinControl* parent);
@@ -44,7 +47,8 @@ class WinControl : public Control {
   bool FormShown() const;
 
   // The window's text, as WM_GETTEXT gives it (a system control's caption or content); the
-  // text the window will be made with while there is none.
+  // text the window will be made with while there is none. In UTF-8, as every text of the
+  // toolkit: the windows are Unicode windows, and the text goes to them in UTF-16.
   std::string HandleText() const;
   void SetHandleText(const std::string& text);
 

@@ -144,7 +144,7 @@ class RoadTest : public ::testing::Test {
       HWND name = GetDlgItem(dialog, 0x47c);  // cmb13, the file name box
       if (!name) name = GetDlgItem(dialog, 0x480);
       ASSERT_NE(name, nullptr);
-      SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+      wt::SetWindowTextUtf8(name, path);
       PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     }
     ASSERT_TRUE(wt::WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }));

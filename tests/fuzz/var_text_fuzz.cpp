@@ -35,12 +35,13 @@ VarFields FieldsOf(std::string_view bytes) {
 
 void CheckFilters(std::string_view bytes) {
   constexpr std::string_view kDigits = "0123456789";
-  for (const char typed : bytes) {
-    const bool digit = kDigits.find(typed) != std::string_view::npos;
-    char start = typed;
+  for (const char byte : bytes) {
+    const char32_t typed = static_cast<unsigned char>(byte);
+    const bool digit = kDigits.find(byte) != std::string_view::npos;
+    char32_t start = typed;
     StartKeyFilter(start);
     Check(start == (digit || typed == '\b' || typed == '-' ? typed : 0), "the start filter");
-    char step = typed;
+    char32_t step = typed;
     StepKeyFilter(step);
     Check(step == (digit || typed == '\b' ? typed : 0), "the step filter");
   }

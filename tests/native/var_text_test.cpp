@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,15 +47,19 @@ TEST(VarTextTest, OkChecksTheFieldsInOrderAndBuildsTheTextAsTyped) {
   }
 }
 
+// Beyond the first 256 codes, characters whose low byte is a digit or "-" (İ U+0130, ԭ
+// U+052D), other digits (Arabic-Indic zero U+0660, the full-width one U+FF11) and a surrogate
+// half are refused.
 TEST(VarTextTest, FiltersLetThroughBackspaceDigitsAndTheStartsMinusOnly) {
-  for (int code = 0; code < 256; ++code) {
-    const char typed = static_cast<char>(code);
+  std::vector<char32_t> codes = {0x130, 0x52D, 0x660, 0xFF11, 0xD83D};
+  for (char32_t code = 0; code < 256; ++code) codes.push_back(code);
+  for (const char32_t typed : codes) {
     const bool digit = typed >= '0' && typed <= '9';
-    char start = typed;
+    char32_t start = typed;
     StartKeyFilter(start);
-    char step = typed;
+    char32_t step = typed;
     StepKeyFilter(step);
-    SCOPED_TRACE(code);
+    SCOPED_TRACE(static_cast<uint32_t>(typed));
     EXPECT_EQ(start, (digit || typed == '\b' || typed == '-') ? typed : 0);
     EXPECT_EQ(step, (digit || typed == '\b') ? typed : 0);
   }

@@ -2,26 +2,25 @@
 
 #include <shlobj.h>
 
-#include <cstring>
+#include <string>
+
+#include "platform/win32_text.h"
 
 namespace wt {
 
 HDROP MakeDrop(const std::vector<std::string>& paths, POINT at) {
-  size_t size = sizeof(DROPFILES) + 1;  // the list ends with an empty name
-  for (const std::string& path : paths) size += path.size() + 1;
-  HGLOBAL memory = GlobalAlloc(GHND, size);
+  // Each name ends with a zero, and the list with an empty name.
+  std::wstring names;
+  for (const std::string& path : paths) names += Wide(path) + L'\0';
+  names += L'\0';
+  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
   if (!memory) return nullptr;
   auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
   drop->pFiles = sizeof(DROPFILES);
   drop->pt = at;
   drop->fNC = FALSE;
-  drop->fWide = FALSE;
-  char* name = reinterpret_cast<char*>(drop) + sizeof(DROPFILES);
-  for (const std::string& path : paths) {
-    std::memcpy(name, path.c_str(), path.size() + 1);
-    name += path.size() + 1;
-  }
-  *name = '\0';
+  drop->fWide = TRUE;
+  names.copy(reinterpret_cast<wchar_t*>(drop + 1), names.size());
   GlobalUnlock(memory);
   return static_cast<HDROP>(memory);
 }

@@ -11,7 +11,8 @@
 
 namespace wt {
 
-// A drop of ANSI paths at a point of the client area; the receiver owns it.
+// A drop of paths (UTF-8) at a point of the client area, in UTF-16 as Explorer gives them;
+// the receiver owns it.
 HDROP MakeDrop(const std::vector<std::string>& paths, POINT at = {20, 20});
 
 // Posts a drop of paths to a window, as the shell does.

@@ -1,5 +1,6 @@
 #include "form_driver.h"
 
+#include "platform/win32_text.h"
 #include "program_windows.h"
 #include "wine_support.h"
 
@@ -21,23 +22,39 @@ LRESULT CALLBACK CountKeyMessages(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// Presses or releases a key and waits until the thread has taken its message; the messages
-// that it caused are handled on the way.
-void Key(BYTE vk, bool down) {
+// Sends a key event and waits until the thread has taken its message; the messages that it
+// caused are handled on the way.
+void Sent(const std::function<void()>& send) {
   static const HHOOK hook =
       SetWindowsHookExA(WH_GETMESSAGE, CountKeyMessages, nullptr, GetCurrentThreadId());
   (void)hook;
   const int taken = keyMessagesTaken;
-  keybd_event(vk, static_cast<BYTE>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)),
-              down ? 0 : KEYEVENTF_KEYUP, 0);
+  send();
   WaitInApp([&] { return keyMessagesTaken > taken; }, std::chrono::milliseconds(2000));
+}
+
+void Key(BYTE vk, bool down) {
+  Sent([&] {
+    keybd_event(vk, static_cast<BYTE>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)),
+                down ? 0 : KEYEVENTF_KEYUP, 0);
+  });
+}
+
+void Unit(wchar_t unit, bool down) {
+  Sent([&] {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wScan = static_cast<WORD>(unit);
+    input.ki.dwFlags = KEYEVENTF_UNICODE | (down ? 0 : KEYEVENTF_KEYUP);
+    SendInput(1, &input, sizeof input);
+  });
 }
 
 }  // namespace
 
 void PumpApp() {
   MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
     if (!TestApplication().HandleMessage()) return;
   }
 }
@@ -74,6 +91,15 @@ void PressKey(BYTE vk, int modifiers) {
   Key(vk, false);
   for (int i = 2; i >= 0; --i) {
     if (modifiers & (1 << i)) Key(held[i], false);
+  }
+  PumpApp();
+}
+
+void TypeUnicode(const std::string& text) {
+  ParkPointer();
+  for (wchar_t unit : Wide(text)) {
+    Unit(unit, true);
+    Unit(unit, false);
   }
   PumpApp();
 }

@@ -37,5 +37,9 @@ enum Modifiers { kShift = 1, kCtrl = 2, kAlt = 4 };
 void PressKey(BYTE vk, int modifiers = 0);
 // Types each character with the key (and Shift) that makes it on the current layout.
 void TypeText(const std::string& text);
+// Types any text (UTF-8) as an input method or an on-screen keyboard does, whatever the
+// layout: each UTF-16 unit as a VK_PACKET key (KEYEVENTF_UNICODE), which the loop's
+// translation turns into that character.
+void TypeUnicode(const std::string& text);
 
 }  // namespace wt

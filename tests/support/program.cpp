@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/user_error.h"
+#include "platform/win32_text.h"
 #include "wine_support.h"
 
 namespace wt {
@@ -10,9 +11,10 @@ namespace wt {
 Program::Program(const std::string& exePath, const std::string& arguments) {
   std::string command = "\"" + WinPath(exePath) + "\"";
   if (!arguments.empty()) command += " " + arguments;
-  STARTUPINFOA startup = {};
+  STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+  std::wstring wideCommand = Wide(command);
+  if (!CreateProcessW(nullptr, wideCommand.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process_))
     throw UserError("cannot start " + command + ": error " + std::to_string(GetLastError()));
   main_ = WaitForWindow("TFmMain", std::chrono::milliseconds(15000));
@@ -110,11 +112,12 @@ int RunToEnd(const std::string& exePath, const std::string& arguments,
              const std::function<void()>& pump, const std::string& folder,
              std::chrono::milliseconds timeout) {
   std::string command = "\"" + WinPath(exePath) + "\" " + arguments;
-  STARTUPINFOA startup = {};
+  STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      folder.empty() ? nullptr : folder.c_str(), &startup, &process))
+  std::wstring wideCommand = Wide(command);
+  if (!CreateProcessW(nullptr, wideCommand.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.empty() ? nullptr : Wide(folder).c_str(), &startup, &process))
     return -1;
   const bool ended = WaitFor(
       [&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, timeout, pump);

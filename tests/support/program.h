@@ -12,8 +12,8 @@ namespace wt {
 
 class Program {
  public:
-  // Starts the program, with arguments after its quoted name when given, and waits until
-  // its main window is visible.
+  // Starts the program, with arguments (UTF-8) after its quoted name when given, and waits
+  // until its main window is visible.
   explicit Program(const std::string& exePath, const std::string& arguments = "");
   // Closes the main window if the program still runs, and waits for it to end.
   ~Program();
@@ -54,7 +54,7 @@ class Program {
   HWND main_ = nullptr;
 };
 
-// Starts a program file with arguments after its quoted name, in folder (this process's
+// Starts a program file with arguments (UTF-8) after its quoted name, in folder (this process's
 // current folder when empty), and waits for its end, running pump meanwhile (a second start
 // talks to windows of this thread); its exit code, or -1 when it did not start or end in
 // time (then it is ended).

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ bool WaitFor(const std::function<bool()>& cond,
              std::chrono::milliseconds timeout = std::chrono::milliseconds(5000),
              const std::function<void()>& pump = PumpMessages);
 
+// A file by its UTF-8 path, with the W calls: its whole content, nothing when it cannot be
+// read; written whole, true when it was.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
+
 // "/a/b" as Wine's Z: drive path "Z:\\a\\b"; a Windows path is returned unchanged.
 std::string WinPath(const std::string& unixPath);
 
@@ -27,7 +33,12 @@ std::string WinPath(const std::string& unixPath);
 // visible ones only unless allWindows.
 std::vector<HWND> TopWindows(DWORD pid, const std::string& className, bool allWindows = false);
 
+// A window's text in UTF-8, read and written with the W messages: what a Unicode window holds,
+// exactly.
 std::string WindowText(HWND hwnd);
+void SetWindowTextUtf8(HWND hwnd, const std::string& text);
+// The folder that an Open or Save dialog shows (CDM_GETFOLDERPATH), in UTF-8.
+std::string FileDialogFolder(HWND dialog);
 
 // The clipboard's CF_TEXT, "<none>" without one, "<closed>" when it cannot be opened.
 std::string ClipboardText();

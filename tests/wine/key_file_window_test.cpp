@@ -74,15 +74,13 @@ class FileDialogUser {
     if (!dialog.hwnd) return;
     found = true;
     owner = GetWindow(dialog.hwnd, GW_OWNER);
-    char shown[MAX_PATH] = {};
-    SendMessageA(dialog.hwnd, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(shown));
-    folder = shown;
+    folder = wt::FileDialogFolder(dialog.hwnd);
     if (path.empty()) {
       wt::CloseMessageBox(dialog.hwnd, IDCANCEL);
     } else {
       HWND name = GetDlgItem(dialog.hwnd, cmb13);
       if (!name) name = GetDlgItem(dialog.hwnd, edt1);
-      SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+      wt::SetWindowTextUtf8(name, path);
       wt::CloseMessageBox(dialog.hwnd, IDOK);
     }
     HWND prompt = nullptr;

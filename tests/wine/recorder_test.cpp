@@ -255,7 +255,7 @@ void SaveAs(const std::string& path) {
   if (!dialog.hwnd) return;
   HWND name = GetDlgItem(dialog.hwnd, cmb13);
   if (!name) name = GetDlgItem(dialog.hwnd, edt1);
-  SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+  wt::SetWindowTextUtf8(name, path);
   wt::CloseMessageBox(dialog.hwnd, IDOK);
 }
 

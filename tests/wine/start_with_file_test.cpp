@@ -21,6 +21,7 @@
 #include "keys.h"
 #include "platform/first_instance.h"
 #include "platform/win32_single_instance.h"
+#include "platform/win32_text.h"
 #include "program.h"
 #include "wine_support.h"
 
@@ -46,7 +47,7 @@ std::string TempPath(const std::string& name) {
 
 std::string WriteFile(const std::string& name, const std::string& bytes) {
   const std::string path = TempPath(name);
-  std::ofstream(path, std::ios::binary) << bytes;
+  wt::WriteFileBytes(path, bytes);
   return path;
 }
 
@@ -81,8 +82,8 @@ bool NothingElseShows(const wt::Program& program) {
 }
 
 TEST(StartWithFile, AGoodFileIsOpenedCompiledAndOffersTheHotkeys) {
-  // Spaces and a character of the ANSI code page beyond ASCII ("ü", Windows-1252).
-  const std::string path = WriteFile("gr\xFCppe mit Leerzeichen.swq", KeyFileBytes("5"));
+  // Spaces and a character beyond ASCII.
+  const std::string path = WriteFile("grüppe mit Leerzeichen.swq", KeyFileBytes("5"));
   wt::Program program(STROKEWRIGHT_EXE, Quoted(path) + " second.swq");
   ASSERT_NE(program.MainWindow(), nullptr);
   EXPECT_TRUE(IsWindowVisible(program.MainWindow()));
@@ -90,7 +91,7 @@ TEST(StartWithFile, AGoodFileIsOpenedCompiledAndOffersTheHotkeys) {
   EXPECT_TRUE(wt::WaitFor([&] { return TotalShows(program.MainWindow(), "5"); }));
   EXPECT_TRUE(wt::HotkeyHeld(VK_F11));
   EXPECT_EQ(program.Close(), 0);
-  DeleteFileA(path.c_str());
+  DeleteFileW(Wide(path).c_str());
 }
 
 TEST(StartWithFile, AMissingFileIsNamedWithTheReasonAndTheProgramGoesOn) {
