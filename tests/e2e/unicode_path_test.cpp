@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/win32_ansi_code_page.h"
 #include "clicks.h"
 #include "fake_key_file_grid.h"
 #include "keyfile/key_file.h"
@@ -35,7 +36,7 @@ std::string KeyFileBytes(const std::string& repeat) {
   grid.state.repeatText = repeat;
   grid.AddStep(40, {"Q", "81", "0", "0", "0", "0"});
   StringByteSink sink;
-  WriteKeyFile(sink, grid, 96);
+  WriteKeyFile(sink, grid, 96, Win32AnsiCodePage());
   return sink.Bytes();
 }
 

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/win32_ansi_code_page.h"
 #include "base/grid_geometry.h"
 #include "drop.h"
 #include "editor/keystroke_grid.h"
@@ -284,7 +285,7 @@ std::string KeyFileBytes(const std::string& stepName, const std::string& repeat)
   grid.state.repeatText = repeat;
   grid.AddStep(40, {stepName, "65", "0", "0", "0", "0"});
   StringByteSink sink;
-  WriteKeyFile(sink, grid, 96);
+  WriteKeyFile(sink, grid, 96, Win32AnsiCodePage());
   return sink.Bytes();
 }
 
