@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/hand_over.h"
+#include "platform/win32_full_path.h"
 #include "platform/win32_single_instance.h"
 #include "platform/win32_timer_resolution.h"
 #include "ui/application.h"
@@ -243,7 +244,9 @@ void TFmMain::LblAboutMouseLeave(ui::Label& sender) {
   sender.SetFontColor(ui::kBlue);
 }
 
+// The help viewer opens no file whose path holds a character outside ASCII: it is given the
+// short names' path where the folder has such a character.
 void TFmMain::LblHelpClick() {
-  const std::string path = exeDir_ + "Help.chm";
+  const std::string path = AsciiPath(exeDir_ + "Help.chm");
   ui::ShellOpen(path, SW_SHOW);
 }

@@ -14,6 +14,11 @@
 
 #include "app/program_forms.h"
 #include "base/dpi_scale.h"
+#include "test_folder.h"
+#include "platform/win32_ansi_code_page.h"
+#include "keyfile/string_byte_sink.h"
+#include "keyfile/key_file.h"
+#include "fake_key_file_grid.h"
 #include "desktop_record.h"
 #include "editor/editor_window.h"
 #include "playback/hotkey_labels.h"
@@ -379,6 +384,45 @@ TEST_F(DpiLayoutTest, Screenshots) {
     form.Hide();
     wt::PumpMessages();
   }
+}
+
+// Text of many scripts in the grid and in Set Text, in a face that has their letters (here
+// Tahoma, linked to a CJK face; Wine draws the emoji as two missing glyphs), for a person to
+// look at, at each DPI the suite runs at. A key step named by the Greek letter it types too.
+TEST_F(DpiLayoutTest, ScreenshotsOfTextInManyScripts) {
+  const std::string text = "Grüße Ελλάδα 日本語 😀 ✓";
+  FakeKeyFileGrid grid;
+  grid.state.font.name = "Tahoma";
+  grid.state.font.height = -13;
+  grid.AddStep(170, {"[Text]", text, "0", "0", "0", "10"});
+  grid.AddStep(26, {"λ", "76", "0", "0", "0", "10"});
+  StringByteSink bytes;
+  WriteKeyFile(bytes, grid, 96, Win32AnsiCodePage());
+  wt::TestFolder folder("dpi_layout");
+  ASSERT_TRUE(folder.Made());
+  const std::string path = folder.Path() + "scripts.swq";
+  ASSERT_TRUE(wt::WriteFileBytes(path, bytes.Bytes()));
+  forms_->FmKey.LoadKeyFile(path);
+  ASSERT_EQ(forms_->Group->Cell(1, kKeyValueRow), text);
+
+  const std::string prefix = ARTEFACT_DIR "/dpi" + std::to_string(forms_->FmMain.Dpi()) + "_";
+  const auto shoot = [&](ui::Form& form, const std::string& name) {
+    SetCursorPos(5, 5);
+    form.Show();
+    form.Repaint();
+    wt::PumpMessages();
+    EXPECT_TRUE(wt::WaitOnScreen(form.Handle())) << name;
+    RECT area;
+    GetWindowRect(form.Handle(), &area);
+    EXPECT_TRUE(wt::SaveScreenshot(prefix + name + ".bmp", area)) << name;
+    form.Hide();
+    wt::PumpMessages();
+  };
+  shoot(forms_->FmKey, "editor_scripts");
+  forms_->FmText.SetFont(grid.state.font);
+  forms_->FmText.MemoText.SetText(text);
+  EXPECT_EQ(forms_->FmText.MemoText.Text(), text);
+  shoot(forms_->FmText, "set_text_scripts");
 }
 
 }  // namespace
