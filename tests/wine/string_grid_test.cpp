@@ -109,7 +109,7 @@ class NoKeysHeld : public KeyboardState {
  public:
   int16_t GetKeyState(uint8_t) override { return 0; }
   KeyStates GetKeyboardState() override { return {}; }
-  int ToAscii(uint8_t, uint32_t, const KeyStates&, std::string&) override { return 0; }
+  int ToUnicode(uint8_t, uint32_t, const KeyStates&, std::string&) override { return 0; }
 };
 
 // A form with the grid and an edit field after it, which Tab reaches from the grid.
