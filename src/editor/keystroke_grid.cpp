@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "group/step_kind.h"
 #include "platform/win_constants.h"
 
 std::string KeyStateText(KeyboardState& keyboard, uint8_t vk) {
@@ -44,7 +45,18 @@ void KeystrokeGrid::AddKeystroke(const std::string& name, const std::string& val
 void KeystrokeGrid::AddKeystroke(const std::string& name, const std::string& value,
                                  const std::string& shift, const std::string& ctrl,
                                  const std::string& alt) {
-  Cells step = {name, value, shift, ctrl, alt, "0", newStepHold_};
+  Insert({name, value, shift, ctrl, alt, "0", newStepHold_});
+}
+
+void KeystrokeGrid::AddTextStep(const std::string& text, TextMode mode) {
+  const std::string shift = KeyStateText(keyboard_, win::VK_SHIFT);
+  const std::string ctrl = KeyStateText(keyboard_, win::VK_CONTROL);
+  const std::string alt = KeyStateText(keyboard_, win::VK_MENU);
+  Insert({DescriptionOf(StepKind::kText).gridName, text, shift, ctrl, alt, "0", newStepHold_,
+          TextModeCell(mode)});
+}
+
+void KeystrokeGrid::Insert(const Cells& step) {
   const int width = std::min(WidestText(step) + 2, kMaxMeasuredWidth);
   // The step goes in front of the current column, which moves one to the right with its
   // width; at the insertion column that opens a new insertion column and the current cell
