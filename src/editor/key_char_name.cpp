@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "base/utf8.h"
 #include "editor/keystroke_grid.h"
 #include "platform/win_constants.h"
 
@@ -10,12 +9,12 @@ namespace {
 
 constexpr size_t kMaxNameLength = 10;
 
-// Whether text is one character: a character beyond U+FFFF is two UTF-16 units, one here.
+// Whether the UTF-8 text is one character: one byte that is not a continuation byte (a
+// character beyond U+FFFF is two UTF-16 units, one character here).
 bool OneCharacter(std::string_view text) {
-  if (text.empty()) return false;
-  size_t at = 0;
-  NextCodePoint(text, at);
-  return at == text.size();
+  size_t starts = 0;
+  for (const char c : text) starts += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return starts == 1 && (static_cast<unsigned char>(text[0]) & 0xC0) != 0x80;
 }
 
 }  // namespace

@@ -48,12 +48,11 @@ void KeystrokeGrid::AddKeystroke(const std::string& name, const std::string& val
   Insert({name, value, shift, ctrl, alt, "0", newStepHold_});
 }
 
+// The step lands in the current column; its type-text cell is narrower than any column.
 void KeystrokeGrid::AddTextStep(const std::string& text, TextMode mode) {
-  const std::string shift = KeyStateText(keyboard_, win::VK_SHIFT);
-  const std::string ctrl = KeyStateText(keyboard_, win::VK_CONTROL);
-  const std::string alt = KeyStateText(keyboard_, win::VK_MENU);
-  Insert({DescriptionOf(StepKind::kText).gridName, text, shift, ctrl, alt, "0", newStepHold_,
-          TextModeCell(mode)});
+  const int col = col_;
+  AddKeystroke(std::string(DescriptionOf(StepKind::kText).gridName), text);
+  document_.SetCell(col, kTypeTextRow, TextModeCell(mode));
 }
 
 void KeystrokeGrid::Insert(const Cells& step) {

@@ -214,11 +214,10 @@ bool GroupPlayer::KeyTypes(int16_t scan, bool capsLock, char32_t point) {
   if (scan & kAltBit) states[VK_MENU] = 0x80;
   const unsigned flags = keyboard.KeepsKeyboardState() ? KeyboardState::kKeepKeyboardState : 0;
   std::string typed;
-  std::string wanted;
-  AppendUtf8(wanted, point);
-  const int count =
-      keyboard.ToUnicodeEx(static_cast<uint8_t>(scan & 0xFF), 0, states, flags, 0, typed);
-  return count > 0 && typed == wanted;
+  if (keyboard.ToUnicodeEx(static_cast<uint8_t>(scan & 0xFF), 0, states, flags, 0, typed) <= 0)
+    return false;
+  size_t at = 0;
+  return !typed.empty() && NextCodePoint(typed, at) == point && at == typed.size();
 }
 
 // The character's UTF-16 units pressed in order, held, and released in reverse: one unit, or
