@@ -25,8 +25,9 @@ class KeyboardOutput {
 
   // The current layout's answer for a UTF-16 code unit: virtual-key code in the low byte, and
   // in the high byte the modifiers it needs (bit 0: Shift, bit 1: Ctrl, bit 2: Alt; Ctrl and
-  // Alt together are AltGr); -1 when no key types it, or only a dead key, which would change
-  // the character after it. Not called VkKeyScan: <windows.h> makes that name a macro.
+  // Alt together are AltGr); -1 when no key types it, or when its key is a dead key without
+  // modifiers, which would change the character after it. Not called VkKeyScan: <windows.h>
+  // makes that name a macro.
   virtual int16_t KeyScan(char16_t unit) = 0;
 
   // The keyboard the events go to, for its toggles and for what its keys type.

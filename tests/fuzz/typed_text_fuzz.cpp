@@ -84,7 +84,8 @@ std::string Arrived(const std::vector<FakeKeyboardOutput::Event>& events, bool c
       typed += u'\n';
     } else if (!up) {
       std::string chars;
-      Check(Translate(static_cast<uint8_t>(e.vk), 0, states, chars) == 1, "a key that types nothing");
+      Check(Translate(static_cast<uint8_t>(e.vk), 0, states, chars) == 1,
+            "a key that types nothing");
       typed += Utf16OfUtf8<char16_t>(chars);
     }
   }
