@@ -34,7 +34,7 @@ class NoKeysDown : public KeyboardState {
  public:
   int16_t GetKeyState(uint8_t) override { return 0; }
   KeyStates GetKeyboardState() override { return {}; }
-  int ToAscii(uint8_t, uint32_t, const KeyStates&, std::string&) override { return 0; }
+  int ToUnicode(uint8_t, uint32_t, const KeyStates&, std::string&) override { return 0; }
 };
 
 void WriteSteps(const std::string& path, int steps) {

@@ -1,11 +1,13 @@
 // The benchmarks that run under Wine: start-up (B2), playback (B3), pauses (B4), holds (B10),
-// editing (B6), the soak (B7) and the recorder's keyboard hook (B8). The program's windows are made
-// in this process as start-up makes them; keys go to a window of another process. Every wait is a
-// bounded poll, and a figure that cannot be taken, or keys that never arrive, fail the run.
+// editing (B6), the soak (B7), the recorder's keyboard hook (B8), pasted text of many scripts
+// (B11) and typed text (B12). The program's windows are made in this process as start-up makes
+// them; keys go to a window of another process. Every wait is a bounded poll, and a figure that
+// cannot be taken, or keys that never arrive, fail the run.
 //   wine_bench startup OURS_EXE OURS_CLASS REFERENCE_EXE REFERENCE_CLASS PAIRS
 //   wine_bench playback STEPS PAIRS | pauses PAIRS | holds PAIRS | editing STEPS PAIRS
 //   wine_bench soak GROUPS
 //   wine_bench hook EVENTS PAIRS | watch STEPS PAIRS STOP_PAIRS
+//   wine_bench paste STEPS PAIRS | typing CHARACTERS PAIRS
 #include <windows.h>
 #include <mmsystem.h>
 #include <psapi.h>
@@ -129,6 +131,9 @@ class Target {
   void Reset() const { SendMessageA(hwnd_, bench::kResetMessage, 0, 0); }
   long KeyDowns() const {
     return static_cast<long>(SendMessageA(hwnd_, bench::kCountMessage, 0, 0));
+  }
+  long Pastes() const {
+    return static_cast<long>(SendMessageA(hwnd_, bench::kPastesMessage, 0, 0));
   }
   // Waits until the keys stop arriving, so that the next figure starts on a quiet queue.
   // Injected keys that Wine drops here never arrive, so the count itself is not checked. The
@@ -555,13 +560,126 @@ void Watch(char** args) {
   bench::Interleave("B9 stop", std::stoi(args[2]), "ms", stopDelay, [] { return 20.0; });
 }
 
+// A text of count characters made of sample over and over.
+std::string Repeated(const std::string& sample, int count) {
+  std::string text;
+  int characters = 0;
+  for (size_t at = 0; characters < count; at = (at + 1) % sample.size()) {
+    text += sample[at];
+    // A byte that starts a character, not one inside it.
+    if ((static_cast<unsigned char>(sample[at]) & 0xC0) != 0x80) ++characters;
+  }
+  // The last character whole.
+  for (size_t at = text.size() % sample.size();
+       at < sample.size() && (static_cast<unsigned char>(sample[at]) & 0xC0) == 0x80; ++at)
+    text += sample[at];
+  return text;
+}
+
+// B11: text steps of 1,024 characters of many scripts (a character beyond U+FFFF among them)
+// with pause 0, pasted into a window of another process that takes each from the clipboard, over
+// the same with ASCII text: from the request to the last text taken.
+void Paste(char** args) {
+  const int steps = std::stoi(args[0]);
+  RunState state;
+  wt::ProgramWindows windows(state);
+  Target target;
+  const auto group = [&](const std::string& sample) {
+    return Group(
+        std::vector<TKeyInfo>(static_cast<size_t>(steps), TextStep(Repeated(sample, 1024))));
+  };
+  const TKeyInfos mixed = group(
+      "Gr\u00FC\u00DFe \u0395\u03BB\u03BB\u03AC\u03B4\u03B1 \u65E5\u672C\u8A9E \U0001F600 "
+      "\u041F\u0440\u0438\u0432\u0435\u0442 \u0645\u0631\u062D\u0628\u0627 \u2713 ");
+  const TKeyInfos ascii = group("The quick brown fox jumps over the lazy dog. ");
+  const auto paste = [&](const TKeyInfos& texts) {
+    target.Focus();
+    target.Reset();
+    const Stopwatch watch;
+    PlayOneGroup(state, windows.FmMain, texts);
+    LoopUntil([&] { return target.Pastes() == steps; }, 60s, "every text taken");
+    const double figure = watch.Milliseconds();
+    target.Settle();
+    return figure;
+  };
+  bench::Interleave(
+      "B11 paste scripts", std::stoi(args[1]), "ms", [&] { return paste(mixed); },
+      [&] { return paste(ascii); });
+}
+
+// What a group sends, event by event, as SendInput takes it: recorded once, for the reference
+// of B12 to send the same events.
+class RecordedOutput : public KeyboardOutput {
+ public:
+  void Inject(uint8_t vk, uint8_t flags) override {
+    inputs.push_back(Input(vk, static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)), flags));
+  }
+  void InjectUnicode(char16_t unit, uint8_t flags) override {
+    inputs.push_back(Input(0, unit, KEYEVENTF_UNICODE | flags));
+  }
+  int16_t KeyScan(char16_t unit) override { return system_.KeyScan(unit); }
+  KeyboardState& Keyboard() override { return system_.Keyboard(); }
+  void SetClipboardText(const std::string&) override {}
+  void Sleep(uint32_t, const std::function<bool()>&) override {}
+
+  std::vector<INPUT> inputs;
+
+ private:
+  static INPUT Input(WORD vk, WORD scan, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.wScan = scan;
+    input.ki.dwFlags = flags;
+    return input;
+  }
+
+  Win32KeyboardOutput system_;
+};
+
+// B12: one text step of many characters typed into a window of another process (letters of
+// both cases, digits, signs, line breaks and characters the layout has no key for), from the
+// request to the group's end, over a bare loop of SendInput calls that sends the same events.
+void Typing(char** args) {
+  const int characters = std::stoi(args[0]);
+  RunState state;
+  wt::ProgramWindows windows(state);
+  Target target;
+  TKeyInfo typed =
+      TextStep(Repeated("Hello, World! Gr\u00FC\u00DFe 2024: typed text \u2713\r\n", characters));
+  typed.Mode = TextMode::kType;
+  const TKeyInfos group = Group({typed});
+  RecordedOutput recorded;
+  TKeyInfos copy = group;
+  PlayGroup(recorded, copy);
+  Require(recorded.inputs.size() >= 2 * static_cast<size_t>(characters), "too few events");
+  bench::Interleave(
+      "B12 typing", std::stoi(args[1]), "ms",
+      [&] {
+        target.Focus();
+        target.Reset();
+        const double figure = PlayOneGroup(state, windows.FmMain, group);
+        target.Settle();
+        return figure;
+      },
+      [&] {
+        target.Focus();
+        target.Reset();
+        const Stopwatch watch;
+        for (INPUT& input : recorded.inputs) SendInput(1, &input, sizeof input);
+        const double figure = watch.Milliseconds();
+        target.Settle();
+        return figure;
+      });
+}
+
 int main(int argc, char** argv) try {
   // The program raises the resolution while a group plays; the launcher's polls need it too.
   timeBeginPeriod(1);
   const std::string command = argc > 1 ? argv[1] : "";
   const std::vector<std::pair<std::string, int>> arities = {
-      {"startup", 5}, {"playback", 2}, {"pauses", 1}, {"holds", 1},
-      {"editing", 2}, {"soak", 1},     {"hook", 2},   {"watch", 3}};
+      {"startup", 5}, {"playback", 2}, {"pauses", 1}, {"holds", 1}, {"editing", 2},
+      {"soak", 1},    {"hook", 2},     {"watch", 3},  {"paste", 2}, {"typing", 2}};
   for (const auto& [name, count] : arities) {
     if (command != name) continue;
     Require(argc == count + 2, "wrong number of arguments for " + name);
@@ -574,10 +692,12 @@ int main(int argc, char** argv) try {
     if (name == "soak") Soak(args);
     if (name == "hook") Hook(args);
     if (name == "watch") Watch(args);
+    if (name == "paste") Paste(args);
+    if (name == "typing") Typing(args);
     return 0;
   }
   throw std::runtime_error(
-      "usage: wine_bench startup|playback|pauses|holds|editing|soak|hook|watch ...");
+      "usage: wine_bench startup|playback|pauses|holds|editing|soak|hook|watch|paste|typing ...");
 } catch (const std::exception& error) {
   std::fprintf(stderr, "wine_bench: %s\n", error.what());
   return 1;

@@ -2,9 +2,9 @@
 # Builds and runs the benchmarks and prints one line each: the name, our figure, the
 # reference figure measured in the same run, the ratio, the goal and "meets" or "short".
 # The same lines go to build/bench/results.txt.
-#   scripts/bench.sh          full sizes, 7 interleaved pairs each (B3's two lines, whose
-#                             figures spread the most, 18 times as many; start-up, 3 times),
-#                             goals checked
+#   scripts/bench.sh          full sizes, 7 interleaved pairs each (B3's two lines and B12,
+#                             whose figures spread the most, 18 times as many; start-up and
+#                             B11, 3 times), goals checked
 #   scripts/bench.sh --quick  small sizes and one pair, goals not checked: only proves that
 #                             every benchmark still builds and runs (for make test)
 # A benchmark that fails to run fails the script; a figure never does.
@@ -29,8 +29,10 @@ trap 'rm -f "$raw"' EXIT
 # within an hour: 21 pairs, which cost a few seconds more.
 if [ $quick -eq 1 ]; then
   pairs=1 steps=1000 play_steps=1000 read_steps=2000 soak_groups=100 hook_events=200
+  paste_steps=10 typed_chars=200
 else
   pairs=7 steps=10000 play_steps=2000 read_steps=100000 soak_groups=10000 hook_events=2000
+  paste_steps=100 typed_chars=1000
 fi
 
 # B5 natively: in a Release tree of its own, or in the quick run on the native test tree, which
@@ -68,6 +70,8 @@ scripts/with_wine.sh "$arch" "build/wineprefix-$arch" sh -c "
   run soak $soak_groups
   run hook $hook_events $pairs
   run watch $play_steps $((pairs * 18)) $pairs
+  run paste $paste_steps $((pairs * 3))
+  run typing $typed_chars $((pairs * 18))
 " || { cat "$wine_out" >&2; echo "bench: a Wine benchmark failed" >&2; exit 1; }
 grep -v '^RESULT' "$wine_out" >&2 || true
 grep '^RESULT' "$wine_out" | tr -d '\r' >>"$raw"
@@ -81,6 +85,7 @@ goal_of() {
     "B4 pauses") echo 1.02 ;;
     "B10 holds") echo 1.05 ;;
     "B3 watch on/off") echo 1.1 ;;
+    "B11 paste scripts" | "B12 typing") echo 1.05 ;;
     "B9 stop") echo 1 ;;
     "B8 hook") echo 2 ;;
     "B6 insert" | "B6 delete" | "B6 scroll to end" | "B6 repaint") echo 1.5 ;;

@@ -325,11 +325,14 @@ void TFmKey::SBtnSaveClick() {
   files_.Save(DialogOwner());
 }
 
-// A new text starts from an empty memo, in the grid's font.
+// A new text starts from an empty memo, in the grid's font, pasted unless the user chooses
+// Type.
 void TFmKey::SBtnTextClick() {
   sg.CommitEdit();
-  if (const auto text = textForm_.Ask(sg.Font(), ""))
-    AddKeystroke(GridName(StepKind::kText), *text);
+  const auto choice = textForm_.Ask(sg.Font(), "");
+  if (!choice) return;
+  grid_.SetNewStepHold(LabeledEditHold.Text());
+  sg.ChangeModel([&] { grid_.AddTextStep(choice->text, choice->mode); });
 }
 
 // The dialog shows what was last left in it.

@@ -39,7 +39,8 @@ class TargetKeyboard : public KeyboardState {
 
   int16_t GetKeyState(uint8_t vk) override { return static_cast<int8_t>(states_[vk]); }
   KeyStates GetKeyboardState() override { return states_; }
-  int ToAscii(uint8_t vk, uint32_t scanCode, const KeyStates& states, std::string& chars) override {
+  int ToUnicode(uint8_t vk, uint32_t scanCode, const KeyStates& states,
+                std::string& chars) override {
     if (keyboard_.KeepsKeyboardState())
       return keyboard_.ToUnicodeEx(vk, scanCode, states, kKeepKeyboardState, layout_, chars);
     if (keyboard_.CharOfKey(vk, layout_) & kDeadKeyBit) {

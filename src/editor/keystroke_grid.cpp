@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "group/step_kind.h"
 #include "platform/win_constants.h"
 
 std::string KeyStateText(KeyboardState& keyboard, uint8_t vk) {
@@ -44,7 +45,17 @@ void KeystrokeGrid::AddKeystroke(const std::string& name, const std::string& val
 void KeystrokeGrid::AddKeystroke(const std::string& name, const std::string& value,
                                  const std::string& shift, const std::string& ctrl,
                                  const std::string& alt) {
-  Cells step = {name, value, shift, ctrl, alt, "0", newStepHold_};
+  Insert({name, value, shift, ctrl, alt, "0", newStepHold_});
+}
+
+// The step lands in the current column; its type-text cell is narrower than any column.
+void KeystrokeGrid::AddTextStep(const std::string& text, TextMode mode) {
+  const int col = col_;
+  AddKeystroke(std::string(DescriptionOf(StepKind::kText).gridName), text);
+  document_.SetCell(col, kTypeTextRow, TextModeCell(mode));
+}
+
+void KeystrokeGrid::Insert(const Cells& step) {
   const int width = std::min(WidestText(step) + 2, kMaxMeasuredWidth);
   // The step goes in front of the current column, which moves one to the right with its
   // width; at the insertion column that opens a new insertion column and the current cell

@@ -1,4 +1,4 @@
-// The editor's keystroke grid: a view over the group document that shows its columns as seven
+// The editor's keystroke grid: a view over the group document that shows its columns as eight
 // rows of text cells, the fixed title column 0, one step column per step and the empty
 // insertion column last; it adds the current cell, measures the columns in the group's font
 // and holds the operations that change the group's shape as the editor's commands do.
@@ -15,6 +15,7 @@
 #include "base/text_measure.h"
 #include "base/user_error.h"
 #include "group/group_document.h"
+#include "group/text_mode.h"
 #include "platform/keyboard_state.h"
 
 // "1" while GetKeyState reports vk down (bit 7 of its answer), else "0".
@@ -62,7 +63,7 @@ class KeystrokeGrid : public GridModel {
   void SetCell(int col, int row, std::string text) override { document_.SetCell(col, row, text); }
 
   // The current cell. Its column is never the title column: SetCurrentCell clamps the column
-  // to 1..ColCount() - 1 and the row to 0..6.
+  // to 1..ColCount() - 1 and the row to 0..kRowCount - 1.
   int Col() const override { return col_; }
   int Row() const override { return row_; }
   void SetCurrentCell(int col, int row) override;
@@ -82,6 +83,8 @@ class KeystrokeGrid : public GridModel {
   // The same with the texts of the Shift, Ctrl and Alt cells given.
   void AddKeystroke(const std::string& name, const std::string& value, const std::string& shift,
                     const std::string& ctrl, const std::string& alt);
+  // A text step of text, inserted as AddKeystroke inserts, that mode delivers.
+  void AddTextStep(const std::string& text, TextMode mode);
 
   // The hold that AddKeystroke gives a new step: empty (no hold) until set. It belongs to the
   // editing, not to the group: the file does not keep it.
@@ -114,6 +117,7 @@ class KeystrokeGrid : public GridModel {
  private:
   using Cells = GroupDocument::Cells;
 
+  void Insert(const Cells& step);
   int WidestText(const Cells& cells) const;
   void SetWidening(int col, int row, std::string text);
 

@@ -14,6 +14,14 @@ FontInfo ButtonFont() {
   return font;
 }
 
+// The dialogs' text font, for the choice of Paste and Type, which keeps it when the dialog
+// takes the grid's.
+FontInfo ChoiceFont() {
+  FontInfo font;
+  font.height = -11;
+  return font;
+}
+
 }  // namespace
 
 TFmText::TFmText()
@@ -21,7 +29,9 @@ TFmText::TFmText()
       Panel1(*this),
       MemoText(Panel1),
       BtnOk(*this),
-      BtnCancel(*this) {
+      BtnCancel(*this),
+      RadioButtonPaste(*this),
+      RadioButtonType(*this) {
   Layout();
   OnClose = [this] { FormClose(); };
   MemoText.OnTooLong = [this] { MemoTextTooLong(); };
@@ -40,13 +50,29 @@ void TFmText::Layout() {
   BtnOk.SetFont(ButtonFont());
   BtnCancel.SetFont(ButtonFont());
   SetButtonRow(BtnOk, BtnCancel, {.top = 328, .width = 89});
+
+  // In the button row, centred on the buttons' height, ending where the memo ends.
+  const struct {
+    ui::RadioButton& radio;
+    const char* caption;
+    int left;
+  } choices[] = {{RadioButtonPaste, "Paste", 392}, {RadioButtonType, "Type", 464}};
+  for (const auto& choice : choices) {
+    choice.radio.SetFont(ChoiceFont());
+    choice.radio.SetBounds(choice.left, 332, 64, 17);
+    choice.radio.SetCaption(choice.caption);
+  }
+  RadioButtonPaste.SetChecked(true);
 }
 
-std::optional<std::string> TFmText::Ask(const FontInfo& font, const std::string& text) {
+std::optional<TextChoice> TFmText::Ask(const FontInfo& font, const std::string& text,
+                                       TextMode mode) {
   SetFont(font);
   MemoText.SetText(text);
+  (mode == TextMode::kType ? RadioButtonType : RadioButtonPaste).SetChecked(true);
   if (!Confirmed()) return std::nullopt;
-  return MemoText.Text();
+  return TextChoice{MemoText.Text(),
+                    RadioButtonType.Checked() ? TextMode::kType : TextMode::kPaste};
 }
 
 void TFmText::FormClose() {

@@ -46,7 +46,7 @@ inline constexpr std::array<StepKindDescription, 3> kStepKinds = {{
     {StepKind::kKey, "", "", ValueReading::kKeyCode,
      RowBits({kKeyNameRow, kKeyValueRow, kShiftRow, kCtrlRow, kAltRow, kTimeRow, kHoldRow})},
     {StepKind::kText, "[Text]", "[TEXT]", ValueReading::kText,
-     RowBits({kKeyNameRow, kKeyValueRow, kTimeRow, kHoldRow})},
+     RowBits({kKeyNameRow, kKeyValueRow, kTimeRow, kHoldRow, kTypeTextRow})},
     {StepKind::kVariable, "[Variable]", "[VARIABLE]", ValueReading::kVarSpec,
      RowBits({kKeyNameRow, kKeyValueRow, kTimeRow, kHoldRow})},
 }};

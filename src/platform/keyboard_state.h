@@ -20,11 +20,12 @@ class KeyboardState {
   // GetKeyboardState: the state of all 256 keys.
   virtual KeyStates GetKeyboardState() = 0;
 
-  // ToAscii with flags 0: translates vk and scanCode in the given state on the current
-  // layout. Returns ToAscii's answer (1 or 2: that many characters, put into chars; 0: none;
-  // negative: a dead key) and leaves in chars what the call produced.
-  virtual int ToAscii(uint8_t vk, uint32_t scanCode, const KeyStates& states,
-                      std::string& chars) = 0;
+  // ToUnicode with flags 0: translates vk and scanCode in the given state on the current
+  // layout. Returns ToUnicode's answer (1 or more: that many UTF-16 units, two of them for a
+  // character beyond U+FFFF; 0: none; negative: a dead key) and leaves in chars, as UTF-8, what
+  // the call produced.
+  virtual int ToUnicode(uint8_t vk, uint32_t scanCode, const KeyStates& states,
+                        std::string& chars) = 0;
 
   // A keyboard layout (an HKL); 0 stands for the calling thread's own.
   using Layout = uintptr_t;
@@ -47,11 +48,11 @@ class KeyboardState {
   static constexpr uint32_t kDeadKeyBit = 0x80000000;
   virtual uint32_t CharOfKey(uint8_t /*vk*/, Layout /*layout*/) { return 0; }
 
-  // ToUnicodeEx with flags on the given layout, for keys typed into another program's
-  // window. Returns its answer (as ToAscii's) and leaves in chars the UTF-16 characters it
-  // produced in the ANSI code page, or nothing when one of them has no ANSI character.
+  // ToUnicodeEx with flags on the given layout (0: the calling thread's), for keys typed into
+  // another program's window and for what a key would type there. Returns its answer (as
+  // ToUnicode's) and leaves in chars, as UTF-8, the characters it produced.
   virtual int ToUnicodeEx(uint8_t vk, uint32_t scanCode, const KeyStates& states,
                           unsigned /*flags*/, Layout /*layout*/, std::string& chars) {
-    return ToAscii(vk, scanCode, states, chars);
+    return ToUnicode(vk, scanCode, states, chars);
   }
 };

@@ -45,8 +45,25 @@ void Win32KeyboardOutput::Inject(uint8_t vk, uint8_t flags) {
   SendInput(1, &input, sizeof(input));
 }
 
-int16_t Win32KeyboardOutput::KeyScan(char ch) {
-  return VkKeyScanA(ch);
+void Win32KeyboardOutput::InjectUnicode(char16_t unit, uint8_t flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wScan = unit;
+  input.ki.dwFlags = KEYEVENTF_UNICODE | flags;
+  input.ki.dwExtraInfo = kOwnKeystrokeMark;
+  SendInput(1, &input, sizeof(input));
+}
+
+int16_t Win32KeyboardOutput::KeyScan(char16_t unit) {
+  const HKL layout = GetKeyboardLayout(0);
+  const SHORT scan = VkKeyScanExW(unit, layout);
+  if (scan == -1) return -1;
+  // A dead key types nothing itself and changes the character after it: "^" then "e" would
+  // give "ê". MapVirtualKeyEx marks a key that is dead without modifiers, which takes in the
+  // layouts' dead keys with their shifted characters.
+  constexpr UINT kDeadKeyBit = 0x80000000;
+  if (MapVirtualKeyExW(LOBYTE(scan), MAPVK_VK_TO_CHAR, layout) & kDeadKeyBit) return -1;
+  return scan;
 }
 
 void Win32KeyboardOutput::SetClipboardText(const std::string& text) {

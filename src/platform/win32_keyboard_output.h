@@ -1,6 +1,7 @@
-// Keystroke output through the real system: keybd_event (SendInput for scan codes), the layout's
-// VkKeyScanA, the clipboard with delayed rendering, and pauses that keep serving the messages other
-// programs send to this thread's windows.
+// Keystroke output through the real system: keybd_event (SendInput for scan codes and Unicode
+// events), the layout's VkKeyScanExW, this thread's keyboard state, the clipboard with delayed
+// rendering, and pauses that keep serving the messages other programs send to this thread's
+// windows.
 #pragma once
 
 #include <windows.h>
@@ -9,12 +10,15 @@
 
 #include "platform/keyboard_output.h"
 #include "platform/win32_clock.h"
+#include "platform/win32_keyboard_state.h"
 #include "platform/win32_text_clipboard.h"
 
 class Win32KeyboardOutput : public KeyboardOutput {
  public:
   void Inject(uint8_t vk, uint8_t flags) override;
-  int16_t KeyScan(char ch) override;
+  void InjectUnicode(char16_t unit, uint8_t flags) override;
+  int16_t KeyScan(char16_t unit) override;
+  KeyboardState& Keyboard() override { return keyboard_; }
   void SetClipboardText(const std::string& text) override;
   void Sleep(uint32_t milliseconds, const std::function<bool()>& stopped) override;
 
@@ -26,5 +30,6 @@ class Win32KeyboardOutput : public KeyboardOutput {
   // as a third of the key itself. Forgotten when the thread's layout changes.
   HKL layout_ = nullptr;
   std::array<int16_t, 256> scanCodes_{};
+  Win32KeyboardState keyboard_;
   Win32TextClipboard clipboard_{clock_};
 };

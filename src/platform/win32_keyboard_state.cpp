@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
-#include <iterator>
+#include <algorithm>
+#include <string_view>
+
+#include "platform/win32_text.h"
 
 int16_t Win32KeyboardState::GetKeyState(uint8_t vk) {
   return ::GetKeyState(vk);
@@ -16,21 +19,22 @@ KeyboardState::KeyStates Win32KeyboardState::GetKeyboardState() {
 
 namespace {
 
-// ToAscii's answer and characters: the characters sit in the WORD's bytes in memory order,
-// the first in the low byte.
-int Characters(int result, WORD buffer, std::string& chars) {
-  chars.clear();
-  if (result >= 1) chars += static_cast<char>(LOBYTE(buffer));
-  if (result >= 2) chars += static_cast<char>(HIBYTE(buffer));
+constexpr int kCharacterRoom = 8;
+
+// A translation's answer, and its characters as UTF-8: as many UTF-16 units as it counts, or
+// the one that a dead key leaves.
+int Characters(int result, const wchar_t* buffer, std::string& chars) {
+  const int count = result < 0 ? 1 : std::min(result, kCharacterRoom);
+  chars = Utf8(std::wstring_view(buffer, static_cast<size_t>(count)));
   return result;
 }
 
 }  // namespace
 
-int Win32KeyboardState::ToAscii(uint8_t vk, uint32_t scanCode, const KeyStates& states,
-                                std::string& chars) {
-  WORD buffer = 0;
-  const int result = ::ToAscii(vk, scanCode, states.data(), &buffer, 0);
+int Win32KeyboardState::ToUnicode(uint8_t vk, uint32_t scanCode, const KeyStates& states,
+                                  std::string& chars) {
+  wchar_t buffer[kCharacterRoom] = {};
+  const int result = ::ToUnicode(vk, scanCode, states.data(), buffer, kCharacterRoom, 0);
   return Characters(result, buffer, chars);
 }
 
@@ -67,17 +71,8 @@ uint32_t Win32KeyboardState::CharOfKey(uint8_t vk, Layout layout) {
 
 int Win32KeyboardState::ToUnicodeEx(uint8_t vk, uint32_t scanCode, const KeyStates& states,
                                     unsigned flags, Layout layout, std::string& chars) {
-  chars.clear();
-  wchar_t buffer[8] = {};
-  const int result = ::ToUnicodeEx(vk, scanCode, states.data(), buffer, std::size(buffer), flags,
+  wchar_t buffer[kCharacterRoom] = {};
+  const int result = ::ToUnicodeEx(vk, scanCode, states.data(), buffer, kCharacterRoom, flags,
                                    layout ? reinterpret_cast<HKL>(layout) : GetKeyboardLayout(0));
-  // A dead key leaves its own character; a negative answer still counts one.
-  const int count = result < 0 ? 1 : result;
-  if (count == 0) return result;
-  char ansi[16] = {};
-  BOOL defaulted = FALSE;
-  const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, buffer, count, ansi,
-                                         sizeof ansi, nullptr, &defaulted);
-  if (length > 0 && !defaulted) chars.assign(ansi, length);
-  return result;
+  return Characters(result, buffer, chars);
 }

@@ -9,7 +9,8 @@ class Win32KeyboardState : public KeyboardState {
  public:
   int16_t GetKeyState(uint8_t vk) override;
   KeyStates GetKeyboardState() override;
-  int ToAscii(uint8_t vk, uint32_t scanCode, const KeyStates& states, std::string& chars) override;
+  int ToUnicode(uint8_t vk, uint32_t scanCode, const KeyStates& states,
+                std::string& chars) override;
   Layout KeyboardLayoutOf(uint32_t threadId) override;
   bool KeepsKeyboardState() override;
   uint32_t CharOfKey(uint8_t vk, Layout layout) override;

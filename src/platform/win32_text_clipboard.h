@@ -1,6 +1,7 @@
-// The clipboard as text steps use it. Each text is offered as CF_TEXT without its data
-// (delayed rendering) and handed over when a program asks for it: that request tells that
-// the target has taken the text. The next text waits for it, a bounded time, before it
+// The clipboard as text steps use it. Each text (UTF-8) is offered as CF_UNICODETEXT, and as
+// CF_TEXT in the ANSI code page for programs that ask for that, both without their data
+// (delayed rendering), and handed over in the form a program asks for: the first request tells
+// that the target has taken the text. The next text waits for it, a bounded time, before it
 // replaces the clipboard, so a target that pastes late still pastes the right text.
 // A text still on offer when the object ends is rendered then and stays on the clipboard.
 #pragma once
@@ -33,12 +34,15 @@ class Win32TextClipboard : private MessageWindowOwner {
  private:
   LRESULT WindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   bool Open();
-  void Render();
+  void Render(UINT format);
   void RenderAllFormats();
 
   Clock& clock_;
   std::string text_;
-  bool offered_ = false;  // text_ is on the clipboard without its data
+  bool offered_ = false;  // text_ is on the clipboard and no program has asked for it yet
+  // The formats of text_ still without their data, as bits: 1 for CF_UNICODETEXT, 2 for
+  // CF_TEXT.
+  unsigned unrendered_ = 0;
   // The clipboard's owner: a message-only window of the thread that made this object. Last,
   // since its destruction sends it WM_RENDERALLFORMATS while a text is still on offer.
   Win32MessageWindow window_;

@@ -6,6 +6,7 @@
 
 #include "group/int_text.h"
 #include "group/step_kind.h"
+#include "group/text_mode.h"
 #include "group/var_spec.h"
 
 namespace {
@@ -47,6 +48,7 @@ void CompileColumn(const GroupDocument::Cells& cells, TKeyInfo& info) {
   info.AltKey = cells[kAltRow] == "1";
   info.Time = Int32OfText(cells[kTimeRow], 0);
   info.Hold = Int32OfText(cells[kHoldRow], 0);
+  info.Mode = TextModeOfCell(cells[kTypeTextRow]);
 }
 
 }  // namespace

@@ -23,13 +23,19 @@ void SendKey(KeyboardOutput& out, uint8_t vk, uint8_t flags);
 void TypeNumber(KeyboardOutput& out, int64_t value);
 
 // Plays elements 1 to the last of keyInfos once and advances its variable steps in place.
+// A text step pastes its text with Ctrl+V, or, typed, types it as written: each character as
+// its key on the current layout where Shift, AltGr or both reach one (Shift flipped where Caps
+// Lock, read once a step, would turn the character), a line break as Enter, any other
+// character as a Unicode key event (a character beyond U+FFFF as its two UTF-16 halves);
+// typing leaves the clipboard alone.
 // A step's hold keeps its key down that long between the step's modifiers going down and
-// coming up: a key step's key, each digit of a variable step, the V of a text step's Ctrl+V.
-// scanCodes sends every key as its scan code. Throws the clipboard's error, which ends the
-// group at once. watch is asked inside each hold and pause and before each step but the first;
-// the group ends there at the first cause, which is returned (kNone: the group played to its
-// end). A cause inside a hold first releases the held key, then its modifiers: no key the
-// group pressed is left down.
+// coming up: a key step's key, each digit of a variable step, the V of a text step's Ctrl+V,
+// each character of a typed text. scanCodes sends every key as its scan code. Throws the
+// clipboard's error, which ends the group at once. watch is asked inside each hold and pause,
+// before each step but the first and between the characters of a typed text; the group ends
+// there at the first cause, which is returned (kNone: the group played to its end). A cause
+// inside a hold first releases the held key, then its modifiers: no key the group pressed is
+// left down.
 StopCause PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos, PlaybackWatch& watch,
                     bool scanCodes = false);
 // The same with nothing that stops the group.

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "group/step_kind.h"
+#include "group/text_mode.h"
 #include "playback/step_text.h"
 
 // One compiled step, played as its Kind says: a key step presses KeyValue (0: no key, the
-// step only pauses), a text step pastes Text, a variable step types VarValue. KeyName is the
-// upper-cased key-name cell that the kind was read from. Hold is how long the step's keys stay
-// down (0: down and up at once).
+// step only pauses), a text step pastes or types Text as its Mode says, a variable step types
+// VarValue. KeyName is the upper-cased key-name cell that the kind was read from. Hold is how
+// long the step's keys stay down (0: down and up at once).
 struct TKeyInfo {
   StepText KeyName;
   uint8_t KeyValue = 0;
@@ -25,6 +26,7 @@ struct TKeyInfo {
   bool ShiftKey = false;
   bool CtrlKey = false;
   bool AltKey = false;
+  TextMode Mode = TextMode::kPaste;
   int32_t Time = 0;
   int32_t Hold = 0;
 };

@@ -279,8 +279,9 @@ TEST_F(RoadTest, OpenOfAFileWithRepeatZeroEndsTheRunAtTheFirstRequest) {
   EXPECT_EQ(Current(), "0");
 }
 
-// A text step and a counter that starts at 7 and goes down by 3, made through the Set Text
-// and Set Variable dialogs, typed into Wine's notepad by two presses of hotkey 2.
+// A pasted text step, a counter that starts at 7 and goes down by 3 and a typed text step,
+// made through the Set Text and Set Variable dialogs, played into Wine's notepad by two presses
+// of hotkey 2; the typed text leaves the pasted one on the clipboard.
 TEST_F(RoadTest, TextAndVariableStepsMadeThroughTheirDialogsPlayIntoNotepad) {
   wt::Notepad notepad;
   ASSERT_TRUE(notepad.Ready());
@@ -317,15 +318,24 @@ TEST_F(RoadTest, TextAndVariableStepsMadeThroughTheirDialogsPlayIntoNotepad) {
   Press(var, "Button", "Ok");
   ASSERT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(var); }));
 
+  wt::ClickAt(Toolbar(editor), 224 + 32, 8 + 32);  // Text
+  ASSERT_TRUE(wt::WaitFor([&] { return IsWindowVisible(text); }));
+  SendMessageA(memo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(" typed;"));
+  Press(text, "Button", "Type");
+  Press(text, "Button", "Ok");
+  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(text); }));
+
   SetRepeatTimes(editor, "2");
   Press(editor, "Button", "Ok");
   ConfirmHotkeys();
   PressHotkeyIn(notepad.Window(), VK_F12);
-  EXPECT_TRUE(wt::WaitFor([&] { return notepad.Text() == "Count 7"; }, 10s)) << notepad.Text();
+  EXPECT_TRUE(wt::WaitFor([&] { return notepad.Text() == "Count 7 typed;"; }, 10s))
+      << notepad.Text();
   PressHotkeyIn(notepad.Window(), VK_F12);
-  EXPECT_TRUE(wt::WaitFor([&] { return notepad.Text() == "Count 7Count 4"; }, 10s))
+  EXPECT_TRUE(wt::WaitFor([&] { return notepad.Text() == "Count 7 typed;Count 4 typed;"; }, 10s))
       << notepad.Text() << " current " << Current() << " total " << Total() << " box "
       << wt::WaitForMessageBox(program_.Pid(), 0ms).text;
+  EXPECT_EQ(wt::ClipboardText(), "Count ");
 }
 
 // Keys typed on the grid become steps; the Tabs and the Space that follow are typed input

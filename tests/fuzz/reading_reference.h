@@ -113,7 +113,7 @@ class BareGrid {
   struct NoKeyboard : KeyboardState {
     int16_t GetKeyState(uint8_t) override { return 0; }
     KeyStates GetKeyboardState() override { return {}; }
-    int ToAscii(uint8_t, uint32_t, const KeyStates&, std::string&) override { return 0; }
+    int ToUnicode(uint8_t, uint32_t, const KeyStates&, std::string&) override { return 0; }
   };
   // Declared before the grid, which keeps references to them.
   NoMeasure measure_;

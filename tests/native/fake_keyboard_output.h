@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "base/user_error.h"
+#include "fake_keyboard_state.h"
 #include "platform/keyboard_output.h"
 
 class FakeKeyboardOutput : public KeyboardOutput {
  public:
   struct Event {
-    std::string what;  // "key", "clip" or "sleep"
+    std::string what;  // "key", "unicode" (vk holds the UTF-16 unit), "clip" or "sleep"
     int vk = 0;
     int flags = 0;
     std::string text;
@@ -22,18 +23,24 @@ class FakeKeyboardOutput : public KeyboardOutput {
   };
 
   static Event Key(int vk, int flags) { return {"key", vk, flags, "", 0}; }
+  static Event Unicode(char16_t unit, int flags) { return {"unicode", unit, flags, "", 0}; }
   static Event Clip(const std::string& text) { return {"clip", 0, 0, text, 0}; }
   static Event Pause(uint32_t ms) { return {"sleep", 0, 0, "", ms}; }
 
   void Inject(uint8_t vk, uint8_t flags) override { events.push_back(Key(vk, flags)); }
+  void InjectUnicode(char16_t unit, uint8_t flags) override {
+    events.push_back(Unicode(unit, flags));
+  }
 
   // US layout by default: digits and '-' unshifted; layout overrides one character's answer.
-  int16_t KeyScan(char ch) override {
-    if (auto it = layout.find(ch); it != layout.end()) return it->second;
-    if (ch >= '0' && ch <= '9') return static_cast<int16_t>(ch);
-    if (ch == '-') return 0xBD;
+  int16_t KeyScan(char16_t unit) override {
+    if (auto it = layout.find(unit); it != layout.end()) return it->second;
+    if (unit >= '0' && unit <= '9') return static_cast<int16_t>(unit);
+    if (unit == '-') return 0xBD;
     return -1;
   }
+
+  KeyboardState& Keyboard() override { return keyboard; }
 
   void SetClipboardText(const std::string& text) override {
     if (clipboardLocked) throw UserError("Cannot open clipboard");
@@ -47,6 +54,7 @@ class FakeKeyboardOutput : public KeyboardOutput {
   }
 
   std::vector<Event> events;
-  std::map<char, int16_t> layout;
+  std::map<char16_t, int16_t> layout;
+  FakeKeyboardState keyboard;
   bool clipboardLocked = false;
 };

@@ -32,7 +32,8 @@ class FakeKeyboardState : public KeyboardState {
     return states;
   }
 
-  int ToAscii(uint8_t vk, uint32_t scanCode, const KeyStates& states, std::string& chars) override {
+  int ToUnicode(uint8_t vk, uint32_t scanCode, const KeyStates& states,
+                std::string& chars) override {
     lastScanCode = scanCode;
     chars.clear();
     return layout ? layout(vk, scanCode, states, chars) : 0;
@@ -58,7 +59,7 @@ class FakeKeyboardState : public KeyboardState {
                   KeyboardState::Layout inLayout, std::string& chars) override {
     calls.push_back("ToUnicodeEx " + std::to_string(vk) + " flags " + std::to_string(flags));
     lastLayout = inLayout;
-    return ToAscii(vk, scanCode, states, chars);
+    return ToUnicode(vk, scanCode, states, chars);
   }
 
   std::map<uint8_t, int16_t> keys;

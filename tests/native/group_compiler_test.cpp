@@ -23,7 +23,7 @@ using Cells = std::vector<std::string>;
 
 auto Fields(const TKeyInfo& info) {
   return std::tie(info.Kind, info.KeyName, info.KeyValue, info.Text, info.VarValue, info.VarStep,
-                  info.ShiftKey, info.CtrlKey, info.AltKey, info.Time, info.Hold);
+                  info.ShiftKey, info.CtrlKey, info.AltKey, info.Time, info.Hold, info.Mode);
 }
 
 TKeyInfo Step(std::string name, uint8_t value, int32_t time = 0) {
@@ -44,6 +44,12 @@ TKeyInfo TextStep(std::string text, uint8_t value = 0) {
   TKeyInfo info = Step("[TEXT]", value);
   info.Kind = StepKind::kText;
   info.Text = std::move(text);
+  return info;
+}
+
+TKeyInfo TypedStep(std::string text) {
+  TKeyInfo info = TextStep(std::move(text));
+  info.Mode = TextMode::kType;
   return info;
 }
 
@@ -170,6 +176,11 @@ TEST_F(GridCompilerTest, ColumnBecomesStep) {
       {{"[Text]", "65", "0", "0", "0", "0"}, TextStep("65", 65)},
       {{"[Text] ", "Hello", "0", "0", "0", "0"}, Step("[TEXT] ", 0)},
       {{"Text", "Hello", "0", "0", "0", "0"}, Step("TEXT", 0)},
+      // The type-text cell: exactly "1" types; Mode is read for every kind, only texts play it.
+      {{"[Text]", "Hi", "0", "0", "0", "0", "", "1"}, TypedStep("Hi")},
+      {{"[Text]", "Hi", "0", "0", "0", "0", "", "0"}, TextStep("Hi")},
+      {{"[Text]", "Hi", "0", "0", "0", "0", "", " 1"}, TextStep("Hi")},
+      {{"[Text]", "Hi", "0", "0", "0", "0", "", "Type"}, TextStep("Hi")},
       // Only variable steps read a variable spec.
       {{"A", "100(5)", "0", "0", "0", "0"}, Step("A", 0)},
   };

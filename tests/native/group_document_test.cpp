@@ -80,8 +80,9 @@ TEST(GroupDocumentTest, SetColumnCellsKeepsTheRowsAfterTheGivenOnes) {
   const std::array<std::string_view, 2> two{"A", ""};
   group.SetColumnCells(1, two);
   group.SetColumnCells(2, two);
-  EXPECT_EQ(PlainOf(group).cells[1], (Column{"A", "", "old2", "old3", "old4", "old5", "old6"}));
-  EXPECT_EQ(PlainOf(group).cells[2], (Column{"A", "", "", "", "", "", ""}));
+  EXPECT_EQ(PlainOf(group).cells[1],
+            (Column{"A", "", "old2", "old3", "old4", "old5", "old6", "old7"}));
+  EXPECT_EQ(PlainOf(group).cells[2], (Column{"A", "", "", "", "", "", "", ""}));
   const std::array<std::string_view, kStepRowCount + 1> tooMany{};
   EXPECT_THROW(group.SetColumnCells(1, tooMany), std::exception);
 }

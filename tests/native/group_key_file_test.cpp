@@ -162,6 +162,37 @@ TEST(GroupKeyFileTest, HoldsAndScanCodesComeBackAndAPlainFileClearsThem) {
   EXPECT_FALSE(opened.grid.Document().SendScanCodes());
 }
 
+// Whether a text is typed travels in a row of the trailer of its own: the column records, all
+// that a copy without that row reads, are those of the same group with every text pasted, and a
+// group whose texts are all pasted saves the file without a trailer.
+TEST(GroupKeyFileTest, TypedTextsComeBackAndOlderReadersSeeTheirTextSteps) {
+  const auto compose = [](Editor& editor, TextMode mode) {
+    editor.grid.AddTextStep("Gr\u00FC\u00DFe \u0395\u03BB\u03BB\u03AC\u03B4\u03B1", mode);
+    editor.grid.AddKeystroke("a", "65");
+    editor.grid.AddTextStep("pasted", TextMode::kPaste);
+  };
+  Editor typed;
+  compose(typed, TextMode::kType);
+  Editor pasted;
+  compose(pasted, TextMode::kPaste);
+  const std::string typedBytes = typed.Save();
+  const std::string pastedBytes = pasted.Save();
+  EXPECT_EQ(pastedBytes.find("SWXTRA"), std::string::npos);
+  const size_t trailer = typedBytes.find("SWXTRA");
+  ASSERT_NE(trailer, std::string::npos);
+  EXPECT_EQ(typedBytes.substr(0, trailer), pastedBytes);
+
+  Editor opened;
+  ASSERT_EQ(opened.Open(typedBytes), "");
+  EXPECT_EQ(opened.AllCells(), typed.AllCells());
+  const std::vector<std::string> types = {std::string(opened.grid.Cell(1, kTypeTextRow)),
+                                          std::string(opened.grid.Cell(2, kTypeTextRow)),
+                                          std::string(opened.grid.Cell(3, kTypeTextRow))};
+  EXPECT_EQ(types, (std::vector<std::string>{"1", "", ""}));
+  ASSERT_EQ(opened.Open(pastedBytes), "");
+  EXPECT_EQ(opened.grid.Cell(1, kTypeTextRow), "");
+}
+
 // An editor opens the holds and the scan-code box from a file of the first trailer as from one
 // of the sectioned trailer; a damaged hold row costs the holds alone, and the box stays the
 // file's.
@@ -311,8 +342,9 @@ TEST(GroupKeyFileTest, AFileThatBreaksOffLeavesNoHoldsAndNoScanCodes) {
 }
 
 // A long group whose steps differ in every cell, some with texts of many bytes (one longer than
-// any block the reader takes at once), of the code page or beyond it, and some with holds, comes
-// back whole into an editor that held other steps, and saves to the same bytes.
+// any block the reader takes at once), of the code page or beyond it, some with holds and some
+// texts typed, comes back whole into an editor that held other steps, and saves to the same
+// bytes.
 TEST(GroupKeyFileTest, LongGroupComesBackWhole) {
   Editor saved;
   saved.grid.SetColCount(20002);
@@ -321,9 +353,11 @@ TEST(GroupKeyFileTest, LongGroupComesBackWhole) {
     const bool text = col % 97 == 0;
     const std::string textCell =
         std::string(col == 9991 ? 100000 : col % 300, 'x') + (col % 2 ? "é" : "☺") + "\r\n" + n;
-    const std::string cells[] = {
-        text ? "[Text]" : "K" + n, text ? textCell : n,        std::to_string(col % 2), "0",
-        col % 5 ? "0" : "1",       std::to_string(col % 1000), col % 13 ? "" : n};
+    const std::string cells[] = {text ? "[Text]" : "K" + n, text ? textCell : n,
+                                 std::to_string(col % 2),   "0",
+                                 col % 5 ? "0" : "1",       std::to_string(col % 1000),
+                                 col % 13 ? "" : n,         text && col % 2 ? "1" : ""};
+    static_assert(std::size(cells) == KeystrokeGrid::kRowCount);
     for (int row = 0; row < KeystrokeGrid::kRowCount; ++row)
       saved.grid.SetCell(col, row, cells[row]);
     saved.grid.SetColWidth(col, 20 + col % 180);

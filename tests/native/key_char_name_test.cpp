@@ -15,8 +15,11 @@ constexpr uint8_t kTwoChars = 0xBA;   // a key that gives two characters (a dead
 constexpr uint8_t kCapital = 0x14;    // Caps Lock
 constexpr uint8_t kMultiply = 0x6A;
 constexpr uint8_t kDecimal = 0x6E;
+constexpr uint8_t kGreekL = 0xE2;  // a key that types a letter outside any ANSI code page but one
+constexpr uint8_t kEmoji = 0xDF;   // a key that types a character beyond U+FFFF: two UTF-16 units
 
-// A small United States layout over the states it is given, as ToAscii reads them.
+// A small United States layout over the states it is given, as ToUnicode reads them, with two
+// keys of other layouts.
 int UsLayout(uint8_t vk, uint32_t, const KeyboardState::KeyStates& states, std::string& chars) {
   const bool shift = (states[win::VK_SHIFT] & 0x80) != 0;
   const bool caps = (states[kCapital] & 0x01) != 0;
@@ -37,6 +40,12 @@ int UsLayout(uint8_t vk, uint32_t, const KeyboardState::KeyStates& states, std::
     return -1;
   } else if (vk == kTwoChars) {
     chars = "'e";
+    return 2;
+  } else if (vk == kGreekL) {
+    chars = "\u03BB";
+    return 1;
+  } else if (vk == kEmoji) {
+    chars = "\U0001F600";
     return 2;
   } else {
     const std::map<uint8_t, char> controls = {{' ', ' '},
@@ -87,6 +96,8 @@ TEST_F(KeyCharNameTest, NamesTheOneCharacterThatTheKeyTypesNow) {
       {"Num/", win::VK_DIVIDE, {}, "Num/"},
       {"dead key", kDeadAcute, {}, ""},
       {"two characters", kTwoChars, {}, ""},
+      {"a letter of another script", kGreekL, {}, "\u03BB"},
+      {"a character of two UTF-16 units", kEmoji, {}, "\U0001F600"},
       {"function key", win::VK_F1, {}, ""},
       {"arrow", win::VK_LEFT, {}, ""},
   };
@@ -94,7 +105,7 @@ TEST_F(KeyCharNameTest, NamesTheOneCharacterThatTheKeyTypesNow) {
     keyboard.keys = c.held;
     EXPECT_EQ(KeyCharName(keyboard, c.vk, 0x001E0001), c.name) << c.what;
   }
-  // The scan code reaches ToAscii as it was given.
+  // The scan code reaches ToUnicode as it was given.
   EXPECT_EQ(keyboard.lastScanCode, 0x001E0001u);
 }
 

@@ -365,3 +365,152 @@ TEST(PlayGroup, ScanCodesFlagEveryEventAndKeepTheExtendedFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int kShiftVk = 0x10, kCtrlVk = 0x11, kAltVk = 0x12, kCapsVk = 0x14;
+
+// A small layout, as the keyboard translates its keys: a to z (the capital with Shift or Caps
+// Lock, not both), 1 and "!" on one key, "€" with AltGr and E, and behind AltGr and 2 a dead
+// key, which types nothing of its own.
+int SmallLayout(uint8_t vk, uint32_t, const KeyboardState::KeyStates& states, std::string& chars) {
+  const bool shift = (states[kShiftVk] & 0x80) != 0;
+  const bool caps = (states[kCapsVk] & 0x01) != 0;
+  const bool altGr = (states[kCtrlVk] & 0x80) && (states[kAltVk] & 0x80);
+  if (altGr && vk == 'E') chars = "\u20AC";
+  if (altGr && vk == '2') {
+    chars = "~";
+    return -1;
+  }
+  if (altGr) return chars.empty() ? 0 : 1;
+  if (vk >= 'A' && vk <= 'Z')
+    chars = std::string(1, static_cast<char>(shift != caps ? vk : vk + 32));
+  if (vk == '1') chars = shift ? "!" : "1";
+  if (vk == ' ') chars = " ";
+  return chars.empty() ? 0 : 1;
+}
+
+// The same layout's answers for characters, as VkKeyScan gives them.
+std::map<char16_t, int16_t> SmallLayoutKeys() {
+  std::map<char16_t, int16_t> keys = {
+      {u'1', '1'}, {u'!', 0x131}, {u' ', ' '}, {u'\u20AC', 0x645}, {u'~', 0x632}};
+  for (char16_t c = 'a'; c <= 'z'; ++c) {
+    keys[c] = static_cast<int16_t>(c - 32);
+    keys[static_cast<char16_t>(c - 32)] = static_cast<int16_t>(0x100 | (c - 32));
+  }
+  return keys;
+}
+
+TKeyInfo Typed(const std::string& text, int32_t hold = 0) {
+  TKeyInfo step = TextStep(text, 3);
+  step.Mode = TextMode::kType;
+  step.Hold = hold;
+  return step;
+}
+
+std::vector<Ev> Events(std::initializer_list<std::vector<Ev>> parts) {
+  std::vector<Ev> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+std::vector<Ev> Plain(int vk) {
+  return {F::Key(vk, 0), F::Key(vk, kUp)};
+}
+std::vector<Ev> Shifted(int vk) {
+  return {F::Key(kShiftVk, 0), F::Key(vk, 0), F::Key(vk, kUp), F::Key(kShiftVk, kUp)};
+}
+std::vector<Ev> AltGr(int vk) {
+  return {F::Key(kCtrlVk, 0), F::Key(kAltVk, 0),   F::Key(vk, 0),
+          F::Key(vk, kUp),    F::Key(kAltVk, kUp), F::Key(kCtrlVk, kUp)};
+}
+std::vector<Ev> Unicode(char16_t unit) {
+  return {F::Unicode(unit, 0), F::Unicode(unit, kUp)};
+}
+
+class TypedTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    out.layout = SmallLayoutKeys();
+    out.keyboard.layout = SmallLayout;
+  }
+
+  std::vector<Ev> Play(const TKeyInfo& step) {
+    TKeyInfos t = Table({step});
+    PlayGroup(out, t);
+    return out.events;
+  }
+
+  F out;
+};
+
+// Each character as its key with the modifiers that the layout asks for, or, where the layout
+// has no key that types it, as a Unicode event; never the clipboard.
+TEST_F(TypedTextTest, EachCharacterGoesOutAsItsKeyOrAsAUnicodeEvent) {
+  const struct {
+    const char* name;
+    std::string text;
+    bool capsLock;
+    std::vector<Ev> events;
+  } cases[] = {
+      {"ASCII", "ab 1", false, Events({Plain('A'), Plain('B'), Plain(' '), Plain('1')})},
+      {"a letter needing Shift", "aB!", false, Events({Plain('A'), Shifted('B'), Shifted('1')})},
+      {"an AltGr character", "\u20AC", false, AltGr('E')},
+      {"a character the layout lacks", "\u03BB", false, Unicode(0x03BB)},
+      {"a dead key behind AltGr", "~", false, Unicode('~')},
+      {"beyond U+FFFF: both halves down, then up",
+       "\U0001F600",
+       false,
+       {F::Unicode(0xD83D, 0), F::Unicode(0xDE00, 0), F::Unicode(0xDE00, kUp),
+        F::Unicode(0xD83D, kUp)}},
+      {"line breaks", "a\r\nb\nc\rd", false,
+       Events({Plain('A'), Plain(0x0D), Plain('B'), Plain(0x0D), Plain('C'), Plain(0x0D),
+               Plain('D')})},
+      {"Caps Lock on: Shift flipped for the letters alone", "aB1!\u20AC", true,
+       Events({Shifted('A'), Plain('B'), Plain('1'), Shifted('1'), AltGr('E')})},
+      {"broken UTF-8 and a lone surrogate half",
+       "a\xFF"
+       "b\xED\xA0\x80",
+       false,
+       Events({Plain('A'), Unicode(0xFFFD), Plain('B'), Unicode(0xFFFD), Unicode(0xFFFD),
+               Unicode(0xFFFD)})},
+      {"empty", "", false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    out.events.clear();
+    out.keyboard.keys.clear();
+    if (c.capsLock) out.keyboard.keys[kCapsVk] = FakeKeyboardState::kToggled;
+    EXPECT_EQ(Play(Typed(c.text)), Events({c.events, {F::Pause(3), F::Pause(0)}}));
+  }
+}
+
+// The hold keeps each character's key down inside its modifiers, and a Unicode event's unit as
+// long; scan codes go with the keys but not with the Unicode events, which carry no key.
+TEST_F(TypedTextTest, HoldsAndScanCodesApplyToEachCharacter) {
+  constexpr int kScan = win::KEYEVENTF_SCANCODE;
+  EXPECT_EQ(Play(Typed("A\u03BB", 40)),
+            (std::vector<Ev>{F::Key(kShiftVk, 0), F::Key('A', 0), F::Pause(40), F::Key('A', kUp),
+                             F::Key(kShiftVk, kUp), F::Unicode(0x03BB, 0), F::Pause(40),
+                             F::Unicode(0x03BB, kUp), F::Pause(3), F::Pause(0)}));
+  out.events.clear();
+  TKeyInfos t = Table({Typed("a\u03BB")});
+  PlayGroup(out, t, true);
+  EXPECT_EQ(out.events,
+            (std::vector<Ev>{F::Key('A', kScan), F::Key('A', kScan | kUp), F::Unicode(0x03BB, 0),
+                             F::Unicode(0x03BB, kUp), F::Pause(3), F::Pause(0)}));
+}
+
+// The watch is asked between characters: a stop there ends the group with the characters
+// typed so far and no key left down.
+TEST_F(TypedTextTest, AStopBetweenCharactersEndsTheGroupThere) {
+  FakePlaybackWatch watch;
+  watch.cause = StopCause::kKey;
+  watch.stopAfter = 1;
+  TKeyInfos t = Table({Typed("aBc"), KeyStep('Z')});
+  EXPECT_EQ(PlayGroup(out, t, watch), StopCause::kKey);
+  EXPECT_EQ(out.events, Events({Plain('A'), Shifted('B')}));
+  EXPECT_EQ(watch.asked, 2);
+}
+
+}  // namespace

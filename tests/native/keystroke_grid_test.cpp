@@ -14,7 +14,7 @@
 namespace {
 
 using Cells = std::vector<std::string>;
-const Cells kEmpty(7);
+const Cells kEmpty(KeystrokeGrid::kRowCount);
 
 // Fonts of the fake measurer: height -2 is 1 pixel a character, -11 is 5, -60 is 30.
 FontInfo FontOfCharWidth(int pixels) {
@@ -51,7 +51,7 @@ class KeystrokeGridTest : public ::testing::Test {
 TEST_F(KeystrokeGridTest, NewGridHasTitleColumnAndEmptyInsertionColumn) {
   EXPECT_EQ(grid.ColCount(), 2);
   EXPECT_EQ(ColumnCells(0), (Cells{"Key Name", "Key Value", "Shift Key", "Ctrl Key", "Alt Key",
-                                   "Time(millisecond)", "Hold(millisecond)"}));
+                                   "Time(millisecond)", "Hold(millisecond)", "Type Text"}));
   EXPECT_EQ(ColumnCells(1), kEmpty);
   EXPECT_EQ(grid.ColWidths(), (std::vector<int>{86, 26}));
   EXPECT_EQ(grid.Col(), 1);
@@ -79,7 +79,7 @@ TEST_F(KeystrokeGridTest, AddToEmptyGridAppendsAndMovesOntoNewInsertionColumn) {
   grid.AddKeystroke("a", "65");
 
   EXPECT_EQ(grid.ColCount(), 3);
-  EXPECT_EQ(ColumnCells(1), (Cells{"a", "65", "0", "1", "0", "0", ""}));
+  EXPECT_EQ(ColumnCells(1), (Cells{"a", "65", "0", "1", "0", "0", "", ""}));
   EXPECT_EQ(ColumnCells(2), kEmpty);
   EXPECT_EQ(grid.ColWidths(), (std::vector<int>{86, 28, 26}));
   EXPECT_EQ(grid.Col(), 2);
@@ -259,7 +259,7 @@ TEST_F(KeystrokeGridTest, CurrentCellNeverLeavesTheStepColumnsAndRows) {
   AddSteps({"a"});
   const struct {
     int col, row, wantCol, wantRow;
-  } cases[] = {{0, 0, 1, 0}, {-3, -1, 1, 0}, {9, 7, 2, 6}, {2, 3, 2, 3}};
+  } cases[] = {{0, 0, 1, 0}, {-3, -1, 1, 0}, {9, 8, 2, 7}, {2, 3, 2, 3}};
   for (const auto& c : cases) {
     grid.SetCurrentCell(c.col, c.row);
     EXPECT_EQ(grid.Col(), c.wantCol) << c.col;
@@ -269,7 +269,7 @@ TEST_F(KeystrokeGridTest, CurrentCellNeverLeavesTheStepColumnsAndRows) {
 
 TEST_F(KeystrokeGridTest, CellsOutOfRangeThrow) {
   EXPECT_THROW(grid.Cell(2, 0), std::exception);
-  EXPECT_THROW(grid.SetCell(1, 7, "x"), std::exception);
+  EXPECT_THROW(grid.SetCell(1, KeystrokeGrid::kRowCount, "x"), std::exception);
   EXPECT_THROW(grid.SetColWidth(-1, 5), std::exception);
 }
 

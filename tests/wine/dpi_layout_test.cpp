@@ -324,18 +324,20 @@ TEST_F(DpiLayoutTest, TheEditorStopsAtTheSmallestSizeThatKeepsEveryControlWhole)
   editor.Show();
   const SIZE before = {editor.Width(), editor.Height()};
   const int dpi = editor.Dpi();
-  // Steps enough to need the scroll bar, with a hold in the last row.
+  // Steps enough to need the scroll bar, with a typed text in the last row.
   editor.sg.ChangeModel([&] {
     for (const char* name : {"[Text]", "Page_Down", "Left_Win", "a", "b", "c", "d", "e"})
       editor.Grid().AddKeystroke(name, "a value of some width");
     editor.Grid().SetCell(1, KeystrokeGrid::kHoldRow, "50");
+    editor.Grid().SetCell(1, KeystrokeGrid::kTypeTextRow, "1");
   });
 
   const SIZE smallest = SizeAfterSizing(editor, 50, 40);
   EXPECT_GT(smallest.cx, 50);
   EXPECT_GT(smallest.cy, 40);
   EXPECT_LT(smallest.cx, before.cx);
-  EXPECT_LT(smallest.cy, before.cy);
+  // At 96 DPI the editor's own height has room for its rows and no more.
+  EXPECT_LE(smallest.cy, before.cy);
   const SIZE smaller = SizeAfterSizing(editor, smallest.cx - 1, smallest.cy - 1);
   EXPECT_EQ(smaller.cx, smallest.cx);
   EXPECT_EQ(smaller.cy, smallest.cy);

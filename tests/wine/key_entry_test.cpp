@@ -202,11 +202,12 @@ TEST_F(KeyEntryTest, FrenchLayoutAltGrCharactersAreNotCaptured) {
   if (at == -1 || HIBYTE(at) != (wt::kCtrl | wt::kAlt))
     GTEST_SKIP() << "'@' needs no AltGr on this layout";
   ShowFocused();
-  // The layout's own characters are captured: the 1 key types "&", the 0 key "à".
+  // The layout's own characters are captured and named as the program keeps text, in UTF-8:
+  // the 1 key types "&", the 0 key "à".
   wt::PressKey('1');
   wt::PressKey(LOBYTE(at), wt::kCtrl | wt::kAlt);
   wt::PressKey(LOBYTE(at));
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"&|49|0|0|0|0", "\xE0|48|0|0|0|0"}));
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"&|49|0|0|0|0", "\u00E0|48|0|0|0|0"}));
 }
 
 }  // namespace

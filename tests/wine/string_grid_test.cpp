@@ -109,7 +109,7 @@ class NoKeysHeld : public KeyboardState {
  public:
   int16_t GetKeyState(uint8_t) override { return 0; }
   KeyStates GetKeyboardState() override { return {}; }
-  int ToAscii(uint8_t, uint32_t, const KeyStates&, std::string&) override { return 0; }
+  int ToUnicode(uint8_t, uint32_t, const KeyStates&, std::string&) override { return 0; }
 };
 
 // A form with the grid and an edit field after it, which Tab reaches from the grid.
@@ -283,11 +283,13 @@ TEST_F(StringGridTest, KeysMoveTheCurrentCellButNeverOntoTheFixedColumn) {
     int col;
     int row;
   };
-  const Step steps[] = {{VK_RIGHT, false, 2, 0}, {VK_DOWN, false, 2, 1},  {VK_LEFT, false, 1, 1},
-                        {VK_LEFT, false, 1, 1},  {VK_NEXT, false, 1, 6},  {VK_DOWN, false, 1, 6},
-                        {VK_END, false, 4, 6},   {VK_RIGHT, false, 4, 6}, {VK_PRIOR, false, 4, 0},
-                        {VK_UP, false, 4, 0},    {VK_HOME, false, 1, 0},  {VK_END, true, 4, 6},
-                        {VK_HOME, true, 1, 0}};
+  constexpr int kLast = KeystrokeGrid::kRowCount - 1;
+  const Step steps[] = {
+      {VK_RIGHT, false, 2, 0},   {VK_DOWN, false, 2, 1},      {VK_LEFT, false, 1, 1},
+      {VK_LEFT, false, 1, 1},    {VK_NEXT, false, 1, kLast},  {VK_DOWN, false, 1, kLast},
+      {VK_END, false, 4, kLast}, {VK_RIGHT, false, 4, kLast}, {VK_PRIOR, false, 4, 0},
+      {VK_UP, false, 4, 0},      {VK_HOME, false, 1, 0},      {VK_END, true, 4, kLast},
+      {VK_HOME, true, 1, 0}};
   for (const Step& step : steps) {
     SCOPED_TRACE("key " + std::to_string(step.key));
     wt::PressKey(step.key, step.ctrl ? wt::kCtrl : 0);

@@ -15,6 +15,7 @@
 #include "base/user_error.h"
 #include "notepad.h"
 #include "platform/win32_keyboard_output.h"
+#include "platform/win32_text.h"
 #include "playback/key_synthesis.h"
 #include "tool_process.h"
 #include "wine_support.h"
@@ -114,6 +115,48 @@ TEST_P(TextPasteTest, AClipboardHeldForAMomentIsWaitedFor) {
 INSTANTIATE_TEST_SUITE_P(Targets, TextPasteTest, ::testing::Values("notepad", "edit_target"),
                          [](const auto& info) { return std::string(info.param); });
 
+// The text as a program of this process reads it in a format: UTF-16 as UTF-8, CF_TEXT as the
+// bytes it holds; "<none>" when the clipboard has no such data.
+std::string ClipboardAs(UINT format) {
+  if (!OpenClipboard(nullptr)) return "<closed>";
+  std::string text = "<none>";
+  if (HANDLE data = GetClipboardData(format)) {
+    if (const void* p = GlobalLock(data)) {
+      text = format == CF_UNICODETEXT ? Utf8(static_cast<const wchar_t*>(p))
+                                      : std::string(static_cast<const char*>(p));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+// The text of a Unicode window, as UTF-8.
+std::string WideText(HWND hwnd) {
+  const int length = static_cast<int>(SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0));
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const int got = static_cast<int>(
+      SendMessageW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  return Utf8(text);
+}
+
+const std::string kMixedText =
+    "Gr\u00FC\u00DFe \u0395\u03BB\u03BB\u03AC\u03B4\u03B1 \u65E5\u672C\u8A9E \U0001F600 \u2713";
+
+// Pasted into a program that reads Unicode, a text of many scripts arrives exactly, a character
+// beyond U+FFFF whole.
+TEST(UnicodePasteTest, TextOfManyScriptsArrivesExactlyInNotepad) {
+  wt::Notepad notepad;
+  ASSERT_TRUE(notepad.Ready());
+  Win32KeyboardOutput out;
+  TKeyInfos group = Group({TextStep(kMixedText), TextStep("|" + kMixedText)});
+  PlayGroup(out, group);
+  const std::string expected = kMixedText + "|" + kMixedText;
+  wt::WaitFor([&] { return WideText(notepad.Edit()) == expected; }, 10s);
+  EXPECT_EQ(WideText(notepad.Edit()), expected);
+}
+
 class ClipboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -163,6 +206,38 @@ TEST_F(ClipboardTest, SentMessagesAreAnsweredDuringAPauseThatIsNotCutShort) {
   const DWORD answeredMs = probe.WaitForExit(10000);
   EXPECT_LT(answeredMs, 200u);
   DestroyWindow(window);
+}
+
+// The text is offered in UTF-16 and in the ANSI code page, for programs that ask for that; a
+// read of either form gets the text and takes it, so that the next text does not wait for a
+// read. Broken UTF-8 goes out as U+FFFD.
+TEST_F(ClipboardTest, EitherFormatGivesTheTextAndAReadOfItTakesIt) {
+  const struct {
+    UINT format;
+    std::string text;
+    std::string read;
+  } cases[] = {
+      {CF_UNICODETEXT, kMixedText, kMixedText},
+      {CF_UNICODETEXT,
+       "a\xFF"
+       "b\xED\xA0\x80",
+       "a\uFFFDb\uFFFD\uFFFD\uFFFD"},
+      // Windows-1252 has the German letters; each UTF-16 unit of the others is a "?".
+      {CF_TEXT, kMixedText,
+       "Gr\xFC\xDF"
+       "e ?????? ??? ?? ?"},
+  };
+  ASSERT_EQ(GetACP(), 1252u) << "the ANSI text expected is the Windows-1252 form";
+  for (const auto& c : cases) {
+    Win32KeyboardOutput out;
+    out.SetClipboardText(c.text);
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    EXPECT_EQ(ClipboardAs(c.format), c.read);
+    const auto start = Clock::now();
+    out.SetClipboardText("next");
+    EXPECT_LT(Clock::now() - start, 500ms) << "the read did not take the text";
+  }
 }
 
 TEST_F(ClipboardTest, TheLastTextStaysOnTheClipboardAfterTheOutputHasEndedAndIsMarkedPrivate) {

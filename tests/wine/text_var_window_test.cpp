@@ -151,6 +151,12 @@ TEST_F(TextVarWindowTest, BothDialogsAreCentredFixedDialogsLaidOutAsDesigned) {
     EXPECT_TRUE(SameRect(fmText_->MemoText.BoundsRect(), {12, 12, 528, 299}));
     EXPECT_TRUE(SameRect(fmText_->BtnOk.BoundsRect(), {0, 328, 89, 353}));
     EXPECT_TRUE(SameRect(fmText_->BtnCancel.BoundsRect(), {104, 328, 193, 353}));
+    EXPECT_TRUE(SameRect(fmText_->RadioButtonPaste.BoundsRect(), {392, 332, 456, 349}));
+    EXPECT_TRUE(SameRect(fmText_->RadioButtonType.BoundsRect(), {464, 332, 528, 349}));
+    EXPECT_EQ(fmText_->RadioButtonPaste.Caption(), "Paste");
+    EXPECT_EQ(fmText_->RadioButtonType.Caption(), "Type");
+    EXPECT_TRUE(fmText_->RadioButtonPaste.Checked());
+    EXPECT_FALSE(fmText_->RadioButtonType.Checked());
     const LONG style = GetWindowLongA(fmText_->MemoText.Handle(), GWL_STYLE);
     EXPECT_TRUE(style & WS_VSCROLL);
     EXPECT_TRUE(style & ES_MULTILINE);
@@ -359,18 +365,40 @@ TEST_F(TextVarWindowTest, SetTextAddsTheMemoAsItIsInTheGridsFont) {
     fmText_->BtnOk.Click();
   });
   EXPECT_EQ(Grid().Cell(2, KeystrokeGrid::kKeyValueRow), threeLines);
+  EXPECT_EQ(Grid().Cell(2, KeystrokeGrid::kTypeTextRow), "");
+
+  // Type, chosen in the dialog's own font whatever the grid's, goes with the step into its
+  // type-text cell; the next text starts pasted again.
+  RunText([&] {
+    EXPECT_EQ(fmText_->RadioButtonType.Font().height, -11);
+    EXPECT_EQ(fmText_->RadioButtonType.Font().name, "MS Sans Serif");
+    EXPECT_TRUE(fmText_->RadioButtonPaste.Checked());
+    wt::TypeText("typed");
+    ClickWindow(fmText_->RadioButtonType.Handle());
+    ASSERT_TRUE(wt::WaitInApp([&] { return fmText_->RadioButtonType.Checked(); }));
+    EXPECT_FALSE(fmText_->RadioButtonPaste.Checked());
+    fmText_->BtnOk.Click();
+  });
+  EXPECT_EQ(Grid().Cell(3, KeystrokeGrid::kKeyValueRow), "typed");
+  EXPECT_EQ(Grid().Cell(3, KeystrokeGrid::kTypeTextRow), "1");
+  RunText([&] {
+    EXPECT_TRUE(fmText_->RadioButtonPaste.Checked());
+    fmText_->BtnOk.Click();
+  });
+  EXPECT_EQ(Grid().Cell(4, KeystrokeGrid::kTypeTextRow), "");
 }
 
-// Asked with a text, Set Text opens with it in the memo, in the font it was given, and answers
-// the memo's text on Ok; Cancel and the close box answer nothing. The grid is not its concern.
+// Asked with a text and a mode, Set Text opens with the text in the memo, in the font it was
+// given, and the mode chosen, and answers the memo's text and the mode chosen on Ok; Cancel and
+// the close box answer nothing. The grid is not its concern.
 TEST_F(TextVarWindowTest, SetTextAnswersItsMemoOnOkAndNothingOnCancel) {
   FontInfo font;
   font.name = "Tahoma";
   font.height = -16;
-  std::optional<std::string> answer;
-  const auto ask = [&](const std::function<void()>& steps) {
-    answer = "not asked";
-    Run([&] { answer = fmText_->Ask(font, "Dear customer,"); }, *fmText_, steps);
+  std::optional<TextChoice> answer;
+  const auto ask = [&](const std::function<void()>& steps, TextMode mode = TextMode::kPaste) {
+    answer = TextChoice{"not asked"};
+    Run([&] { answer = fmText_->Ask(font, "Dear customer,", mode); }, *fmText_, steps);
   };
   ask([&] {
     EXPECT_EQ(fmText_->MemoText.Text(), "Dear customer,");
@@ -380,7 +408,26 @@ TEST_F(TextVarWindowTest, SetTextAnswersItsMemoOnOkAndNothingOnCancel) {
     wt::TypeText(" hello");
     fmText_->BtnOk.Click();
   });
-  EXPECT_EQ(answer, "Dear customer, hello");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->text, "Dear customer, hello");
+  EXPECT_EQ(answer->mode, TextMode::kPaste);
+  ask(
+      [&] {
+        EXPECT_TRUE(fmText_->RadioButtonType.Checked());
+        EXPECT_FALSE(fmText_->RadioButtonPaste.Checked());
+        fmText_->BtnOk.Click();
+      },
+      TextMode::kType);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->mode, TextMode::kType);
+  ask([&] {
+    fmText_->RadioButtonType.Focus();
+    fmText_->RadioButtonPaste.Focus();
+    EXPECT_FALSE(fmText_->RadioButtonType.Checked());
+    fmText_->BtnOk.Click();
+  });
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->mode, TextMode::kPaste);
   ask([&] {
     wt::TypeText("more");
     fmText_->BtnCancel.Click();
