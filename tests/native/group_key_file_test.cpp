@@ -167,7 +167,8 @@ TEST(GroupKeyFileTest, HoldsAndScanCodesComeBackAndAPlainFileClearsThem) {
 // group whose texts are all pasted saves the file without a trailer.
 TEST(GroupKeyFileTest, TypedTextsComeBackAndOlderReadersSeeTheirTextSteps) {
   const auto compose = [](Editor& editor, TextMode mode) {
-    editor.grid.AddTextStep("Gr\u00FC\u00DFe \u0395\u03BB\u03BB\u03AC\u03B4\u03B1", mode);
+    // A text the code page holds: the pasted group needs no trailer at all.
+    editor.grid.AddTextStep("Gr\u00FC\u00DFe caf\u00E9", mode);
     editor.grid.AddKeystroke("a", "65");
     editor.grid.AddTextStep("pasted", TextMode::kPaste);
   };
