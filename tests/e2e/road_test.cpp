@@ -8,10 +8,12 @@
 #include <windows.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "keyfile/key_file.h"
 #include "platform/win32_ansi_code_page.h"
+#include "platform/win32_text.h"
 #include "keyfile/string_byte_sink.h"
 #include "clicks.h"
 #include "keys.h"
@@ -336,6 +338,59 @@ TEST_F(RoadTest, TextAndVariableStepsMadeThroughTheirDialogsPlayIntoNotepad) {
       << notepad.Text() << " current " << Current() << " total " << Total() << " box "
       << wt::WaitForMessageBox(program_.Pid(), 0ms).text;
   EXPECT_EQ(wt::ClipboardText(), "Count ");
+}
+
+// Text in any language, pasted and typed: two text steps of one text made through Set Text, one
+// of each kind, reach notepad exactly; the saved group plays exactly again in a fresh start of
+// the program, and the file's text cell holds the text's ANSI form, which an older copy reads.
+TEST_F(RoadTest, TextInAnyLanguagePastedAndTypedSurvivesItsFileAndAFreshStart) {
+  const std::string text = "Grüße Ελλάδα 日本語 😀 ✓";
+  wt::Notepad notepad;
+  ASSERT_TRUE(notepad.Ready());
+  program_.Settle();
+  HWND editor = ShowEditor();
+  ASSERT_NE(editor, nullptr);
+  for (const char* mode : {"Paste", "Type"}) {
+    wt::ClickAt(Toolbar(editor), 224 + 32, 8 + 32);  // Text
+    HWND dialog = program_.WaitForWindow("TFmText");
+    ASSERT_NE(dialog, nullptr);
+    HWND memo = wt::Program::FindChildOf(dialog, "Edit");
+    ASSERT_NE(memo, nullptr);
+    SendMessageW(memo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+    Press(dialog, "Button", mode);
+    Press(dialog, "Button", "Ok");
+    ASSERT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(dialog); }));
+  }
+  const std::string path = TempPath("scripts e2e.swq");
+  DeleteFileA(path.c_str());
+  wt::ClickAt(Toolbar(editor), 80 + 32, 8 + 32);  // Save
+  AnswerFileDialog(path);
+  ASSERT_TRUE(wt::WaitFor([&] { return FileExists(path); }));
+  Press(editor, "Button", "Ok");
+  ConfirmHotkeys();
+  PressHotkeyIn(notepad.Window(), VK_F12);
+  EXPECT_TRUE(wt::WaitFor([&] { return notepad.Text() == text + text; }, 10s)) << notepad.Text();
+
+  // The legacy cell: its length, then the text as the code page holds it.
+  std::string bytes;
+  {
+    std::ifstream file(wt::WinPath(path), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  const std::string ansi = Win32AnsiCodePage().ToAnsi(text);
+  const std::string cell = std::string{static_cast<char>(ansi.size()), 0, 0, 0} + ansi;
+  EXPECT_NE(bytes.find(cell), std::string::npos);
+  EXPECT_NE(ansi, text);
+
+  EXPECT_EQ(program_.Close(), 0);
+  SetWindowTextW(notepad.Edit(), L"");
+  wt::Program fresh(STROKEWRIGHT_EXE, "\"" + path + "\"");
+  ASSERT_NE(fresh.MainWindow(), nullptr);
+  ASSERT_TRUE(fresh.ConfirmHotkeys()) << wt::WaitForMessageBox(fresh.Pid(), 0ms).text;
+  PressHotkeyIn(notepad.Window(), VK_F12);
+  EXPECT_TRUE(wt::WaitFor([&] { return notepad.Text() == text + text; }, 10s)) << notepad.Text();
+  EXPECT_EQ(fresh.Close(), 0);
+  DeleteFileA(path.c_str());
 }
 
 // Keys typed on the grid become steps; the Tabs and the Space that follow are typed input
