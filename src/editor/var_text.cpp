@@ -1,7 +1,7 @@
 #include "editor/var_text.h"
 
 #include "group/int_text.h"
-#include "group/var_spec.h"
+#include "group/var_cell.h"
 
 namespace {
 
@@ -27,6 +27,6 @@ VarCheck CheckVarFields(const VarFields& fields) {
   if (start < -kMaxStartValue || start > kMaxStartValue) return {VarField::kStart, ""};
   if (fields.increase && fields.incText.empty()) return {VarField::kInc, ""};
   if (!fields.increase && fields.decText.empty()) return {VarField::kDec, ""};
-  return {VarField::kNone, VarSpecText(fields.start, fields.increase,
+  return {VarField::kNone, VarCellText(fields.start, fields.increase,
                                        fields.increase ? fields.incText : fields.decText)};
 }

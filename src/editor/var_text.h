@@ -1,5 +1,5 @@
 // What the Set Variable dialog checks and builds: the key filters of its three fields, the
-// start value's range, and the variable spec VarText (group/var_spec.h) of the start text and
+// start value's range, and the variable cell VarText (group/var_cell.h) of the start text and
 // the chosen direction's step text, both exactly as typed. Compiling reads it back.
 #pragma once
 

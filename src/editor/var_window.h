@@ -1,6 +1,6 @@
 // The Set Variable dialog FmVar: the start value, the direction (Increase or Decrease) and
 // the step of each direction, with Ok and Cancel. Ok checks the fields (a refusal beeps and
-// moves the focus to the field, and the dialog stays open) and builds the variable spec
+// moves the focus to the field, and the dialog stays open) and builds the variable cell
 // VarText, which the dialog answers and the editor's Variable command adds as a step. The
 // fields keep what the user left in them from one use to the next. Enter and Esc close
 // nothing.

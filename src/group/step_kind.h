@@ -21,7 +21,7 @@ enum class StepKind : uint8_t { kKey, kText, kVariable };
 enum class ValueReading : uint8_t {
   kKeyCode,  // the integer-text rule, its low 8 bits: the virtual-key code
   kText,     // the cell as it is, the text to paste; its key code too, which nothing plays
-  kVarSpec,  // the variable spec (group/var_spec.h): the start value and the step; no key code
+  kVarCell,  // the variable cell (group/var_cell.h): the start value and the step; no key code
 };
 
 // Rows as bits, 1 << row.
@@ -47,7 +47,7 @@ inline constexpr std::array<StepKindDescription, 3> kStepKinds = {{
      RowBits({kKeyNameRow, kKeyValueRow, kShiftRow, kCtrlRow, kAltRow, kTimeRow, kHoldRow})},
     {StepKind::kText, "[Text]", "[TEXT]", ValueReading::kText,
      RowBits({kKeyNameRow, kKeyValueRow, kTimeRow, kHoldRow, kTypeTextRow})},
-    {StepKind::kVariable, "[Variable]", "[VARIABLE]", ValueReading::kVarSpec,
+    {StepKind::kVariable, "[Variable]", "[VARIABLE]", ValueReading::kVarCell,
      RowBits({kKeyNameRow, kKeyValueRow, kTimeRow, kHoldRow})},
 }};
 

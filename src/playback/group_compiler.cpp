@@ -7,7 +7,7 @@
 #include "group/int_text.h"
 #include "group/step_kind.h"
 #include "group/text_mode.h"
-#include "group/var_spec.h"
+#include "group/var_cell.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ void ReadValue(std::string_view value, TKeyInfo& info) {
       // Only the low 8 bits are a key: 256 gives 0 and -1 gives 255.
       info.KeyValue = static_cast<uint8_t>(Int32OfText(value, 0));
       break;
-    case ValueReading::kVarSpec: {
-      const VarSpec spec = ReadVarSpec(value);
-      info.VarValue = spec.start;
-      info.VarStep = spec.step;
+    case ValueReading::kVarCell: {
+      const VarCell cell = ReadVarCell(value);
+      info.VarValue = cell.start;
+      info.VarStep = cell.step;
       break;
     }
   }

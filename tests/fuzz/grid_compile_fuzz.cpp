@@ -93,9 +93,9 @@ TKeyInfo ExpectedElement(const KeystrokeGrid& grid, int col) {
   }
   if (expected.KeyName == "[VARIABLE]") {
     expected.Kind = StepKind::kVariable;
-    const reference::VarSpec spec = reference::ReadVarSpec(value);
-    expected.VarValue = spec.value;
-    expected.VarStep = spec.step;
+    const reference::VarCell cell = reference::ReadVarCell(value);
+    expected.VarValue = cell.value;
+    expected.VarStep = cell.step;
     expected.KeyValue = 0;
   }
   return expected;

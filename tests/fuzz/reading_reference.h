@@ -86,14 +86,14 @@ inline std::string UpperName(std::string_view name) {
   return upper;
 }
 
-// A variable spec as compiled: the start before the first "(", the step from after it up to
+// A variable cell as compiled: the start before the first "(", the step from after it up to
 // but not including the cell's last character; either 0 when it does not read.
-struct VarSpec {
+struct VarCell {
   int64_t value = 0;
   int32_t step = 0;
 };
 
-inline VarSpec ReadVarSpec(std::string_view cell) {
+inline VarCell ReadVarCell(std::string_view cell) {
   const size_t open = cell.find('(');
   if (open == std::string_view::npos) return {};
   const std::string_view start = cell.substr(0, open);

@@ -181,7 +181,7 @@ TEST_F(GridCompilerTest, ColumnBecomesStep) {
       {{"[Text]", "Hi", "0", "0", "0", "0", "", "0"}, TextStep("Hi")},
       {{"[Text]", "Hi", "0", "0", "0", "0", "", " 1"}, TextStep("Hi")},
       {{"[Text]", "Hi", "0", "0", "0", "0", "", "Type"}, TextStep("Hi")},
-      // Only variable steps read a variable spec.
+      // Only variable steps read a variable cell.
       {{"A", "100(5)", "0", "0", "0", "0"}, Step("A", 0)},
   };
   for (const auto& c : cases) {

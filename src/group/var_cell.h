@@ -1,4 +1,4 @@
-// The value cell of a variable step, the variable spec: the start value, then "(" for a step
+// The value cell of a variable step, the variable cell: the start value, then "(" for a step
 // up or "(-" for a step down, the step, then ")". The Set Variable dialog writes it from its
 // fields as they were typed; compiling reads it back, also when a hand edit left it in any
 // other shape.
@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-// The spec of start and step exactly as typed: '007(01)' stays as it is.
-std::string VarSpecText(const std::string& start, bool increase, const std::string& step);
+// The cell of start and step exactly as typed: '007(01)' stays as it is.
+std::string VarCellText(const std::string& start, bool increase, const std::string& step);
 
-// The start value and the step that a spec gives; 0 for what does not read as a number.
-struct VarSpec {
+// The start value and the step that a cell gives; 0 for what does not read as a number.
+struct VarCell {
   int64_t start = 0;
   int32_t step = 0;
 };
@@ -20,4 +20,4 @@ struct VarSpec {
 // The start is the text before the first "(", the step what lies between that "(" and the
 // cell's last character, whatever that is, each by the integer-text rule as 64 bits; the step
 // keeps its low 32. Without a "(" both are 0.
-VarSpec ReadVarSpec(std::string_view cell);
+VarCell ReadVarCell(std::string_view cell);

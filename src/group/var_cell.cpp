@@ -1,13 +1,13 @@
-#include "group/var_spec.h"
+#include "group/var_cell.h"
 
 #include "group/int_text.h"
 
-std::string VarSpecText(const std::string& start, bool increase, const std::string& step) {
+std::string VarCellText(const std::string& start, bool increase, const std::string& step) {
   return start + (increase ? "(" : "(-") + step + ")";
 }
 
 // A hand-edited cell that lacks the ")" loses its last digit instead.
-VarSpec ReadVarSpec(std::string_view cell) {
+VarCell ReadVarCell(std::string_view cell) {
   const size_t open = cell.find('(');
   if (open == std::string_view::npos) return {};
   const size_t stepStart = open + 1;
