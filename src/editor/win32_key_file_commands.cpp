@@ -46,7 +46,10 @@ void KeyFileCommands::Load(const std::string& path) {
     }
   } shown{OnGroupRead};
   GroupKeyFile target(group_);
-  target.OnSignatureMatched = [this] { keyFileLoaded_ = true; };
+  target.OnSignatureMatched = [this, &path] {
+    keyFileLoaded_ = true;
+    fileName_ = path;
+  };
   // Files hold the font as at 96 DPI, as the grid does, whatever the screen.
   store_.Load(path, [&](ByteSource& in) { ReadKeyFile(in, target, kDesignDpi, ansi_); });
 }
@@ -57,4 +60,5 @@ void KeyFileCommands::Save(HWND owner) {
   const GroupKeyFile source(group_);
   store_.Save(SaveDlg.FileName(),
               [&](ByteSink& out) { WriteKeyFile(out, source, kDesignDpi, ansi_); });
+  fileName_ = SaveDlg.FileName();
 }

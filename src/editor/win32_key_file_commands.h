@@ -36,6 +36,9 @@ class KeyFileCommands {
   // so also for a file that then failed to read; false after ChooseOpen.
   bool KeyFileLoaded() const { return keyFileLoaded_; }
 
+  // The keystroke file last read or written, empty until one was.
+  const std::string& FileName() const { return fileName_; }
+
   // The group's view, to show what was read.
   std::function<void()> OnGroupRead;
 
@@ -45,6 +48,7 @@ class KeyFileCommands {
  private:
   GroupDocument& group_;
   const std::string exeDir_;
+  std::string fileName_;
   Win32KeyFileStore store_;
   // The code page of the text that older copies read in the file.
   Win32AnsiCodePage ansi_;
