@@ -211,6 +211,8 @@ void TFmKey::LayoutToolbar() {
     });
     left += kToolButtonPitch;
   }
+  // Alt+Enter: the step's own dialog, as Enter and F2 open the cell's editor.
+  AddShortcut(VK_RETURN, kAlt, [this] { return GridHasKeys() && EditStepInDialog(); });
   AddShortcut(VK_INSERT, kNoModifier, [this] {
     if (!GridHasKeys()) return false;
     SBtnKeyClick();
@@ -375,8 +377,9 @@ HWND TFmKey::DialogOwner() const {
 
 void TFmKey::SBtnOpenClick() {
   sg.CommitEdit();
-  if (!files_.ChooseOpen(DialogOwner())) return;
-  LoadKeyFile(files_.OpenDlg.FileName());
+  StoreRepeatTimes();
+  if (!files_.MayReplaceGroup(DialogOwner()) || !files_.ChooseOpen(DialogOwner())) return;
+  files_.Load(files_.OpenDlg.FileName());
 }
 
 // A file that ends early leaves what was read before the end in the grid; the repeat-times
@@ -384,7 +387,7 @@ void TFmKey::SBtnOpenClick() {
 void TFmKey::LoadKeyFile(const std::string& path) {
   sg.CommitEdit();
   StoreRepeatTimes();
-  files_.Load(path);
+  if (files_.MayReplaceGroup(DialogOwner())) files_.Load(path);
 }
 
 void TFmKey::SBtnSaveClick() {
@@ -407,6 +410,33 @@ void TFmKey::SBtnTextClick() {
 void TFmKey::SBtnVarClick() {
   sg.CommitEdit();
   if (const auto varText = varForm_.Ask()) AddKeystroke(GridName(StepKind::kVariable), *varText);
+}
+
+bool TFmKey::EditStepInDialog() {
+  sg.CommitEdit();
+  const int col = grid_.Col();
+  if (grid_.IsInsertionColumn(col)) return false;
+  const std::string value(grid_.Cell(col, kKeyValueRow));
+  switch (grid_.KindOf(col)) {
+    case StepKind::kText: {
+      const auto choice =
+          textForm_.Ask(sg.Font(), value, TextModeOfCell(grid_.Cell(col, kTypeTextRow)));
+      if (choice) {
+        EditGroup([&] {
+          grid_.SetValue(col, choice->text);
+          grid_.SetCell(col, kTypeTextRow, std::string(TextModeCell(choice->mode)));
+        });
+      }
+      return true;
+    }
+    case StepKind::kVariable:
+      if (const auto varText = varForm_.Ask(value)) {
+        EditGroup([&] { grid_.SetValue(col, *varText); });
+      }
+      return true;
+    default:
+      return false;
+  }
 }
 
 void TFmKey::SBtnKeyClick() {

@@ -95,6 +95,9 @@ class TFmKey : public ui::Form, public EditorFocus {
   // Add a text step or a variable step through their dialogs.
   void SBtnTextClick();
   void SBtnVarClick();
+  // The current text or variable step in Set Text or Set Variable with what it holds; Ok
+  // writes what the dialog answers into the step. False for a step of another kind.
+  bool EditStepInDialog();
   // Opens PopupMenuKey at the Keystroke button's bottom-left corner.
   void SBtnKeyClick();
   // A named key chosen in the menu: a step of the item's Hint and HelpContext, with the

@@ -30,7 +30,14 @@ class KeyFileCommands {
   void Load(const std::string& path);
   // Asks over owner for a file and writes the group to it; a file that cannot be created or
   // written throws its error text. A cancelled dialog writes nothing.
-  void Save(HWND owner);
+  // True when a file was written.
+  bool Save(HWND owner);
+
+  // Before something replaces a group changed since it was last opened or saved: asks over
+  // owner whether to save it first. Yes saves as Save does; true when the group may go (it
+  // was saved, the user said No, or it had not changed), false to keep everything as it is
+  // (Cancel, or a Save dialog cancelled).
+  bool MayReplaceGroup(HWND owner);
 
   // Whether the last Load found a keystroke file: true once the file's signature has matched,
   // so also for a file that then failed to read; false after ChooseOpen.

@@ -80,6 +80,7 @@ Form::Form(const std::string& className) : CustomControl(nullptr) {
 Form::~Form() {
   OnCreate = nullptr;
   OnShow = nullptr;
+  OnCloseQuery = nullptr;
   OnClose = nullptr;
   OnDestroy = nullptr;
   onDropFiles_ = nullptr;
@@ -220,6 +221,7 @@ void Form::Close() {
     modalResult_ = mrCancel;
     return;
   }
+  if (OnCloseQuery && !OnCloseQuery()) return;
   if (OnClose) OnClose();
   Application* application = Application::Current();
   if (application && application->MainForm() == this)

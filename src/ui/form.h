@@ -117,6 +117,9 @@ class Form : public CustomControl {
 
   std::function<void()> OnCreate;
   std::function<void()> OnShow;
+  // Asked before a form that is not modal closes: false keeps it open (a question the user
+  // cancelled, say). A modal form's close is its Cancel and asks nothing.
+  std::function<bool()> OnCloseQuery;
   std::function<void()> OnClose;
   std::function<void()> OnDestroy;
 
