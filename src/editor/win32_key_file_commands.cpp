@@ -44,11 +44,17 @@ bool KeyFileCommands::ChooseOpen(HWND owner) {
 void KeyFileCommands::Load(const std::string& path) {
   keyFileLoaded_ = false;
   struct Shown {
-    const std::function<void()>& show;
+    KeyFileCommands& files;
     ~Shown() {
-      if (show) show();
+      // A read past the signature made the group this file's, also when it then failed: its
+      // history starts here, and no undo reaches back into the group before it.
+      if (files.keyFileLoaded_) {
+        files.group_.ClearHistory();
+        files.group_.MarkSaved();
+      }
+      if (files.OnGroupRead) files.OnGroupRead();
     }
-  } shown{OnGroupRead};
+  } shown{*this};
   GroupKeyFile target(group_);
   target.OnSignatureMatched = [this, &path] {
     keyFileLoaded_ = true;
@@ -65,6 +71,7 @@ bool KeyFileCommands::Save(HWND owner) {
   store_.Save(SaveDlg.FileName(),
               [&](ByteSink& out) { WriteKeyFile(out, source, kDesignDpi, ansi_); });
   fileName_ = SaveDlg.FileName();
+  group_.MarkSaved();
   return true;
 }
 

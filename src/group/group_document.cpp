@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <stdexcept>
+#include <cstring>
 #include <utility>
 
 #include "base/small_copy.h"
@@ -33,27 +33,67 @@ void CheckRow(int row) {
   if (row < 0 || row >= kStepRowCount) throw UserError("GroupDocument: no such row");
 }
 
+// Replaces count elements of into at at by those of with, moving the ones behind once.
+template <typename T>
+void Splice(std::vector<T>& into, size_t at, size_t count, const std::vector<T>& with) {
+  const size_t common = std::min(count, with.size());
+  std::copy_n(with.begin(), common, into.begin() + static_cast<ptrdiff_t>(at));
+  const auto rest = into.begin() + static_cast<ptrdiff_t>(at + common);
+  if (count > common) {
+    into.erase(rest, rest + static_cast<ptrdiff_t>(count - common));
+  } else {
+    into.insert(rest, with.begin() + static_cast<ptrdiff_t>(common), with.end());
+  }
+}
+
+// The lower of two columns, -1 standing for none.
+int Lowest(int a, int b) {
+  return a < 0 ? b : b < 0 ? a : std::min(a, b);
+}
+
 }  // namespace
 
-GroupDocument::GroupDocument() : text_(kEmptyRecordSize, '\0') {
+GroupDocument::GroupDocument(GroupHistoryLimits limits)
+    : text_(kEmptyRecordSize, '\0'), history_(limits) {
   Cells titles;
   std::copy(kStepRowTitles.begin(), kStepRowTitles.end(), titles.begin());
-  InsertColumn(0, kTitleColWidth, titles);
-  SetColCount(2);
+  records_ = {Append(titles), kEmptyRecord};
+  widths_ = {kTitleColWidth, kDefaultColWidth};
 }
 
 void GroupDocument::SetColCount(int count) {
   const int before = ColCount();
   // Below 2 the group still keeps its insertion column, as a column new from scratch.
   const int kept = std::min(count < 2 ? 1 : count, before);
+  const int after = std::max(count, 2);
+  // Only a count below 2 replaces columns by as many: no change when they are new already.
+  if (after == before && (kept == before || (RecordSize(records_[1]) == kEmptyRecordSize &&
+                                             widths_[1] == kDefaultColWidth))) {
+    return;
+  }
+  const Change change(*this);
+  RecordColumns(kept, after - kept, kept, before);
   for (int col = kept; col < before; ++col) Release(records_[col]);
   records_.resize(kept);
   widths_.resize(kept);
-  count = std::max(count, 2);
-  records_.resize(count, kEmptyRecord);
-  widths_.resize(count, kDefaultColWidth);
+  records_.resize(after, kEmptyRecord);
+  widths_.resize(after, kDefaultColWidth);
   CompactIfSparse();
-  if (count < before && OnColumnsCut) OnColumnsCut();
+  if (after < before && OnColumnsCut) OnColumnsCut();
+}
+
+void GroupDocument::SetColWidth(int col, int width) {
+  int& current = widths_.at(col);
+  if (current == width) return;
+  const Change change(*this);
+  if (MustRecord(GroupEdit::Kind::kWidth, col)) {
+    GroupEdit edit;
+    edit.kind = GroupEdit::Kind::kWidth;
+    edit.col = col;
+    edit.width = current;
+    history_.Add(std::move(edit));
+  }
+  current = width;
 }
 
 std::string_view GroupDocument::Cell(int col, int row) const {
@@ -72,6 +112,9 @@ std::string_view GroupDocument::Cell(int col, int row) const {
 void GroupDocument::SetCell(int col, int row, std::string_view text) {
   CheckRow(row);
   Cells cells = ColumnCells(col);
+  if (cells[row] == text) return;
+  const Change change(*this);
+  RecordCells(col);
   cells[row] = text;
   Store(col, cells);
 }
@@ -81,30 +124,225 @@ void GroupDocument::SetColumnCells(int col, std::span<const std::string_view> ce
   // A column that a file fills is most often one that SetColCount just made empty: its new
   // record is the cells and empty rows after them, and it leaves no garbage behind.
   if (RecordOf(col) == kEmptyRecord) {
+    if (std::all_of(cells.begin(), cells.end(), [](std::string_view cell) { return cell.empty(); }))
+      return;
+    const Change change(*this);
+    RecordCells(col);
     records_[col] = Append(cells);
     return;
   }
   Cells all = ColumnCells(col);
+  if (std::equal(cells.begin(), cells.end(), all.begin())) return;
+  const Change change(*this);
+  RecordCells(col);
   std::copy(cells.begin(), cells.end(), all.begin());
   Store(col, all);
 }
 
 void GroupDocument::InsertColumn(int col, int width, const Cells& cells) {
+  InsertColumns(col, std::span(&width, 1), std::span(&cells, 1));
+}
+
+void GroupDocument::InsertColumns(int col, std::span<const int> widths,
+                                  std::span<const Cells> cells) {
+  if (widths.size() != cells.size()) throw UserError("GroupDocument: a width for each column");
   if (col < 0 || col > ColCount()) throw UserError("GroupDocument: no such column");
-  const size_t record = Append(cells);
-  widths_.insert(widths_.begin() + col, width);
-  records_.insert(records_.begin() + col, record);
+  if (cells.empty()) return;
+  const Change change(*this);
+  RecordColumns(col, static_cast<int>(cells.size()), col, col);
+  // Each Append may grow the block, which would move the cells of the columns after it that
+  // are views of the block: those are copied out first, all of them at once.
+  const auto blockBegin = reinterpret_cast<uintptr_t>(text_.data());
+  bool inBlock = false;
+  size_t size = 0;
+  for (const Cells& column : cells) {
+    for (std::string_view cell : column) {
+      size += cell.size();
+      inBlock |= reinterpret_cast<uintptr_t>(cell.data()) - blockBegin < text_.size();
+    }
+  }
+  std::string held;
+  std::vector<Cells> moved;
+  if (inBlock) {
+    held.reserve(size);
+    for (const Cells& column : cells) {
+      for (std::string_view cell : column) held += cell;
+    }
+    moved.resize(cells.size());
+    size_t at = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      for (int row = 0; row < kStepRowCount; ++row) {
+        moved[i][row] = std::string_view(held).substr(at, cells[i][row].size());
+        at += cells[i][row].size();
+      }
+    }
+    cells = moved;
+  }
+  text_.reserve(text_.size() + size + cells.size() * kEmptyRecordSize);
+  std::vector<size_t> records;
+  records.reserve(cells.size());
+  for (const Cells& column : cells) records.push_back(Append(column));
+  const auto at = static_cast<ptrdiff_t>(col);
+  records_.insert(records_.begin() + at, records.begin(), records.end());
+  widths_.insert(widths_.begin() + at, widths.begin(), widths.end());
 }
 
 void GroupDocument::EraseColumn(int col) {
-  Release(RecordOf(col));
-  widths_.erase(widths_.begin() + col);
-  records_.erase(records_.begin() + col);
+  EraseColumns(col, 1);
+}
+
+void GroupDocument::EraseColumns(int col, int count) {
+  if (col < 0 || count < 0 || count > ColCount() - col) {
+    throw UserError("GroupDocument: no such column");
+  }
+  if (count == 0) return;
+  const Change change(*this);
+  RecordColumns(col, 0, col, col + count);
+  for (int erased = col; erased < col + count; ++erased) Release(records_[erased]);
+  const auto first = static_cast<ptrdiff_t>(col);
+  const auto last = static_cast<ptrdiff_t>(col + count);
+  widths_.erase(widths_.begin() + first, widths_.begin() + last);
+  records_.erase(records_.begin() + first, records_.begin() + last);
   CompactIfSparse();
 }
 
-size_t GroupDocument::RecordSize(size_t record) const {
-  const char* const start = text_.data() + record;
+int GroupDocument::Undo() {
+  if (!CanUndo()) return -1;
+  const int before = ColCount();
+  int lowest = -1;
+  history_.Undo([&](GroupEdit& edit) { lowest = Lowest(lowest, Apply(edit)); });
+  Applied(before);
+  return lowest;
+}
+
+int GroupDocument::Redo() {
+  if (!CanRedo()) return -1;
+  const int before = ColCount();
+  int lowest = -1;
+  history_.Redo([&](GroupEdit& edit) { lowest = Lowest(lowest, Apply(edit)); });
+  Applied(before);
+  return lowest;
+}
+
+void GroupDocument::ClearHistory() {
+  history_.Clear();
+  if (OnChanged) OnChanged();
+}
+
+void GroupDocument::MarkSaved() {
+  history_.MarkSaved();
+  if (OnChanged) OnChanged();
+}
+
+bool GroupDocument::MustRecord(GroupEdit::Kind kind, int col) {
+  if (history_.Suspended()) {
+    history_.Forget();
+    return false;
+  }
+  return !history_.LastCovers(kind, col);
+}
+
+void GroupDocument::RecordCells(int col) {
+  if (!MustRecord(GroupEdit::Kind::kCells, col)) return;
+  GroupEdit edit;
+  edit.kind = GroupEdit::Kind::kCells;
+  edit.col = col;
+  edit.bytes.assign(text_, records_[col], RecordSize(records_[col]));
+  history_.Add(std::move(edit));
+}
+
+// The change puts count columns at col where columns [takenFrom, takenTo) stood.
+void GroupDocument::RecordColumns(int col, int count, int takenFrom, int takenTo) {
+  if (!MustRecord(GroupEdit::Kind::kColumns, col)) return;
+  GroupEdit edit;
+  edit.kind = GroupEdit::Kind::kColumns;
+  edit.col = col;
+  edit.count = count;
+  edit.others = takenTo - takenFrom;
+  edit.bytes = ColumnsBytes(takenFrom, takenTo);
+  history_.Add(std::move(edit));
+}
+
+int GroupDocument::Apply(GroupEdit& edit) {
+  switch (edit.kind) {
+    case GroupEdit::Kind::kCells: {
+      const size_t old = records_[edit.col];
+      std::string replaced(text_, old, RecordSize(old));
+      records_[edit.col] = AppendRecord(edit.bytes);
+      Release(old);
+      edit.bytes = std::move(replaced);
+      CompactIfSparse();
+      return edit.col;
+    }
+    case GroupEdit::Kind::kWidth:
+      std::swap(widths_[edit.col], edit.width);
+      return edit.col;
+    case GroupEdit::Kind::kColumns:
+      ReplaceColumns(edit);
+      return edit.col;
+    case GroupEdit::Kind::kProperties:
+      std::swap(properties_, *edit.properties);
+      return -1;
+  }
+  return -1;
+}
+
+void GroupDocument::ReplaceColumns(GroupEdit& edit) {
+  const auto at = static_cast<size_t>(edit.col);
+  const auto count = static_cast<size_t>(edit.count);
+  const auto others = static_cast<size_t>(edit.others);
+  std::string replaced = ColumnsBytes(edit.col, edit.col + edit.count);
+  for (size_t col = at; col < at + count; ++col) Release(records_[col]);
+  std::vector<size_t> records(others);
+  std::vector<int> widths(others);
+  text_.reserve(text_.size() + edit.bytes.size());
+  const char* in = edit.bytes.data();
+  for (size_t i = 0; i < others; ++i) {
+    std::memcpy(&widths[i], in, sizeof(int));
+    in += sizeof(int);
+    const size_t size = RecordSizeAt(in);
+    records[i] = AppendRecord(std::string_view(in, size));
+    in += size;
+  }
+  Splice(records_, at, count, records);
+  Splice(widths_, at, count, widths);
+  edit.bytes = std::move(replaced);
+  std::swap(edit.count, edit.others);
+  CompactIfSparse();
+}
+
+std::string GroupDocument::ColumnsBytes(int from, int to) const {
+  size_t size = 0;
+  for (int col = from; col < to; ++col) size += sizeof(int) + RecordSize(records_[col]);
+  std::string bytes;
+  bytes.reserve(size);
+  for (int col = from; col < to; ++col) {
+    const int width = widths_[col];
+    bytes.append(reinterpret_cast<const char*>(&width), sizeof width);
+    bytes.append(text_, records_[col], RecordSize(records_[col]));
+  }
+  return bytes;
+}
+
+size_t GroupDocument::AppendRecord(std::string_view record) {
+  // A record as short as the empty one holds no text: all its lengths are zero.
+  if (record.size() == kEmptyRecordSize) return kEmptyRecord;
+  const size_t at = text_.size();
+  text_.append(record);
+  usedBytes_ += record.size();
+  return at;
+}
+
+void GroupDocument::EndChange() {
+  if (history_.Close() && OnChanged) OnChanged();
+}
+
+void GroupDocument::Applied(int colsBefore) {
+  if (ColCount() < colsBefore && OnColumnsCut) OnColumnsCut();
+  if (OnChanged) OnChanged();
+}
+
+size_t GroupDocument::RecordSizeAt(const char* start) {
   const char* at = start;
   size_t cellBytes = 0;
   for (int row = 0; row < kStepRowCount; ++row) cellBytes += LengthAt(at);
@@ -117,7 +355,6 @@ void GroupDocument::Store(int col, const Cells& cells) {
   Release(old);
   CompactIfSparse();
 }
-
 size_t GroupDocument::Append(std::span<const std::string_view> cells) {
   // The rows after cells take a zero length each.
   size_t size = kStepRowCount;
