@@ -132,6 +132,8 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
     StopRecording();
   };
   files_.OnGroupRead = [this] { ShowGroup(); };
+  grid_.Document().OnChanged = [this] { GroupChanged(); };
+  LabeledEditReTimes.OnExit = [this] { StoreRepeatTimes(); };
   SBtnOpen.OnClick = [this] { SBtnOpenClick(); };
   SBtnSave.OnClick = [this] { SBtnSaveClick(); };
   SBtnText.OnClick = [this] { SBtnTextClick(); };
@@ -211,6 +213,21 @@ void TFmKey::LayoutToolbar() {
     });
     left += kToolButtonPitch;
   }
+  // The grid's editing keys; in a field or the cell editor they are the field's own.
+  const struct {
+    WORD key;
+    unsigned mods;
+    void (TFmKey::*command)();
+  } gridKeys[] = {{'Z', kCtrl, &TFmKey::Undo},
+                  {'Y', kCtrl, &TFmKey::Redo},
+                  {'Z', kCtrl | kShift, &TFmKey::Redo}};
+  for (const auto& gridKey : gridKeys) {
+    AddShortcut(gridKey.key, gridKey.mods, [this, command = gridKey.command] {
+      if (!GridHasKeys()) return false;
+      (this->*command)();
+      return true;
+    });
+  }
   // Alt+Enter: the step's own dialog, as Enter and F2 open the cell's editor.
   AddShortcut(VK_RETURN, kAlt, [this] { return GridHasKeys() && EditStepInDialog(); });
   AddShortcut(VK_INSERT, kNoModifier, [this] {
@@ -241,7 +258,8 @@ void TFmKey::LayoutStatus() {
 }
 
 void TFmKey::ShowStatus() {
-  const EditorStatus status = StatusOf(grid_.Document(), files_.FileName(), false);
+  const EditorStatus status =
+      StatusOf(grid_.Document(), files_.FileName(), grid_.Document().Modified());
   LabelSteps.SetCaption(status.steps);
   LabelLength.SetCaption(status.length);
   LabelFile.SetCaption(status.file);
@@ -304,8 +322,16 @@ void TFmKey::SetIcons() {
   SendMessageW(Handle(), WM_SETICON, ICON_SMALL, load(SM_CXSMICON, SM_CYSMICON));
 }
 
+// The desktop's menu font is where a new group starts, not a change of it: nothing to undo, and
+// nothing to save.
 void TFmKey::FormCreate() {
-  grid_.SetFont(DesktopMenuFont());
+  GroupDocument& group = grid_.Document();
+  {
+    const GroupDocument::Unrecorded start(group);
+    grid_.SetFont(DesktopMenuFont());
+  }
+  group.ClearHistory();
+  group.MarkSaved();
   sg.ModelChanged();
 }
 
@@ -327,8 +353,34 @@ void TFmKey::StoreRepeatTimes() {
 }
 
 void TFmKey::EditGroup(const std::function<void()>& change) {
+  sg.CommitEdit();
+  const GroupDocument::Change step(grid_.Document());
   sg.ChangeModel(change);
-  ShowStatus();
+}
+
+// Told by the document, which must not be thrown at: the status waits for the message loop.
+void TFmKey::GroupChanged() {
+  if (statusDue_ || !HandleAllocated()) return;
+  statusDue_ = PostMessageW(Handle(), kGroupChangedMessage, 0, 0) != FALSE;
+}
+
+void TFmKey::Undo() {
+  sg.CommitEdit();
+  StoreRepeatTimes();
+  StopRecording();
+  ShowUndone(grid_.Document().Undo());
+}
+
+void TFmKey::Redo() {
+  sg.CommitEdit();
+  StoreRepeatTimes();
+  StopRecording();
+  ShowUndone(grid_.Document().Redo());
+}
+
+void TFmKey::ShowUndone(int col) {
+  if (col > 0) grid_.SetCurrentCell(col, grid_.Row());
+  ShowGroup();
 }
 
 void TFmKey::ShowGroup() {
@@ -497,6 +549,7 @@ void TFmKey::SBtnRecordClick() {
   }
   sg.CommitEdit();
   hook_.emplace(Handle(), kRecordedKeysMessage);
+  recording_.emplace(grid_.Document());
   recorder_.Start();
   SBtnRecord.SetCaption("Stop");
   SBtnRecord.SetLatched(true);
@@ -507,6 +560,7 @@ void TFmKey::StopRecording() {
   if (!Recording()) return;
   TakeRecordedKeys();
   hook_.reset();
+  recording_.reset();
   SBtnRecord.SetCaption("Record");
   SBtnRecord.SetLatched(false);
 }
@@ -532,7 +586,15 @@ void TFmKey::TakeRecordedKeys() {
 }
 
 LRESULT TFmKey::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != kRecordedKeysMessage) return ui::Form::OnMessage(message, wParam, lParam);
-  TakeRecordedKeys();
-  return 0;
+  switch (message) {
+    case kRecordedKeysMessage:
+      TakeRecordedKeys();
+      return 0;
+    case kGroupChangedMessage:
+      statusDue_ = false;
+      ShowStatus();
+      return 0;
+    default:
+      return ui::Form::OnMessage(message, wParam, lParam);
+  }
 }

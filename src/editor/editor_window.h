@@ -59,7 +59,10 @@ class TFmKey : public ui::Form, public EditorFocus {
   // Variable ask through textForm and varForm. The references must outlive the window.
   TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState, RunCounters& counters,
          TFmText& textForm, TFmVar& varForm);
-  ~TFmKey() override { files_.OnGroupRead = nullptr; }
+  ~TFmKey() override {
+    files_.OnGroupRead = nullptr;
+    grid_.Document().OnChanged = nullptr;
+  }
 
   // The group being edited: the grid sg shows it.
   KeystrokeGrid& Grid() { return grid_; }
@@ -109,6 +112,10 @@ class TFmKey : public ui::Form, public EditorFocus {
   // Record starts recording the keys typed into other programs as steps (KeyRecorder) and
   // becomes Stop, latched down; Stop ends it. Closing the window by any path ends it too.
   void SBtnRecordClick();
+  // Takes back the last change of the group, or makes the last one taken back again; the
+  // current cell goes to the first step it touched.
+  void Undo();
+  void Redo();
   bool Recording() const { return hook_.has_value(); }
   // The grid's font for column col: the title font for the title column, the grid font for
   // every other.
@@ -161,6 +168,9 @@ class TFmKey : public ui::Form, public EditorFocus {
  private:
   // Posted by the keyboard hook when recorded keys wait in its queue.
   static constexpr UINT kRecordedKeysMessage = WM_APP + 1;
+  // Posted once after the group changed: the status line follows when the change is done, so
+  // an edit of a long group is not slowed by adding up its pauses.
+  static constexpr UINT kGroupChangedMessage = WM_APP + 2;
 
   // The repeat-times field into the group, and the group into the grid and the field.
   void StoreRepeatTimes();
@@ -168,6 +178,9 @@ class TFmKey : public ui::Form, public EditorFocus {
   // stored first and the view and the status line follow.
   void EditGroup(const std::function<void()>& change);
   void ShowGroup();
+  void GroupChanged();
+  // After Undo or Redo: the view shows the group, col (when one) current.
+  void ShowUndone(int col);
   void StopRecording();
   void TakeRecordedKeys();
   void Layout();
@@ -192,4 +205,7 @@ class TFmKey : public ui::Form, public EditorFocus {
   KeyRecorder recorder_;
   // Present while recording; the program's end removes the hook with the window.
   std::optional<Win32KeyboardHook> hook_;
+  // A whole recording is one change of the group.
+  std::optional<GroupDocument::Change> recording_;
+  bool statusDue_ = false;
 };

@@ -80,8 +80,8 @@ bool KeyFileCommands::MayReplaceGroup(HWND owner) {
   ui::Application& application = ui::Application::Instance();
   UINT flags = MB_YESNOCANCEL | MB_ICONQUESTION;
   if (application.TopMostShown()) flags |= MB_TOPMOST;
-  const int answer = MessageBoxW(owner, Wide(kSaveChangesText).c_str(),
-                                 Wide(application.Title()).c_str(), flags);
+  const int answer =
+      MessageBoxW(owner, Wide(kSaveChangesText).c_str(), Wide(application.Title()).c_str(), flags);
   if (answer == IDYES) return Save(owner);
   return answer == IDNO;
 }

@@ -12,12 +12,9 @@ TEST(VarCellTest, TheFieldsOfACellWriteItAgainExactly) {
     const char* start;
     bool increase;
     const char* step;
-  } cases[] = {{"1(1)", "1", true, "1"},
-               {"007(01)", "007", true, "01"},
-               {"-5(-3)", "-5", false, "3"},
-               {"(2)", "", true, "2"},
-               {"10()", "10", true, ""},
-               {"10(-)", "10", false, ""},
+  } cases[] = {{"1(1)", "1", true, "1"},      {"007(01)", "007", true, "01"},
+               {"-5(-3)", "-5", false, "3"},  {"(2)", "", true, "2"},
+               {"10()", "10", true, ""},      {"10(-)", "10", false, ""},
                {"1(2(3))", "1", true, "2(3)"}};
   for (const auto& c : cases) {
     const auto fields = FieldsOfVarCell(c.cell);
