@@ -66,9 +66,9 @@ class WinControl : public Control {
   // first time (CS_DBLCLKS for a control that tells double clicks).
   static void RegisterWindowClass(const std::string& className, UINT classStyle = 0);
   // How the window is made: of one of our classes (owner: the owner of a top-level window;
-  // classStyle: the class's styles), or a child window of a system class, subclassed. The window is made at once when the
-  // parent's exists, else with the parent's. A child's WS_VISIBLE and WS_DISABLED follow
-  // Visible and Enabled from then on.
+  // classStyle: the class's styles), or a child window of a system class, subclassed. The
+  // window is made at once when the parent's exists, else with the parent's. A child's
+  // WS_VISIBLE and WS_DISABLED follow Visible and Enabled from then on.
   void CreateOwnWindow(const std::string& className, DWORD style, DWORD exStyle,
                        HWND owner = nullptr, UINT classStyle = 0);
   void CreateSystemWindow(const std::string& className, DWORD style, DWORD exStyle);
