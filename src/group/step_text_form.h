@@ -1,0 +1,90 @@
+// Steps taken out of a group and put back, as the editor's Copy, Cut and Paste move them: the
+// cells and width of each step, and the two forms they travel in on the clipboard.
+//
+// The readable form is text a person can read, post, edit in Notepad and paste back exactly.
+// Its first line is the header "Strokewright steps 1" (the form's version at the end); then one
+// line per step: the key name, the key value, then only the rows that differ from a new
+// step's, as words:
+//
+//   Strokewright steps 1
+//   a 65
+//   A 65 shift
+//   F5 116 ctrl alt pause=100
+//   Enter 13 hold=20
+//   [Text] "Dear Sir,\r\nthank you." pause=500
+//   [Text] hunter2 type
+//   [Variable] 1(1)
+//
+// - shift, ctrl, alt: that cell is "1"; left out, it is "0". Any other text is written
+//   shift=TEXT (shift="" for an empty cell).
+// - pause=TEXT: the Time(millisecond) cell; left out, it is "0".
+// - hold=TEXT: the Hold(millisecond) cell; left out, it is empty.
+// - type: the Type Text cell is "1"; type=TEXT any other text; left out, it is empty.
+// A cell is written as it is when it is printable ASCII without blanks, quotes or backslashes;
+// otherwise in double quotes, where \" is a quote, \\ a backslash, \r, \n and \t a carriage
+// return, a line feed and a tab, and \xHH a byte of the text's UTF-8 (written for the other
+// control characters and for bytes that are not UTF-8). Any other character stands for itself.
+// Words are parted by blanks or tabs; the words of the rows may come in any order, and case
+// does not matter in them or in the header. Blank lines, blanks around words, a byte order mark
+// and blank lines before the header are ignored; lines may end in CR LF, LF or CR. The form
+// carries no widths: steps read from it have width 0, and the paste measures them.
+//
+// The private form carries every cell and every width exactly, for a paste inside the
+// program: the bytes "Strokewright steps" and a zero, the version (32 bits, little-endian),
+// then, in version 1, the number of steps and each step as its width and its cells in row
+// order, every cell as its length in bytes and its bytes; every number 32 bits, little-endian.
+// Bytes after the last step are ignored (the clipboard may hand over a block rounded up).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/user_error.h"
+#include "group/group_document.h"
+#include "group/group_layout.h"
+
+struct CopiedStep {
+  // In pixels at 96 DPI, as the group keeps it; 0 when the form it came in does not carry it.
+  int width = 0;
+  std::array<std::string, kStepRowCount> cells;
+  bool operator==(const CopiedStep&) const = default;
+};
+
+// The most steps one copy or paste moves: a step takes some 200 bytes while it travels, so a
+// text of tiny lines would otherwise ask for many times its own size in memory.
+inline constexpr size_t kMaxCopiedSteps = 1000000;
+
+// The steps of columns firstCol to firstCol + count - 1, cut short at the insertion column,
+// which is no step: the result's size is how many were copied. Throws UserError for a firstCol
+// outside the step columns and the insertion column, a negative count, or more than
+// kMaxCopiedSteps steps.
+std::vector<CopiedStep> CopySteps(const GroupDocument& group, int firstCol, int count);
+
+// Inserts the steps, in their order, in front of column col (1 to the insertion column), with
+// the widths they carry: a caller measures steps of width 0 before it inserts them. At the
+// insertion column they are appended, as a new step is, and the insertion column after them
+// is empty and of the default width. In time linear in the group and the steps. Throws
+// UserError for any other col.
+void InsertSteps(GroupDocument& group, int col, std::span<const CopiedStep> steps);
+
+// The readable form of the steps, its lines ended by CR LF.
+std::string StepsText(std::span<const CopiedStep> steps);
+
+// The steps of a text in the readable form. nullopt when the text is not in that form at all:
+// its first line that is not blank is not a header. A text in the form that is damaged, of
+// another version, of more than kMaxCopiedSteps steps or with a cell longer than maxCellLength
+// bytes throws UserError naming the line ("Line 3: ..."); nothing is half read.
+std::optional<std::vector<CopiedStep>> ReadStepsText(std::string_view text,
+                                                     size_t maxCellLength = kMaxCellLength);
+
+// The private form of the steps.
+std::string StepsBytes(std::span<const CopiedStep> steps);
+
+// The steps of bytes in the private form; nullopt when they are not that form, of a version
+// this program does not know, cut short or damaged.
+std::optional<std::vector<CopiedStep>> ReadStepsBytes(std::string_view bytes);
