@@ -187,41 +187,6 @@ void GroupDocument::InsertColumns(int col, std::span<const int> widths,
   widths_.insert(widths_.begin() + at, widths.begin(), widths.end());
 }
 
-void GroupDocument::InsertColumns(int col, std::span<const int> widths,
-                                  std::span<const Cells> cells) {
-  if (widths.size() != cells.size()) throw UserError("GroupDocument: a width for each column");
-  if (col < 0 || col > ColCount()) throw UserError("GroupDocument: no such column");
-  // Cells that are views of the block would move when an Append grows it: they are copied
-  // out first, all at once; other cells are appended where they lie.
-  const auto blockBegin = reinterpret_cast<uintptr_t>(text_.data());
-  bool inBlock = false;
-  for (const Cells& column : cells) {
-    for (std::string_view cell : column)
-      inBlock |= reinterpret_cast<uintptr_t>(cell.data()) - blockBegin < text_.size();
-  }
-  std::string held;
-  std::vector<Cells> moved;
-  if (inBlock) {
-    for (const Cells& column : cells) {
-      for (std::string_view cell : column) held += cell;
-    }
-    moved.resize(cells.size());
-    size_t at = 0;
-    for (size_t i = 0; i < cells.size(); ++i) {
-      for (int row = 0; row < kStepRowCount; ++row) {
-        moved[i][row] = std::string_view(held).substr(at, cells[i][row].size());
-        at += cells[i][row].size();
-      }
-    }
-    cells = moved;
-  }
-  std::vector<size_t> records;
-  records.reserve(cells.size());
-  for (const Cells& column : cells) records.push_back(Append(column));
-  records_.insert(records_.begin() + col, records.begin(), records.end());
-  widths_.insert(widths_.begin() + col, widths.begin(), widths.end());
-}
-
 void GroupDocument::EraseColumn(int col) {
   EraseColumns(col, 1);
 }

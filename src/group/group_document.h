@@ -79,10 +79,6 @@ class GroupDocument {
 
   // Inserts a column of the given width and cells in front of column col; removes column col.
   void InsertColumn(int col, int width, const Cells& cells);
-  // The same for many columns at once, in time linear in the group and the columns:
-  // widths[i] and cells[i] make the column that lands at col + i. The cells may be views of
-  // this document.
-  void InsertColumns(int col, std::span<const int> widths, std::span<const Cells> cells);
   void EraseColumn(int col);
   // The same for many columns at once, in time linear in the group and the columns, and so is
   // their undo: widths[i] and cells[i] make the column that lands at col + i. The cells may be
