@@ -47,6 +47,7 @@ class GroupDocument {
   // history, not modified.
   GroupDocument() : GroupDocument(GroupHistoryLimits{}) {}
   explicit GroupDocument(GroupHistoryLimits limits);
+  ~GroupDocument();
   GroupDocument(const GroupDocument&) = delete;
   GroupDocument& operator=(const GroupDocument&) = delete;
 
@@ -89,17 +90,15 @@ class GroupDocument {
 
   // The font of every cell outside the title column.
   const FontInfo& Font() const { return properties_.font; }
-  void SetFont(const FontInfo& font) { SetProperty(&GroupProperties::font, font); }
+  void SetFont(const FontInfo& font);
 
   // How many times a run plays the group, as typed or read: compiling reads it as a number.
   const std::string& RepeatText() const { return properties_.repeatText; }
-  void SetRepeatText(std::string text) {
-    SetProperty(&GroupProperties::repeatText, std::move(text));
-  }
+  void SetRepeatText(std::string text);
 
   // Whether the group's keys go out as scan codes, for programs that read only those.
   bool SendScanCodes() const { return properties_.sendScanCodes; }
-  void SetSendScanCodes(bool on) { SetProperty(&GroupProperties::sendScanCodes, on); }
+  void SetSendScanCodes(bool on);
 
   // Whether a step can be undone or redone: never while a Change is open.
   bool CanUndo() const { return history_.CanUndo(); }
@@ -132,7 +131,8 @@ class GroupDocument {
   std::function<void()> OnChanged;
 
  private:
-  // Sets one of the properties, recorded as a copy of them all (group_properties.h).
+  // Sets one of the properties, recorded as a copy of them all (group_properties.h); each
+  // setter is one call of it.
   template <typename T>
   void SetProperty(T GroupProperties::*field, T value);
   // Whether a change about to be made to column col (or the properties) must be recorded as an
@@ -140,10 +140,11 @@ class GroupDocument {
   // the step's last edit already holds what that would.
   bool MustRecord(GroupEdit::Kind kind, int col);
   void RecordCells(int col);
-  void RecordColumns(int col, int count, int takenFrom, int takenTo);
+  void RecordProperties();
   // Applies an edit (GroupEdit): puts its state into the document and keeps the state it
   // replaced. Returns the lowest column it touched, -1 for the properties.
   int Apply(GroupEdit& edit);
+  // Applies a kColumns edit: inserting and erasing columns are such an edit applied.
   void ReplaceColumns(GroupEdit& edit);
   // Columns [from, to) as a kColumns edit holds them.
   std::string ColumnsBytes(int from, int to) const;
@@ -219,16 +220,3 @@ class GroupDocument::Unrecorded {
  private:
   GroupDocument& document_;
 };
-
-template <typename T>
-void GroupDocument::SetProperty(T GroupProperties::*field, T value) {
-  if (properties_.*field == value) return;
-  const Change change(*this);
-  if (MustRecord(GroupEdit::Kind::kProperties, 0)) {
-    GroupEdit edit;
-    edit.kind = GroupEdit::Kind::kProperties;
-    edit.properties = std::make_unique<GroupProperties>(properties_);
-    history_.Add(std::move(edit));
-  }
-  properties_.*field = std::move(value);
-}

@@ -44,6 +44,10 @@ size_t GroupEdit::Weight() const {
   return weight;
 }
 
+GroupHistory::GroupHistory(GroupHistoryLimits limits) : limits_(limits) {}
+
+GroupHistory::~GroupHistory() = default;
+
 bool GroupHistory::Close() {
   if (--depth_ > 0 || pending_.empty()) return false;
   DropRedo();
@@ -64,7 +68,14 @@ void GroupHistory::Forget() {
   saved_ = kNoSavedPoint;
 }
 
-void GroupHistory::Add(GroupEdit edit) {
+GroupEdit& GroupHistory::Add(GroupEdit::Kind kind, int col) {
+  GroupEdit& edit = pending_.emplace_back();
+  edit.kind = kind;
+  edit.col = col;
+  return edit;
+}
+
+void GroupHistory::Add(GroupEdit&& edit) {
   if (!pending_.empty() && pending_.back().Absorb(edit)) return;
   pending_.push_back(std::move(edit));
 }
@@ -74,6 +85,7 @@ void GroupHistory::Clear() {
   dropped_ += done_;
   done_ = 0;
   steps_.clear();
+  first_ = 0;
   pending_.clear();
   bytes_ = 0;
   saved_ = atSaved ? Position() : kNoSavedPoint;
@@ -92,23 +104,27 @@ void GroupHistory::Reweigh(Step& step) {
 }
 
 void GroupHistory::DropRedo() {
-  if (done_ == steps_.size()) return;
-  for (size_t undone = done_; undone < steps_.size(); ++undone) bytes_ -= steps_[undone].weight;
-  steps_.erase(steps_.begin() + static_cast<ptrdiff_t>(done_), steps_.end());
+  const size_t firstUndone = first_ + done_;
+  if (firstUndone == steps_.size()) return;
+  for (size_t undone = firstUndone; undone < steps_.size(); ++undone) {
+    bytes_ -= steps_[undone].weight;
+  }
+  steps_.erase(steps_.begin() + static_cast<ptrdiff_t>(firstUndone), steps_.end());
   if (saved_ != kNoSavedPoint && saved_ > Position()) saved_ = kNoSavedPoint;
 }
 
 void GroupHistory::Bound() {
-  size_t drop = 0;
-  size_t bytes = bytes_;
-  while (steps_.size() - drop > 1 &&
-         (steps_.size() - drop > limits_.steps || bytes > limits_.bytes)) {
-    bytes -= steps_[drop++].weight;
+  while (steps_.size() - first_ > 1 &&
+         (steps_.size() - first_ > limits_.steps || bytes_ > limits_.bytes)) {
+    bytes_ -= steps_[first_].weight;
+    steps_[first_] = Step{};
+    ++first_;
+    --done_;
+    ++dropped_;
   }
-  if (drop == 0) return;
-  steps_.erase(steps_.begin(), steps_.begin() + static_cast<ptrdiff_t>(drop));
-  bytes_ = bytes;
-  done_ -= drop;
-  dropped_ += drop;
   if (saved_ != kNoSavedPoint && saved_ < dropped_) saved_ = kNoSavedPoint;
+  if (first_ > 0 && first_ >= steps_.size() / 2) {
+    steps_.erase(steps_.begin(), steps_.begin() + static_cast<ptrdiff_t>(first_));
+    first_ = 0;
+  }
 }
