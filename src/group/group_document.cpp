@@ -136,16 +136,20 @@ void GroupDocument::SetCell(int col, int row, std::string_view text) {
 
 void GroupDocument::SetColumnCells(int col, std::span<const std::string_view> cells) {
   if (cells.size() > kStepRowCount) throw UserError("GroupDocument: no such row");
+  // A column that a file fills is most often one that SetColCount just made empty: its new
+  // record is the cells and empty rows after them, and it leaves no garbage behind.
+  if (RecordOf(col) == kEmptyRecord) {
+    if (std::all_of(cells.begin(), cells.end(), [](std::string_view cell) { return cell.empty(); }))
+      return;
+    const Change change(*this);
+    RecordCells(col);
+    records_[col] = Append(cells);
+    return;
+  }
   Cells all = ColumnCells(col);
   if (std::equal(cells.begin(), cells.end(), all.begin())) return;
   const Change change(*this);
   RecordCells(col);
-  // A column that a file fills is most often one that SetColCount just made empty: its new
-  // record is the cells and empty rows after them, and it leaves no garbage behind.
-  if (RecordOf(col) == kEmptyRecord) {
-    records_[col] = Append(cells);
-    return;
-  }
   std::copy(cells.begin(), cells.end(), all.begin());
   Store(col, all);
 }

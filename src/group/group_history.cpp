@@ -4,9 +4,12 @@
 
 namespace {
 
+// What the heap keeps beside each block it hands out, about: its size and alignment.
+constexpr size_t kBlockOverhead = 2 * sizeof(void*);
+
 // The heap a string takes beyond its own size: none while its text fits inside it.
 size_t HeapOf(const std::string& text) {
-  return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
+  return text.capacity() > std::string().capacity() ? text.capacity() + 1 + kBlockOverhead : 0;
 }
 
 }  // namespace
@@ -38,8 +41,8 @@ bool GroupEdit::Absorb(GroupEdit& next) {
 size_t GroupEdit::Weight() const {
   size_t weight = sizeof(GroupEdit) + HeapOf(bytes);
   if (properties) {
-    weight +=
-        sizeof(GroupProperties) + HeapOf(properties->font.name) + HeapOf(properties->repeatText);
+    weight += kBlockOverhead + sizeof(GroupProperties) + HeapOf(properties->font.name) +
+              HeapOf(properties->repeatText);
   }
   return weight;
 }
@@ -48,8 +51,7 @@ GroupHistory::GroupHistory(GroupHistoryLimits limits) : limits_(limits) {}
 
 GroupHistory::~GroupHistory() = default;
 
-bool GroupHistory::Close() {
-  if (--depth_ > 0 || pending_.empty()) return false;
+bool GroupHistory::Commit() {
   DropRedo();
   Step step{std::move(pending_)};
   pending_.clear();
@@ -62,8 +64,7 @@ bool GroupHistory::Close() {
   return true;
 }
 
-void GroupHistory::Forget() {
-  if (steps_.empty() && pending_.empty() && saved_ == kNoSavedPoint) return;
+void GroupHistory::Drop() {
   Clear();
   saved_ = kNoSavedPoint;
 }
@@ -84,7 +85,8 @@ void GroupHistory::Clear() {
   const bool atSaved = !Modified();
   dropped_ += done_;
   done_ = 0;
-  steps_.clear();
+  // The vector's memory goes too: a history cleared holds nothing.
+  std::vector<Step>().swap(steps_);
   first_ = 0;
   pending_.clear();
   bytes_ = 0;
@@ -92,7 +94,8 @@ void GroupHistory::Clear() {
 }
 
 size_t GroupHistory::WeightOf(const Step& step) {
-  size_t weight = sizeof(Step) + (step.edits.capacity() - step.edits.size()) * sizeof(GroupEdit);
+  // Each edit counts its own room in the edits' block; the block adds its spare room.
+  size_t weight = (step.edits.capacity() - step.edits.size()) * sizeof(GroupEdit) + kBlockOverhead;
   for (const GroupEdit& edit : step.edits) weight += edit.Weight();
   return weight;
 }
@@ -115,7 +118,7 @@ void GroupHistory::DropRedo() {
 
 void GroupHistory::Bound() {
   while (steps_.size() - first_ > 1 &&
-         (steps_.size() - first_ > limits_.steps || bytes_ > limits_.bytes)) {
+         (steps_.size() - first_ > limits_.steps || Bytes() > limits_.bytes)) {
     bytes_ -= steps_[first_].weight;
     steps_[first_] = Step{};
     ++first_;

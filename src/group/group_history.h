@@ -67,14 +67,16 @@ class GroupHistory {
   // outermost closes; Close says whether it made one (a scope with no edit makes none). Steps
   // that were undone are dropped then.
   void Open() { ++depth_; }
-  bool Close();
+  bool Close() { return --depth_ == 0 && !pending_.empty() && Commit(); }
 
   // While suspended, the document's changes are not recorded. A change it makes then calls
   // Forget: the steps before it no longer fit the document.
   void Suspend() { ++suspended_; }
   void Resume() { --suspended_; }
   bool Suspended() const { return suspended_ > 0; }
-  void Forget();
+  void Forget() {
+    if (!steps_.empty() || !pending_.empty() || saved_ != kNoSavedPoint) Drop();
+  }
 
   // Whether the last edit of the open step covers an edit of kind at col (GroupEdit::Covers).
   bool LastCovers(GroupEdit::Kind kind, int col) const {
@@ -113,7 +115,7 @@ class GroupHistory {
   void MarkSaved() { saved_ = Position(); }
 
   // The memory the kept steps take.
-  size_t Bytes() const { return bytes_; }
+  size_t Bytes() const { return bytes_ + steps_.capacity() * sizeof(Step); }
 
  private:
   struct Step {
@@ -125,6 +127,10 @@ class GroupHistory {
   // Steps are counted from the first ever recorded, so a position outlives the steps dropped
   // before it.
   uint64_t Position() const { return dropped_ + done_; }
+  // Makes the open step's edits a step; true.
+  bool Commit();
+  // Forget's work: the steps and the saved point go.
+  void Drop();
   static size_t WeightOf(const Step& step);
   void Reweigh(Step& step);
   void DropRedo();
@@ -136,11 +142,12 @@ class GroupHistory {
   // step drops one, and moving all the others each time would cost as much as they are many.
   std::vector<Step> steps_;
   size_t first_ = 0;
+  // What the kept steps' edits take; Bytes adds the vector's own.
+  size_t bytes_ = 0;
   // The kept steps' first done_ are done, the rest undone.
   size_t done_ = 0;
   uint64_t dropped_ = 0;
   uint64_t saved_ = 0;
-  size_t bytes_ = 0;
   std::vector<GroupEdit> pending_;
   int depth_ = 0;
   int suspended_ = 0;

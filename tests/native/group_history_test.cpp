@@ -444,14 +444,22 @@ TEST(GroupHistoryTest, TheOldestStepsGoFirstPastEitherBound) {
 }
 
 // Kept history grows with what the edits change, not with the group: a thousand edits of one
-// cell each in a group of 10,000 steps.
-TEST(GroupHistoryTest, CellEditsOfALongGroupKeepLittle) {
-  GroupDocument group;
-  Compose(group, 10000);
-  EXPECT_EQ(group.HistoryBytes(), 0u);
-  for (int i = 0; i < 1000; ++i) group.SetCell(1 + i * 7, kTimeRow, std::to_string(i));
-  EXPECT_GT(group.HistoryBytes(), 1000u * 20);
-  EXPECT_LT(group.HistoryBytes(), 1000u * 200);
+// cell each keep as much in a group of 10,000 steps as in one of 1,000, and less than 1 MB.
+TEST(GroupHistoryTest, CellEditsKeepWhatTheyChangeNotTheGroup) {
+  const auto kept = [](int steps) {
+    GroupDocument group;
+    Compose(group, steps);
+    EXPECT_EQ(group.HistoryBytes(), 0u);
+    for (int i = 0; i < 1000; ++i) {
+      group.SetCell(1 + i * 7 % steps, kTimeRow, "t" + std::to_string(i));
+    }
+    return group.HistoryBytes();
+  };
+  const size_t small = kept(1000);
+  const size_t large = kept(10000);
+  EXPECT_GT(small, 1000u * 20);
+  EXPECT_LT(large, small * 11 / 10);
+  EXPECT_LT(large, size_t{1} << 20);
 }
 
 TEST(GroupHistoryTest, ModifiedFollowsTheSavedPoint) {
