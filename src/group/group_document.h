@@ -36,7 +36,7 @@ class GroupDocument {
   static constexpr int kDefaultColWidth = 26;
 
   // A scope that makes one undo step of every change made while it is open; scopes nest, the
-  // outermost making the step.
+  // outermost making the step. A command that throws half way leaves a step of what it changed.
   class Change;
   // A scope in which the document's changes are not recorded; the first such change drops the
   // whole history, as its steps no longer fit the document, and the document then counts as
