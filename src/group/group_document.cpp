@@ -101,7 +101,7 @@ void GroupDocument::SetColCount(int count) {
   if (after < before && OnColumnsCut) OnColumnsCut();
 }
 
-void GroupDocument::SetColWidth(int col, int width) {
+void GroupDocument::RecordedSetColWidth(int col, int width) {
   int& current = widths_.at(col);
   if (current == width) return;
   const Change change(*this);
@@ -137,8 +137,13 @@ void GroupDocument::SetCell(int col, int row, std::string_view text) {
 void GroupDocument::SetColumnCells(int col, std::span<const std::string_view> cells) {
   if (cells.size() > kStepRowCount) throw UserError("GroupDocument: no such row");
   // A column that a file fills is most often one that SetColCount just made empty: its new
-  // record is the cells and empty rows after them, and it leaves no garbage behind.
+  // record is the cells and empty rows after them, and it leaves no garbage behind. A file is
+  // read unrecorded, which needs no scope and no check for a change that changes nothing.
   if (RecordOf(col) == kEmptyRecord) {
+    if (history_.Suspended()) {
+      records_[col] = Append(cells);
+      return;
+    }
     if (std::all_of(cells.begin(), cells.end(), [](std::string_view cell) { return cell.empty(); }))
       return;
     const Change change(*this);
@@ -258,11 +263,7 @@ void GroupDocument::MarkSaved() {
 }
 
 bool GroupDocument::MustRecord(GroupEdit::Kind kind, int col) {
-  if (history_.Suspended()) {
-    history_.Forget();
-    return false;
-  }
-  return !history_.LastCovers(kind, col);
+  return !history_.Suspended() && !history_.LastCovers(kind, col);
 }
 
 void GroupDocument::RecordCells(int col) {

@@ -38,9 +38,9 @@ class GroupDocument {
   // A scope that makes one undo step of every change made while it is open; scopes nest, the
   // outermost making the step. A command that throws half way leaves a step of what it changed.
   class Change;
-  // A scope in which the document's changes are not recorded; the first such change drops the
-  // whole history, as its steps no longer fit the document, and the document then counts as
-  // modified until MarkSaved.
+  // A scope in which the document's changes are not recorded, for reading a file: opening it
+  // drops the whole history, whose steps would no longer fit the document once it changes, and
+  // the document counts as modified until MarkSaved.
   class Unrecorded;
 
   // The empty group: the title column and an empty insertion column, repeat text "1"; no
@@ -59,7 +59,14 @@ class GroupDocument {
 
   // Columns and rows out of range throw (std::out_of_range or UserError).
   int ColWidth(int col) const { return widths_.at(col); }
-  void SetColWidth(int col, int width);
+  void SetColWidth(int col, int width) {
+    // A file that is read sets every column's width, unrecorded: no step to make.
+    if (history_.Suspended()) {
+      widths_.at(col) = width;
+    } else {
+      RecordedSetColWidth(col, width);
+    }
+  }
   const std::vector<int>& ColWidths() const { return widths_; }
   std::string_view Cell(int col, int row) const;
   void SetCell(int col, int row, std::string_view text);
@@ -136,10 +143,11 @@ class GroupDocument {
   template <typename T>
   void SetProperty(T GroupProperties::*field, T value);
   // Whether a change about to be made to column col (or the properties) must be recorded as an
-  // edit of kind: not when the history is suspended (which then forgets its steps) or when
-  // the step's last edit already holds what that would.
+  // edit of kind: not while Unrecorded, nor when the step's last edit already holds what that
+  // would.
   bool MustRecord(GroupEdit::Kind kind, int col);
   void RecordCells(int col);
+  void RecordedSetColWidth(int col, int width);
   void RecordProperties();
   // Applies an edit (GroupEdit): puts its state into the document and keeps the state it
   // replaced. Returns the lowest column it touched, -1 for the properties.

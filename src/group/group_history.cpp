@@ -64,7 +64,8 @@ bool GroupHistory::Commit() {
   return true;
 }
 
-void GroupHistory::Drop() {
+void GroupHistory::Suspend() {
+  if (suspended_++ > 0) return;
   Clear();
   saved_ = kNoSavedPoint;
 }

@@ -69,14 +69,12 @@ class GroupHistory {
   void Open() { ++depth_; }
   bool Close() { return --depth_ == 0 && !pending_.empty() && Commit(); }
 
-  // While suspended, the document's changes are not recorded. A change it makes then calls
-  // Forget: the steps before it no longer fit the document.
-  void Suspend() { ++suspended_; }
+  // While suspended, the document's changes are not recorded. Suspending drops every step, the
+  // open step's edits too, and the saved point: the steps would no longer fit the document once
+  // it changes unrecorded.
+  void Suspend();
   void Resume() { --suspended_; }
   bool Suspended() const { return suspended_ > 0; }
-  void Forget() {
-    if (!steps_.empty() || !pending_.empty() || saved_ != kNoSavedPoint) Drop();
-  }
 
   // Whether the last edit of the open step covers an edit of kind at col (GroupEdit::Covers).
   bool LastCovers(GroupEdit::Kind kind, int col) const {
@@ -129,8 +127,6 @@ class GroupHistory {
   uint64_t Position() const { return dropped_ + done_; }
   // Makes the open step's edits a step; true.
   bool Commit();
-  // Forget's work: the steps and the saved point go.
-  void Drop();
   static size_t WeightOf(const Step& step);
   void Reweigh(Step& step);
   void DropRedo();
