@@ -9,10 +9,12 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "editor/editor_focus.h"
+#include "editor/editor_status.h"
 #include "editor/grid_compiler.h"
 #include "editor/win32_key_file_commands.h"
 #include "editor/key_recorder.h"
@@ -93,6 +95,9 @@ class TFmKey : public ui::Form, public EditorFocus {
   // Add a text step or a variable step through their dialogs.
   void SBtnTextClick();
   void SBtnVarClick();
+  // The current text or variable step in Set Text or Set Variable with what it holds; Ok
+  // writes what the dialog answers into the step. False for a step of another kind.
+  bool EditStepInDialog();
   // Opens PopupMenuKey at the Keystroke button's bottom-left corner.
   void SBtnKeyClick();
   // A named key chosen in the menu: a step of the item's Hint and HelpContext, with the
@@ -130,6 +135,11 @@ class TFmKey : public ui::Form, public EditorFocus {
   ui::SpeedButton SBtnRecord;
   ui::Bevel BevelTop;
   ui::StringGrid sg;
+  // The status line at the window's foot: the steps, one playing's length, the file.
+  ui::Panel PanelStatus;
+  ui::Label LabelSteps;
+  ui::Label LabelLength;
+  ui::Label LabelFile;
   ui::Panel PanelButton;
   ui::LabeledEdit LabeledEditReTimes;
   // The hold that every step added from now on takes (the recorder's steps take their own).
@@ -154,12 +164,21 @@ class TFmKey : public ui::Form, public EditorFocus {
 
   // The repeat-times field into the group, and the group into the grid and the field.
   void StoreRepeatTimes();
+  // Every command's change of the group goes through here: the grid's open cell editor is
+  // stored first and the view and the status line follow.
+  void EditGroup(const std::function<void()>& change);
   void ShowGroup();
   void StopRecording();
   void TakeRecordedKeys();
   void Layout();
   void LayoutToolbar();
+  // Whether the grid itself has the focus, not its cell editor nor a field: the keys that
+  // edit steps are then the grid's.
+  bool GridHasKeys() const;
   void LayoutButtonPanel();
+  void LayoutStatus();
+  // The status line after the group or its file changed.
+  void ShowStatus();
   // The window's icons, at the sizes of its DPI: when it is made and at a new DPI.
   void SetIcons();
   void HandleCreated() override;

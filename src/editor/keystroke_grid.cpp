@@ -73,6 +73,18 @@ void KeystrokeGrid::SetPause(int col, std::string pause) {
   SetWidening(col, kTimeRow, std::move(pause));
 }
 
+void KeystrokeGrid::SetValue(int col, std::string value) {
+  SetWidening(col, kKeyValueRow, std::move(value));
+}
+
+StepKind KeystrokeGrid::KindOf(int col) const {
+  std::string name(Cell(col, kKeyNameRow));
+  for (char& c : name) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return StepKindOfName(name);
+}
+
 void KeystrokeGrid::SetHold(int col, std::string hold) {
   SetWidening(col, kHoldRow, std::move(hold));
 }

@@ -15,6 +15,7 @@
 #include "base/text_measure.h"
 #include "base/user_error.h"
 #include "group/group_document.h"
+#include "group/step_kind.h"
 #include "group/text_mode.h"
 #include "platform/keyboard_state.h"
 
@@ -90,6 +91,12 @@ class KeystrokeGrid : public GridModel {
   // editing, not to the group: the file does not keep it.
   const std::string& NewStepHold() const { return newStepHold_; }
   void SetNewStepHold(std::string hold) { newStepHold_ = std::move(hold); }
+
+  // Writes the value of the step in column col, and widens the column as SetPause does.
+  void SetValue(int col, std::string value);
+
+  // The kind of the step in column col, as compiling reads its name.
+  StepKind KindOf(int col) const;
 
   // Writes the hold of the step in column col, and widens the column as SetPause does.
   void SetHold(int col, std::string hold);
