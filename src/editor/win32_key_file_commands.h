@@ -26,10 +26,11 @@ class KeyFileCommands {
   // Reads the keystroke file at path into the group and then, also when it throws, tells
   // OnGroupRead. A file of
   // another kind is left unread. A file that cannot be opened or read throws its error text;
-  // what a failed read applied before the error stays applied.
+  // what a failed read applied before the error stays applied. A read that got past the
+  // signature, failed or not, starts the group's undo history anew, as saved.
   void Load(const std::string& path);
-  // Asks over owner for a file and writes the group to it; a file that cannot be created or
-  // written throws its error text. A cancelled dialog writes nothing.
+  // Asks over owner for a file and writes the group to it, which then counts as saved; a file
+  // that cannot be created or written throws its error text. A cancelled dialog writes nothing.
   // True when a file was written.
   bool Save(HWND owner);
 

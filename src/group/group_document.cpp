@@ -33,17 +33,24 @@ void CheckRow(int row) {
   if (row < 0 || row >= kStepRowCount) throw UserError("GroupDocument: no such row");
 }
 
-// Replaces count elements of into at at by those of with, moving the ones behind once.
-template <typename T>
-void Splice(std::vector<T>& into, size_t at, size_t count, const std::vector<T>& with) {
-  const size_t common = std::min(count, with.size());
-  std::copy_n(with.begin(), common, into.begin() + static_cast<ptrdiff_t>(at));
-  const auto rest = into.begin() + static_cast<ptrdiff_t>(at + common);
-  if (count > common) {
-    into.erase(rest, rest + static_cast<ptrdiff_t>(count - common));
+// Writes a record of cells at out, where the rows after them find zeros already. Lengths below
+// 0x80, as in nearly every column, take a byte each.
+char* PutRecord(char* out, std::span<const std::string_view> cells, bool shortLengths) {
+  if (shortLengths) {
+    for (std::string_view cell : cells) *out++ = static_cast<char>(cell.size());
   } else {
-    into.insert(rest, with.begin() + static_cast<ptrdiff_t>(common), with.end());
+    for (std::string_view cell : cells) out = PutLength(out, cell.size());
   }
+  out += kStepRowCount - cells.size();
+  for (std::string_view cell : cells) {
+    if (cell.size() <= 16) {
+      CopySmall(out, cell.data(), cell.size());
+    } else {
+      std::copy(cell.begin(), cell.end(), out);
+    }
+    out += cell.size();
+  }
+  return out;
 }
 
 // The lower of two columns, -1 standing for none.
@@ -57,9 +64,13 @@ GroupDocument::GroupDocument(GroupHistoryLimits limits)
     : text_(kEmptyRecordSize, '\0'), history_(limits) {
   Cells titles;
   std::copy(kStepRowTitles.begin(), kStepRowTitles.end(), titles.begin());
-  records_ = {Append(titles), kEmptyRecord};
-  widths_ = {kTitleColWidth, kDefaultColWidth};
+  records_.resize(2, kEmptyRecord);
+  widths_.resize(2, kDefaultColWidth);
+  records_[0] = Append(titles);
+  widths_[0] = kTitleColWidth;
 }
+
+GroupDocument::~GroupDocument() = default;
 
 void GroupDocument::SetColCount(int count) {
   const int before = ColCount();
@@ -72,7 +83,15 @@ void GroupDocument::SetColCount(int count) {
     return;
   }
   const Change change(*this);
-  RecordColumns(kept, after - kept, kept, before);
+  if (MustRecord(GroupEdit::Kind::kColumns, kept)) {
+    GroupEdit edit;
+    edit.kind = GroupEdit::Kind::kColumns;
+    edit.col = kept;
+    edit.count = after - kept;
+    edit.others = before - kept;
+    edit.bytes = ColumnsBytes(kept, before);
+    history_.Add(std::move(edit));
+  }
   for (int col = kept; col < before; ++col) Release(records_[col]);
   records_.resize(kept);
   widths_.resize(kept);
@@ -82,16 +101,12 @@ void GroupDocument::SetColCount(int count) {
   if (after < before && OnColumnsCut) OnColumnsCut();
 }
 
-void GroupDocument::SetColWidth(int col, int width) {
+void GroupDocument::RecordedSetColWidth(int col, int width) {
   int& current = widths_.at(col);
   if (current == width) return;
   const Change change(*this);
   if (MustRecord(GroupEdit::Kind::kWidth, col)) {
-    GroupEdit edit;
-    edit.kind = GroupEdit::Kind::kWidth;
-    edit.col = col;
-    edit.width = current;
-    history_.Add(std::move(edit));
+    history_.Add(GroupEdit::Kind::kWidth, col).width = current;
   }
   current = width;
 }
@@ -122,8 +137,13 @@ void GroupDocument::SetCell(int col, int row, std::string_view text) {
 void GroupDocument::SetColumnCells(int col, std::span<const std::string_view> cells) {
   if (cells.size() > kStepRowCount) throw UserError("GroupDocument: no such row");
   // A column that a file fills is most often one that SetColCount just made empty: its new
-  // record is the cells and empty rows after them, and it leaves no garbage behind.
+  // record is the cells and empty rows after them, and it leaves no garbage behind. A file is
+  // read unrecorded, which needs no scope and no check for a change that changes nothing.
   if (RecordOf(col) == kEmptyRecord) {
+    if (history_.Suspended()) {
+      records_[col] = Append(cells);
+      return;
+    }
     if (std::all_of(cells.begin(), cells.end(), [](std::string_view cell) { return cell.empty(); }))
       return;
     const Change change(*this);
@@ -148,43 +168,26 @@ void GroupDocument::InsertColumns(int col, std::span<const int> widths,
   if (widths.size() != cells.size()) throw UserError("GroupDocument: a width for each column");
   if (col < 0 || col > ColCount()) throw UserError("GroupDocument: no such column");
   if (cells.empty()) return;
-  const Change change(*this);
-  RecordColumns(col, static_cast<int>(cells.size()), col, col);
-  // Each Append may grow the block, which would move the cells of the columns after it that
-  // are views of the block: those are copied out first, all of them at once.
-  const auto blockBegin = reinterpret_cast<uintptr_t>(text_.data());
-  bool inBlock = false;
+  // The columns are written as an edit holds them before the block changes, so cells that are
+  // views of the block stay valid while they are read.
+  GroupEdit edit;
+  edit.kind = GroupEdit::Kind::kColumns;
+  edit.col = col;
+  edit.others = static_cast<int>(cells.size());
   size_t size = 0;
   for (const Cells& column : cells) {
-    for (std::string_view cell : column) {
-      size += cell.size();
-      inBlock |= reinterpret_cast<uintptr_t>(cell.data()) - blockBegin < text_.size();
-    }
+    size += sizeof(int) + kStepRowCount;
+    for (std::string_view cell : column) size += LengthSize(cell.size()) - 1 + cell.size();
   }
-  std::string held;
-  std::vector<Cells> moved;
-  if (inBlock) {
-    held.reserve(size);
-    for (const Cells& column : cells) {
-      for (std::string_view cell : column) held += cell;
-    }
-    moved.resize(cells.size());
-    size_t at = 0;
-    for (size_t i = 0; i < cells.size(); ++i) {
-      for (int row = 0; row < kStepRowCount; ++row) {
-        moved[i][row] = std::string_view(held).substr(at, cells[i][row].size());
-        at += cells[i][row].size();
-      }
-    }
-    cells = moved;
+  edit.bytes.resize(size);
+  char* out = edit.bytes.data();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    std::memcpy(out, &widths[i], sizeof(int));
+    out = PutRecord(out + sizeof(int), cells[i], false);
   }
-  text_.reserve(text_.size() + size + cells.size() * kEmptyRecordSize);
-  std::vector<size_t> records;
-  records.reserve(cells.size());
-  for (const Cells& column : cells) records.push_back(Append(column));
-  const auto at = static_cast<ptrdiff_t>(col);
-  records_.insert(records_.begin() + at, records.begin(), records.end());
-  widths_.insert(widths_.begin() + at, widths.begin(), widths.end());
+  const Change change(*this);
+  ReplaceColumns(edit);
+  if (MustRecord(GroupEdit::Kind::kColumns, col)) history_.Add(std::move(edit));
 }
 
 void GroupDocument::EraseColumn(int col) {
@@ -196,14 +199,39 @@ void GroupDocument::EraseColumns(int col, int count) {
     throw UserError("GroupDocument: no such column");
   }
   if (count == 0) return;
+  GroupEdit edit;
+  edit.kind = GroupEdit::Kind::kColumns;
+  edit.col = col;
+  edit.count = count;
   const Change change(*this);
-  RecordColumns(col, 0, col, col + count);
-  for (int erased = col; erased < col + count; ++erased) Release(records_[erased]);
-  const auto first = static_cast<ptrdiff_t>(col);
-  const auto last = static_cast<ptrdiff_t>(col + count);
-  widths_.erase(widths_.begin() + first, widths_.begin() + last);
-  records_.erase(records_.begin() + first, records_.begin() + last);
-  CompactIfSparse();
+  ReplaceColumns(edit);
+  if (MustRecord(GroupEdit::Kind::kColumns, col)) history_.Add(std::move(edit));
+}
+
+void GroupDocument::SetFont(const FontInfo& font) {
+  SetProperty(&GroupProperties::font, font);
+}
+
+void GroupDocument::SetRepeatText(std::string text) {
+  SetProperty(&GroupProperties::repeatText, std::move(text));
+}
+
+void GroupDocument::SetSendScanCodes(bool on) {
+  SetProperty(&GroupProperties::sendScanCodes, on);
+}
+
+template <typename T>
+void GroupDocument::SetProperty(T GroupProperties::*field, T value) {
+  if (properties_.*field == value) return;
+  const Change change(*this);
+  RecordProperties();
+  properties_.*field = std::move(value);
+}
+
+void GroupDocument::RecordProperties() {
+  if (!MustRecord(GroupEdit::Kind::kProperties, 0)) return;
+  history_.Add(GroupEdit::Kind::kProperties, 0).properties =
+      std::make_unique<GroupProperties>(properties_);
 }
 
 int GroupDocument::Undo() {
@@ -235,32 +263,13 @@ void GroupDocument::MarkSaved() {
 }
 
 bool GroupDocument::MustRecord(GroupEdit::Kind kind, int col) {
-  if (history_.Suspended()) {
-    history_.Forget();
-    return false;
-  }
-  return !history_.LastCovers(kind, col);
+  return !history_.Suspended() && !history_.LastCovers(kind, col);
 }
 
 void GroupDocument::RecordCells(int col) {
   if (!MustRecord(GroupEdit::Kind::kCells, col)) return;
-  GroupEdit edit;
-  edit.kind = GroupEdit::Kind::kCells;
-  edit.col = col;
-  edit.bytes.assign(text_, records_[col], RecordSize(records_[col]));
-  history_.Add(std::move(edit));
-}
-
-// The change puts count columns at col where columns [takenFrom, takenTo) stood.
-void GroupDocument::RecordColumns(int col, int count, int takenFrom, int takenTo) {
-  if (!MustRecord(GroupEdit::Kind::kColumns, col)) return;
-  GroupEdit edit;
-  edit.kind = GroupEdit::Kind::kColumns;
-  edit.col = col;
-  edit.count = count;
-  edit.others = takenTo - takenFrom;
-  edit.bytes = ColumnsBytes(takenFrom, takenTo);
-  history_.Add(std::move(edit));
+  history_.Add(GroupEdit::Kind::kCells, col)
+      .bytes.assign(text_, records_[col], RecordSize(records_[col]));
 }
 
 int GroupDocument::Apply(GroupEdit& edit) {
@@ -288,24 +297,24 @@ int GroupDocument::Apply(GroupEdit& edit) {
 }
 
 void GroupDocument::ReplaceColumns(GroupEdit& edit) {
-  const auto at = static_cast<size_t>(edit.col);
-  const auto count = static_cast<size_t>(edit.count);
+  const auto at = static_cast<ptrdiff_t>(edit.col);
+  const auto count = static_cast<ptrdiff_t>(edit.count);
   const auto others = static_cast<size_t>(edit.others);
   std::string replaced = ColumnsBytes(edit.col, edit.col + edit.count);
-  for (size_t col = at; col < at + count; ++col) Release(records_[col]);
-  std::vector<size_t> records(others);
-  std::vector<int> widths(others);
+  for (ptrdiff_t col = at; col < at + count; ++col) Release(records_[col]);
+  records_.erase(records_.begin() + at, records_.begin() + at + count);
+  widths_.erase(widths_.begin() + at, widths_.begin() + at + count);
+  records_.insert(records_.begin() + at, others, kEmptyRecord);
+  widths_.insert(widths_.begin() + at, others, 0);
   text_.reserve(text_.size() + edit.bytes.size());
   const char* in = edit.bytes.data();
-  for (size_t i = 0; i < others; ++i) {
-    std::memcpy(&widths[i], in, sizeof(int));
+  for (size_t col = static_cast<size_t>(at); col < static_cast<size_t>(at) + others; ++col) {
+    std::memcpy(&widths_[col], in, sizeof(int));
     in += sizeof(int);
     const size_t size = RecordSizeAt(in);
-    records[i] = AppendRecord(std::string_view(in, size));
+    records_[col] = AppendRecord(std::string_view(in, size));
     in += size;
   }
-  Splice(records_, at, count, records);
-  Splice(widths_, at, count, widths);
   edit.bytes = std::move(replaced);
   std::swap(edit.count, edit.others);
   CompactIfSparse();
@@ -386,22 +395,7 @@ size_t GroupDocument::Append(std::span<const std::string_view> cells) {
   const size_t record = text_.size();
   // Growing the block writes zeros: the empty rows' lengths are in place.
   text_.resize(record + size);
-  char* out = text_.data() + record;
-  if (longest < 0x80) {
-    // Every length is one byte, as in nearly every column.
-    for (std::string_view cell : cells) *out++ = static_cast<char>(cell.size());
-  } else {
-    for (std::string_view cell : cells) out = PutLength(out, cell.size());
-  }
-  out += kStepRowCount - cells.size();
-  for (std::string_view cell : cells) {
-    if (cell.size() <= 16) {
-      CopySmall(out, cell.data(), cell.size());
-    } else {
-      std::copy(cell.begin(), cell.end(), out);
-    }
-    out += cell.size();
-  }
+  PutRecord(text_.data() + record, cells, longest < 0x80);
   usedBytes_ += size;
   return record;
 }

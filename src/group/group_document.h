@@ -36,17 +36,18 @@ class GroupDocument {
   static constexpr int kDefaultColWidth = 26;
 
   // A scope that makes one undo step of every change made while it is open; scopes nest, the
-  // outermost making the step.
+  // outermost making the step. A command that throws half way leaves a step of what it changed.
   class Change;
-  // A scope in which the document's changes are not recorded; the first such change drops the
-  // whole history, as its steps no longer fit the document, and the document then counts as
-  // modified until MarkSaved.
+  // A scope in which the document's changes are not recorded, for reading a file: opening it
+  // drops the whole history, whose steps would no longer fit the document once it changes, and
+  // the document counts as modified until MarkSaved.
   class Unrecorded;
 
   // The empty group: the title column and an empty insertion column, repeat text "1"; no
   // history, not modified.
   GroupDocument() : GroupDocument(GroupHistoryLimits{}) {}
   explicit GroupDocument(GroupHistoryLimits limits);
+  ~GroupDocument();
   GroupDocument(const GroupDocument&) = delete;
   GroupDocument& operator=(const GroupDocument&) = delete;
 
@@ -58,7 +59,14 @@ class GroupDocument {
 
   // Columns and rows out of range throw (std::out_of_range or UserError).
   int ColWidth(int col) const { return widths_.at(col); }
-  void SetColWidth(int col, int width);
+  void SetColWidth(int col, int width) {
+    // A file that is read sets every column's width, unrecorded: no step to make.
+    if (history_.Suspended()) {
+      widths_.at(col) = width;
+    } else {
+      RecordedSetColWidth(col, width);
+    }
+  }
   const std::vector<int>& ColWidths() const { return widths_; }
   std::string_view Cell(int col, int row) const;
   void SetCell(int col, int row, std::string_view text);
@@ -89,17 +97,15 @@ class GroupDocument {
 
   // The font of every cell outside the title column.
   const FontInfo& Font() const { return properties_.font; }
-  void SetFont(const FontInfo& font) { SetProperty(&GroupProperties::font, font); }
+  void SetFont(const FontInfo& font);
 
   // How many times a run plays the group, as typed or read: compiling reads it as a number.
   const std::string& RepeatText() const { return properties_.repeatText; }
-  void SetRepeatText(std::string text) {
-    SetProperty(&GroupProperties::repeatText, std::move(text));
-  }
+  void SetRepeatText(std::string text);
 
   // Whether the group's keys go out as scan codes, for programs that read only those.
   bool SendScanCodes() const { return properties_.sendScanCodes; }
-  void SetSendScanCodes(bool on) { SetProperty(&GroupProperties::sendScanCodes, on); }
+  void SetSendScanCodes(bool on);
 
   // Whether a step can be undone or redone: never while a Change is open.
   bool CanUndo() const { return history_.CanUndo(); }
@@ -132,18 +138,21 @@ class GroupDocument {
   std::function<void()> OnChanged;
 
  private:
-  // Sets one of the properties, recorded as a copy of them all (group_properties.h).
+  // Sets one of the properties, recorded as a copy of them all (group_properties.h); each
+  // setter is one call of it.
   template <typename T>
   void SetProperty(T GroupProperties::*field, T value);
   // Whether a change about to be made to column col (or the properties) must be recorded as an
-  // edit of kind: not when the history is suspended (which then forgets its steps) or when
-  // the step's last edit already holds what that would.
+  // edit of kind: not while Unrecorded, nor when the step's last edit already holds what that
+  // would.
   bool MustRecord(GroupEdit::Kind kind, int col);
   void RecordCells(int col);
-  void RecordColumns(int col, int count, int takenFrom, int takenTo);
+  void RecordedSetColWidth(int col, int width);
+  void RecordProperties();
   // Applies an edit (GroupEdit): puts its state into the document and keeps the state it
   // replaced. Returns the lowest column it touched, -1 for the properties.
   int Apply(GroupEdit& edit);
+  // Applies a kColumns edit: inserting and erasing columns are such an edit applied.
   void ReplaceColumns(GroupEdit& edit);
   // Columns [from, to) as a kColumns edit holds them.
   std::string ColumnsBytes(int from, int to) const;
@@ -219,16 +228,3 @@ class GroupDocument::Unrecorded {
  private:
   GroupDocument& document_;
 };
-
-template <typename T>
-void GroupDocument::SetProperty(T GroupProperties::*field, T value) {
-  if (properties_.*field == value) return;
-  const Change change(*this);
-  if (MustRecord(GroupEdit::Kind::kProperties, 0)) {
-    GroupEdit edit;
-    edit.kind = GroupEdit::Kind::kProperties;
-    edit.properties = std::make_unique<GroupProperties>(properties_);
-    history_.Add(std::move(edit));
-  }
-  properties_.*field = std::move(value);
-}

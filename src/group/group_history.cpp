@@ -4,9 +4,12 @@
 
 namespace {
 
+// What the heap keeps beside each block it hands out, about: its size and alignment.
+constexpr size_t kBlockOverhead = 2 * sizeof(void*);
+
 // The heap a string takes beyond its own size: none while its text fits inside it.
 size_t HeapOf(const std::string& text) {
-  return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
+  return text.capacity() > std::string().capacity() ? text.capacity() + 1 + kBlockOverhead : 0;
 }
 
 }  // namespace
@@ -38,14 +41,17 @@ bool GroupEdit::Absorb(GroupEdit& next) {
 size_t GroupEdit::Weight() const {
   size_t weight = sizeof(GroupEdit) + HeapOf(bytes);
   if (properties) {
-    weight +=
-        sizeof(GroupProperties) + HeapOf(properties->font.name) + HeapOf(properties->repeatText);
+    weight += kBlockOverhead + sizeof(GroupProperties) + HeapOf(properties->font.name) +
+              HeapOf(properties->repeatText);
   }
   return weight;
 }
 
-bool GroupHistory::Close() {
-  if (--depth_ > 0 || pending_.empty()) return false;
+GroupHistory::GroupHistory(GroupHistoryLimits limits) : limits_(limits) {}
+
+GroupHistory::~GroupHistory() = default;
+
+bool GroupHistory::Commit() {
   DropRedo();
   Step step{std::move(pending_)};
   pending_.clear();
@@ -58,13 +64,20 @@ bool GroupHistory::Close() {
   return true;
 }
 
-void GroupHistory::Forget() {
-  if (steps_.empty() && pending_.empty() && saved_ == kNoSavedPoint) return;
+void GroupHistory::Suspend() {
+  if (suspended_++ > 0) return;
   Clear();
   saved_ = kNoSavedPoint;
 }
 
-void GroupHistory::Add(GroupEdit edit) {
+GroupEdit& GroupHistory::Add(GroupEdit::Kind kind, int col) {
+  GroupEdit& edit = pending_.emplace_back();
+  edit.kind = kind;
+  edit.col = col;
+  return edit;
+}
+
+void GroupHistory::Add(GroupEdit&& edit) {
   if (!pending_.empty() && pending_.back().Absorb(edit)) return;
   pending_.push_back(std::move(edit));
 }
@@ -73,14 +86,17 @@ void GroupHistory::Clear() {
   const bool atSaved = !Modified();
   dropped_ += done_;
   done_ = 0;
-  steps_.clear();
+  // The vector's memory goes too: a history cleared holds nothing.
+  std::vector<Step>().swap(steps_);
+  first_ = 0;
   pending_.clear();
   bytes_ = 0;
   saved_ = atSaved ? Position() : kNoSavedPoint;
 }
 
 size_t GroupHistory::WeightOf(const Step& step) {
-  size_t weight = sizeof(Step) + (step.edits.capacity() - step.edits.size()) * sizeof(GroupEdit);
+  // Each edit counts its own room in the edits' block; the block adds its spare room.
+  size_t weight = (step.edits.capacity() - step.edits.size()) * sizeof(GroupEdit) + kBlockOverhead;
   for (const GroupEdit& edit : step.edits) weight += edit.Weight();
   return weight;
 }
@@ -92,23 +108,27 @@ void GroupHistory::Reweigh(Step& step) {
 }
 
 void GroupHistory::DropRedo() {
-  if (done_ == steps_.size()) return;
-  for (size_t undone = done_; undone < steps_.size(); ++undone) bytes_ -= steps_[undone].weight;
-  steps_.erase(steps_.begin() + static_cast<ptrdiff_t>(done_), steps_.end());
+  const size_t firstUndone = first_ + done_;
+  if (firstUndone == steps_.size()) return;
+  for (size_t undone = firstUndone; undone < steps_.size(); ++undone) {
+    bytes_ -= steps_[undone].weight;
+  }
+  steps_.erase(steps_.begin() + static_cast<ptrdiff_t>(firstUndone), steps_.end());
   if (saved_ != kNoSavedPoint && saved_ > Position()) saved_ = kNoSavedPoint;
 }
 
 void GroupHistory::Bound() {
-  size_t drop = 0;
-  size_t bytes = bytes_;
-  while (steps_.size() - drop > 1 &&
-         (steps_.size() - drop > limits_.steps || bytes > limits_.bytes)) {
-    bytes -= steps_[drop++].weight;
+  while (steps_.size() - first_ > 1 &&
+         (steps_.size() - first_ > limits_.steps || Bytes() > limits_.bytes)) {
+    bytes_ -= steps_[first_].weight;
+    steps_[first_] = Step{};
+    ++first_;
+    --done_;
+    ++dropped_;
   }
-  if (drop == 0) return;
-  steps_.erase(steps_.begin(), steps_.begin() + static_cast<ptrdiff_t>(drop));
-  bytes_ = bytes;
-  done_ -= drop;
-  dropped_ += drop;
   if (saved_ != kNoSavedPoint && saved_ < dropped_) saved_ = kNoSavedPoint;
+  if (first_ > 0 && first_ >= steps_.size() / 2) {
+    steps_.erase(steps_.begin(), steps_.begin() + static_cast<ptrdiff_t>(first_));
+    first_ = 0;
+  }
 }

@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,42 +58,47 @@ struct GroupHistoryLimits {
 
 class GroupHistory {
  public:
-  explicit GroupHistory(GroupHistoryLimits limits) : limits_(limits) {}
+  explicit GroupHistory(GroupHistoryLimits limits);
+  ~GroupHistory();
+  GroupHistory(const GroupHistory&) = delete;
+  GroupHistory& operator=(const GroupHistory&) = delete;
 
   // A scope of edits: the edits added while scopes are open form one step, made when the
   // outermost closes; Close says whether it made one (a scope with no edit makes none). Steps
   // that were undone are dropped then.
   void Open() { ++depth_; }
-  bool Close();
+  bool Close() { return --depth_ == 0 && !pending_.empty() && Commit(); }
 
-  // While suspended, the document's changes are not recorded. A change it makes then calls
-  // Forget: the steps before it no longer fit the document.
-  void Suspend() { ++suspended_; }
+  // While suspended, the document's changes are not recorded. Suspending drops every step, the
+  // open step's edits too, and the saved point: the steps would no longer fit the document once
+  // it changes unrecorded.
+  void Suspend();
   void Resume() { --suspended_; }
   bool Suspended() const { return suspended_ > 0; }
-  void Forget();
 
   // Whether the last edit of the open step covers an edit of kind at col (GroupEdit::Covers).
   bool LastCovers(GroupEdit::Kind kind, int col) const {
     return !pending_.empty() && pending_.back().Covers(kind, col);
   }
-  // Adds an edit to the open step; a scope must be open.
-  void Add(GroupEdit edit);
+  // Adds an edit to the open step, which a scope must hold open: one of kind at col for the
+  // caller to fill, or one filled already, which may merge into the last (GroupEdit::Absorb).
+  GroupEdit& Add(GroupEdit::Kind kind, int col);
+  void Add(GroupEdit&& edit);
 
   // Never while a scope is open: the step it is making is not done yet.
   bool CanUndo() const { return depth_ == 0 && done_ > 0; }
-  bool CanRedo() const { return depth_ == 0 && done_ < steps_.size(); }
+  bool CanRedo() const { return depth_ == 0 && first_ + done_ < steps_.size(); }
   // Hands the last done step's edits to apply, last first, and counts it undone; Redo hands the
   // first undone step's, in order, and counts it done. Only when CanUndo / CanRedo.
   template <typename Apply>
   void Undo(Apply&& apply) {
-    Step& step = steps_[--done_];
+    Step& step = steps_[first_ + --done_];
     for (auto edit = step.edits.rbegin(); edit != step.edits.rend(); ++edit) apply(*edit);
     Reweigh(step);
   }
   template <typename Apply>
   void Redo(Apply&& apply) {
-    Step& step = steps_[done_++];
+    Step& step = steps_[first_ + done_++];
     for (GroupEdit& edit : step.edits) apply(edit);
     Reweigh(step);
   }
@@ -109,7 +113,7 @@ class GroupHistory {
   void MarkSaved() { saved_ = Position(); }
 
   // The memory the kept steps take.
-  size_t Bytes() const { return bytes_; }
+  size_t Bytes() const { return bytes_ + steps_.capacity() * sizeof(Step); }
 
  private:
   struct Step {
@@ -121,19 +125,25 @@ class GroupHistory {
   // Steps are counted from the first ever recorded, so a position outlives the steps dropped
   // before it.
   uint64_t Position() const { return dropped_ + done_; }
+  // Makes the open step's edits a step; true.
+  bool Commit();
   static size_t WeightOf(const Step& step);
   void Reweigh(Step& step);
   void DropRedo();
   void Bound();
 
   GroupHistoryLimits limits_;
-  // The oldest first; a deque, as each step recorded at the bound drops the oldest.
-  std::deque<Step> steps_;
-  // Steps [0, done_) are done, the rest undone.
+  // The steps kept are steps_[first_] on, the oldest first; those before are dropped ones,
+  // emptied, which leave the vector in a batch once they are half of it: at the bound each new
+  // step drops one, and moving all the others each time would cost as much as they are many.
+  std::vector<Step> steps_;
+  size_t first_ = 0;
+  // What the kept steps' edits take; Bytes adds the vector's own.
+  size_t bytes_ = 0;
+  // The kept steps' first done_ are done, the rest undone.
   size_t done_ = 0;
   uint64_t dropped_ = 0;
   uint64_t saved_ = 0;
-  size_t bytes_ = 0;
   std::vector<GroupEdit> pending_;
   int depth_ = 0;
   int suspended_ = 0;

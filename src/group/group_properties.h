@@ -1,7 +1,8 @@
 // The group's settings beside its columns: the font of the steps' cells, the repeat text and
 // the options. The document's history keeps them as a whole: an edit of any one of them saves
-// a copy of this struct, and undoing it puts the copy back. A new setting is a field here and,
-// in GroupDocument, a getter and a setter that calls SetProperty; nothing else changes.
+// a copy of this struct, and undoing it puts the copy back. A new setting that undo takes back
+// is a field here, with its default, and in GroupDocument a getter and a setter whose body is
+// one call of SetProperty; the history needs nothing more.
 #pragma once
 
 #include <string>

@@ -168,6 +168,14 @@ TEST(GroupHistoryTest, EveryChangeUndoesAndRedoesExactly) {
          for (int col = 8; col >= 3; --col) g.EraseColumn(col);
        },
        3},
+      {"insert, then erase it and the column behind",
+       [](GroupDocument& g) {
+         const GroupDocument::Change change(g);
+         g.InsertColumn(3, 40, ViewsOf(StepCells(90)));
+         g.EraseColumn(3);
+         g.EraseColumn(3);
+       },
+       3},
       {"insert one by one, then fill",
        [](GroupDocument& g) {
          const GroupDocument::Change change(g);
@@ -236,12 +244,12 @@ TEST(GroupHistoryTest, EveryChangeUndoesAndRedoesExactly) {
   }
 }
 
-// Random changes in random steps, each of one to five changes, on a group whose block fills
-// with garbage and compacts: undoing every step walks back through the groups that were, and
-// redoing them walks forward again.
+// Random changes in random steps, each of one to five changes, on a group small enough that
+// they often meet in the same columns, whose block fills with garbage and compacts: undoing
+// every step walks back through the groups that were, and redoing them walks forward again.
 TEST(GroupHistoryTest, ALongRunUndoesAndRedoesThroughEveryState) {
   GroupDocument group;
-  Compose(group, 30);
+  Compose(group, 8);
   std::mt19937 random(11);
   const auto pick = [&](int below) { return static_cast<int>(random() % below); };
   const auto text = [&] {
@@ -264,7 +272,7 @@ TEST(GroupHistoryTest, ALongRunUndoesAndRedoesThroughEveryState) {
             if (cols > 3) group.EraseColumns(1 + pick(cols - 3), 1 + pick(2));
             break;
           case 2:
-            group.SetColCount(pick(60));
+            group.SetColCount(pick(16));
             break;
           case 3:
             group.SetColumnCells(1 + pick(cols - 1), group.ColumnCells(pick(cols)));
@@ -314,6 +322,14 @@ TEST(GroupHistoryTest, ChangesMakeOneStepEachAndTellOnce) {
   EXPECT_FALSE(group.CanUndo()) << "a change that changes nothing made a step";
   EXPECT_FALSE(group.Modified());
   EXPECT_EQ(told, 0);
+  GroupDocument empty;
+  empty.SetColCount(1);
+  EXPECT_FALSE(empty.CanUndo()) << "Delete All of the empty group made a step";
+  empty.SetColWidth(1, 50);
+  empty.SetColCount(1);
+  EXPECT_EQ(empty.ColWidth(1), GroupDocument::kDefaultColWidth);
+  empty.Undo();
+  EXPECT_EQ(empty.ColWidth(1), 50);
 
   {
     const GroupDocument::Change outer(group);
@@ -428,14 +444,22 @@ TEST(GroupHistoryTest, TheOldestStepsGoFirstPastEitherBound) {
 }
 
 // Kept history grows with what the edits change, not with the group: a thousand edits of one
-// cell each in a group of 10,000 steps.
-TEST(GroupHistoryTest, CellEditsOfALongGroupKeepLittle) {
-  GroupDocument group;
-  Compose(group, 10000);
-  EXPECT_EQ(group.HistoryBytes(), 0u);
-  for (int i = 0; i < 1000; ++i) group.SetCell(1 + i * 7, kTimeRow, std::to_string(i));
-  EXPECT_GT(group.HistoryBytes(), 1000u * 20);
-  EXPECT_LT(group.HistoryBytes(), 1000u * 200);
+// cell each keep as much in a group of 10,000 steps as in one of 1,000, and less than 1 MB.
+TEST(GroupHistoryTest, CellEditsKeepWhatTheyChangeNotTheGroup) {
+  const auto kept = [](int steps) {
+    GroupDocument group;
+    Compose(group, steps);
+    EXPECT_EQ(group.HistoryBytes(), 0u);
+    for (int i = 0; i < 1000; ++i) {
+      group.SetCell(1 + i * 7 % steps, kTimeRow, "t" + std::to_string(i));
+    }
+    return group.HistoryBytes();
+  };
+  const size_t small = kept(1000);
+  const size_t large = kept(10000);
+  EXPECT_GT(small, 1000u * 20);
+  EXPECT_LT(large, small * 11 / 10);
+  EXPECT_LT(large, size_t{1} << 20);
 }
 
 TEST(GroupHistoryTest, ModifiedFollowsTheSavedPoint) {
@@ -457,9 +481,10 @@ TEST(GroupHistoryTest, ModifiedFollowsTheSavedPoint) {
   group.Undo();
   group.Undo();
   group.SetCell(1, kKeyNameRow, "D");
+  EXPECT_TRUE(group.Modified()) << "the saved point was in the steps dropped for a redo";
   group.Undo();
   EXPECT_EQ(group.Cell(1, kKeyNameRow), "A");
-  EXPECT_TRUE(group.Modified()) << "the saved point was in the steps dropped for a redo";
+  EXPECT_TRUE(group.Modified());
   group.MarkSaved();
   EXPECT_FALSE(group.Modified());
 
