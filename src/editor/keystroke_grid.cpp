@@ -175,6 +175,21 @@ void KeystrokeGrid::SetWidening(int col, int row, std::string text) {
                                                     kMaxMeasuredWidth)));
 }
 
+void KeystrokeGrid::InsertCopiedSteps(std::vector<CopiedStep> steps) {
+  if (steps.empty()) return;
+  for (CopiedStep& step : steps) {
+    if (step.width > 0) continue;
+    Cells cells;
+    std::copy(step.cells.begin(), step.cells.end(), cells.begin());
+    step.width = std::min(WidestText(cells) + 2, kMaxMeasuredWidth);
+  }
+  const int first = col_;
+  InsertSteps(document_, first, steps);
+  const int last = first + static_cast<int>(steps.size()) - 1;
+  SetCurrentCell(last, row_);
+  SetAnchorCol(first);
+}
+
 void KeystrokeGrid::DeleteStep() {
   Collapse();
   if (IsInsertionColumn(col_)) return;
