@@ -1,10 +1,12 @@
 // B5: reading and compiling a keystroke file of many steps, from its bytes on disk to the
-// step table, over reading the same bytes into memory. B13 paste: pasting 10,000 steps into a
-// group from their readable text, and from their private form, over opening the same group
-// from its keystroke file's bytes. Native, built for speed.
-//   read_bench FOLDER STEPS PAIRS
+// step table, over reading the same bytes into memory. B13: the group document's undo history
+// on a group of GROUP_STEPS steps, and pasting 10,000 steps into a group from their readable
+// text and from their private form, over opening the same group from its keystroke file's
+// bytes. Native, built for speed.
+//   read_bench FOLDER STEPS PAIRS GROUP_STEPS
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -99,6 +101,55 @@ double Milliseconds(const std::chrono::steady_clock::time_point& start) {
       .count();
 }
 
+void Open(GroupDocument& group, const std::string& bytes) {
+  MemoryByteSource in(bytes);
+  GroupKeyFile target(group);
+  if (!ReadKeyFile(in, target, kPixelsPerInch, kAnsi)) throw std::runtime_error("not a key file");
+  group.ClearHistory();
+}
+
+// B13 delete all+undo: Delete All of a long group and its undo, over opening the same group
+// from its file's bytes into a new document.
+void BenchDeleteAllAndUndo(const std::string& bytes, int steps, int pairs) {
+  bench::Interleave(
+      "B13 delete all+undo", pairs, "ms",
+      [&] {
+        GroupDocument group;
+        Open(group, bytes);
+        const auto start = std::chrono::steady_clock::now();
+        group.SetColCount(2);
+        group.Undo();
+        const double figure = Milliseconds(start);
+        if (group.ColCount() != steps + 2) throw std::runtime_error("undo lost columns");
+        return figure;
+      },
+      [&] {
+        GroupDocument group;
+        const auto start = std::chrono::steady_clock::now();
+        Open(group, bytes);
+        const double figure = Milliseconds(start);
+        if (group.ColCount() != steps + 2) throw std::runtime_error("open lost columns");
+        return figure;
+      });
+}
+
+// B13 history: what 1,000 edits of a cell each, one step each, keep in the history of a long
+// group, against 1 MB: the heap that clearing the history gives back, or the history's own
+// count where that is more (a sanitizer's heap tells glibc's counters nothing).
+void BenchHistoryBytes(const std::string& bytes, int steps) {
+  GroupDocument group;
+  Open(group, bytes);
+  for (int edit = 0; edit < 1000; ++edit) {
+    group.SetCell(1 + edit * 7919 % steps, kTimeRow, "t" + std::to_string(edit));
+  }
+  const size_t counted = group.HistoryBytes();
+  const size_t heapBefore = mallinfo2().uordblks;
+  group.ClearHistory();
+  const size_t heapAfter = mallinfo2().uordblks;
+  const size_t freed = heapBefore > heapAfter ? heapBefore - heapAfter : 0;
+  bench::Report("B13 history", static_cast<double>(std::max(freed, counted)) / 1024, 1024, "KB");
+}
+
 // A group of keys as typed, some with Ctrl, a pause or a hold, a text step every 20th and a
 // counter every 50th, as the editor measures them.
 void FillPasteGroup(GroupDocument& group, int steps) {
@@ -168,7 +219,7 @@ void PasteBench(int pairs) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc != 4) throw std::runtime_error("usage: read_bench FOLDER STEPS PAIRS");
+  if (argc != 5) throw std::runtime_error("usage: read_bench FOLDER STEPS PAIRS GROUP_STEPS");
   // Memory freed stays with the process: otherwise glibc gives a large block back to the
   // system, or not, by thresholds that move with the sizes freed before, and the next pair
   // pays the kernel for fresh pages or does not. A table 40 % smaller made both sides slower
@@ -205,6 +256,13 @@ int main(int argc, char** argv) try {
         checksum += bytes.size();
         return figure;
       });
+
+  const int groupSteps = std::stoi(argv[4]);
+  const std::string groupPath = std::string(argv[1]) + "/group.kst";
+  WriteSteps(groupPath, groupSteps);
+  const std::string groupBytes = ReadBytes(groupPath);
+  BenchDeleteAllAndUndo(groupBytes, groupSteps, std::stoi(argv[3]));
+  BenchHistoryBytes(groupBytes, groupSteps);
   PasteBench(std::stoi(argv[3]));
   return checksum > 0 ? 0 : 1;
 } catch (const std::exception& error) {

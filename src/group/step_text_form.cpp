@@ -614,16 +614,21 @@ void InsertSteps(GroupDocument& group, int col, const CopiedSteps& steps) {
   const int insertion = group.ColCount() - 1;
   if (col < 1 || col > insertion) throw UserError("InsertSteps: no such column");
   if (steps.Empty()) return;
+  // One paste is one step of the group's history.
+  const GroupDocument::Change change(group);
   const int count = static_cast<int>(steps.Count());
   if (col == insertion) {
     // Appended as a file's columns are read: the insertion column takes the first step, the
     // others fill the empty columns opened behind it, and the last of those is the new
-    // insertion column.
+    // insertion column. The new columns are filled before the insertion column: the
+    // history's record of their opening covers their filling only while it is the last record.
     group.SetColCount(insertion + count + 1);
-    for (int step = 0; step < count; ++step) {
+    const auto fill = [&](int step) {
       group.SetColWidth(col + step, steps.Width(static_cast<size_t>(step)));
       group.SetColumnCells(col + step, steps.StepCells(static_cast<size_t>(step)));
-    }
+    };
+    for (int step = 1; step < count; ++step) fill(step);
+    fill(0);
     return;
   }
   std::vector<CopiedSteps::Cells> cells;

@@ -296,6 +296,7 @@ class StepColumnsTest : public ::testing::Test {
       group_.SetColumnCells(col, cells);
       group_.SetColWidth(col, 30 + col);
     }
+    group_.ClearHistory();
   }
 
   // Each column's name and width, the title column left out.
@@ -349,6 +350,29 @@ TEST_F(StepColumnsTest, InsertAtTheInsertionColumnAppendsAndLeavesItEmpty) {
   for (int col : {0, 7}) EXPECT_THROW(InsertSteps(group_, col, {}), UserError) << col;
 }
 
+// A paste is one step of the group's history, however many steps it brings, and its undo
+// gives the group back exactly, the text typed into the insertion column included.
+TEST_F(StepColumnsTest, APasteIsOneStepThatUndoesExactly) {
+  group_.SetCell(4, kKeyValueRow, "typed by hand");
+  group_.ClearHistory();
+  const CopiedSteps before = CopySteps(group_, 1, 4);
+  const std::vector<int> widths = group_.ColWidths();
+  const CopiedSteps steps = Copied({Step("x", "88", 40), Step("y", "89", 41), Step("z", "90")});
+  for (int col : {2, 4}) {
+    SCOPED_TRACE(col);
+    InsertSteps(group_, col, steps);
+    EXPECT_EQ(group_.ColCount(), 8);
+    group_.Undo();
+    EXPECT_FALSE(group_.CanUndo());
+    EXPECT_EQ(group_.ColWidths(), widths);
+    EXPECT_EQ(CopySteps(group_, 1, 4), before);
+    EXPECT_EQ(group_.Cell(4, kKeyValueRow), "typed by hand");
+    group_.Redo();
+    EXPECT_EQ(CopySteps(group_, col, 3), steps);
+    group_.Undo();
+  }
+}
+
 // Columns inserted from views of the group's own cells, enough of them that the group's block
 // of text grows while they go in: each keeps its text (ASan tells a view that dangled).
 TEST_F(StepColumnsTest, ManyColumnsInsertedFromTheGroupsOwnCellsKeepTheirText) {
@@ -376,12 +400,17 @@ TEST(StepTextFormTest, AHundredThousandStepsAndAHugeTextGoThroughInLinearTime) {
   const auto fromBytes = ReadStepsBytes(StepsBytes(steps));
   GroupDocument group;
   InsertSteps(group, 1, steps);
+  const size_t appendedHistory = group.HistoryBytes();
   InsertSteps(group, 1, steps);
+  const size_t insertedHistory = group.HistoryBytes();
   InsertSteps(group, group.ColCount() - 1, steps);
 
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
   EXPECT_EQ(Plain(fromText), WithoutWidths(plain));
   EXPECT_EQ(fromBytes, steps);
+  // Steps appended make a step of the history of a record or three, not one for each column.
+  EXPECT_LT(appendedHistory, 1024u);
+  EXPECT_LT(group.HistoryBytes() - insertedHistory, 1024u);
   const int count = static_cast<int>(plain.size());
   ASSERT_EQ(group.ColCount(), 3 * count + 2);
   for (int first : {1, 1 + count, 1 + 2 * count}) EXPECT_EQ(CopySteps(group, first, count), steps);
