@@ -1,8 +1,12 @@
 #include "group/step_text_form.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
+#include "base/small_copy.h"
 #include "base/utf8.h"
 #include "group/text_mode.h"
 
@@ -153,121 +157,307 @@ int HexDigit(char c) {
   return -1;
 }
 
-// One line of steps being read, and where in it the reading stands.
-class StepLine {
- public:
-  StepLine(std::string_view text, int number, size_t maxCellLength)
-      : text_(text), number_(number), maxCellLength_(maxCellLength) {}
+}  // namespace
 
-  CopiedStep Read() {
-    CopiedStep step;
-    for (const RowWord& word : kRowWords) step.cells[word.row] = word.usual;
-    SkipBlanks();
-    step.cells[kKeyNameRow] = Cell();
-    SkipBlanks();
-    if (AtEnd()) Fail(number_, "a step needs a name and a value, as in: F5 116");
-    step.cells[kKeyValueRow] = Cell();
-    unsigned given = 0;
-    for (SkipBlanks(); !AtEnd(); SkipBlanks()) {
-      const size_t start = at_;
-      while (!AtEnd() && !IsBlank(text_[at_]) && text_[at_] != '=') ++at_;
-      const RowWord* word = WordOf(text_.substr(start, at_ - start));
-      if (!word) {
-        size_t end = at_;
-        while (end < text_.size() && !IsBlank(text_[end])) ++end;
-        Fail(number_, "\"" + Shown(text_.substr(start, end - start)) +
-                          "\" is no row of a step; the rows are shift, ctrl, alt, pause=, "
-                          "hold= and type");
-      }
-      const std::string name(word->word);
-      const unsigned bit = 1u << word->row;
-      if (given & bit) Fail(number_, name + " is given twice");
-      given |= bit;
-      if (!AtEnd() && text_[at_] == '=') {
-        ++at_;
-        if (AtEnd() || IsBlank(text_[at_]))
-          Fail(number_, name + "= needs a text after it; " + name + "=\"\" is an empty one");
-        step.cells[word->row] = Cell();
-      } else if (word->alone.empty()) {
-        Fail(number_, name + " needs a value, as in " + name + "=100");
-      } else {
-        step.cells[word->row] = word->alone;
-      }
+// Fills an empty CopiedSteps cell by cell: each cell's text is put, then EndCell; Finish ends.
+// The text and the cells' ends grow in room made ahead, written through pointers of its own,
+// so that a cell of a byte or two, as most are, costs neither a call nor a look into the
+// vectors for each of them.
+class StepsBuilder {
+ public:
+  explicit StepsBuilder(CopiedSteps& steps) : steps_(steps) { Point(); }
+
+  void Reserve(size_t steps, size_t textBytes) {
+    steps_.text_.resize(textBytes);
+    steps_.ends_.resize(steps * kStepRowCount);
+    steps_.widths_.reserve(steps);
+    Point();
+  }
+  void Put(std::string_view piece) {
+    if (static_cast<size_t>(textEnd_ - out_) < piece.size()) GrowText(piece.size());
+    if (piece.size() <= 16) {
+      CopySmall(out_, piece.data(), piece.size());
+    } else {
+      std::memcpy(out_, piece.data(), piece.size());
     }
-    return step;
+    out_ += piece.size();
+  }
+  void Put(char c) {
+    if (out_ == textEnd_) GrowText(1);
+    *out_++ = c;
+  }
+  size_t CellLength() const { return static_cast<size_t>(out_ - cellStart_); }
+  void EndCell() {
+    if (end_ == endsEnd_) GrowEnds();
+    *end_++ = static_cast<size_t>(out_ - text_);
+    cellStart_ = out_;
+  }
+  void EndStep(int width) { steps_.widths_.push_back(width); }
+  void Finish() {
+    steps_.text_.resize(static_cast<size_t>(out_ - text_));
+    steps_.ends_.resize(static_cast<size_t>(end_ - steps_.ends_.data()));
   }
 
  private:
-  static const RowWord* WordOf(std::string_view text) {
-    for (const RowWord& word : kRowWords) {
-      if (EqualsIgnoringCase(text, word.word)) return &word;
+  // The pointers into the vectors, after they have moved; out_, cellStart_ and end_ keep their
+  // places in them.
+  void Point(size_t used = 0, size_t cellStart = 0, size_t ends = 0) {
+    text_ = steps_.text_.data();
+    textEnd_ = text_ + steps_.text_.size();
+    out_ = text_ + used;
+    cellStart_ = text_ + cellStart;
+    end_ = steps_.ends_.data() + ends;
+    endsEnd_ = steps_.ends_.data() + steps_.ends_.size();
+  }
+  // Out of line, so that what calls them stays small enough to be inlined.
+  [[gnu::noinline]] void GrowText(size_t size) {
+    const auto used = static_cast<size_t>(out_ - text_);
+    const auto cellStart = static_cast<size_t>(cellStart_ - text_);
+    const auto ends = static_cast<size_t>(end_ - steps_.ends_.data());
+    steps_.text_.resize(std::max(steps_.text_.size() * 2, std::max<size_t>(used + size, 64)));
+    Point(used, cellStart, ends);
+  }
+  [[gnu::noinline]] void GrowEnds() {
+    const auto used = static_cast<size_t>(out_ - text_);
+    const auto cellStart = static_cast<size_t>(cellStart_ - text_);
+    const size_t ends = steps_.ends_.size();
+    steps_.ends_.resize(std::max<size_t>(ends * 2, 64));
+    Point(used, cellStart, ends);
+  }
+
+  CopiedSteps& steps_;
+  char* text_ = nullptr;
+  char* textEnd_ = nullptr;
+  char* out_ = nullptr;
+  char* cellStart_ = nullptr;
+  size_t* end_ = nullptr;
+  size_t* endsEnd_ = nullptr;
+};
+
+namespace {
+
+// The row word that a lower-case first letter starts, by its index in kRowWords; the size of
+// kRowWords for a letter that starts none.
+constexpr std::array<uint8_t, 256> WordOfLetter() {
+  std::array<uint8_t, 256> words{};
+  for (uint8_t& word : words) word = std::size(kRowWords);
+  for (size_t i = 0; i < std::size(kRowWords); ++i)
+    words[static_cast<unsigned char>(kRowWords[i].word[0])] = static_cast<uint8_t>(i);
+  return words;
+}
+constexpr std::array<uint8_t, 256> kWordOfLetter = WordOfLetter();
+
+constexpr bool RowWordsBeginApart() {
+  for (size_t i = 0; i < std::size(kRowWords); ++i) {
+    if (kWordOfLetter[static_cast<unsigned char>(kRowWords[i].word[0])] != i) return false;
+  }
+  return true;
+}
+static_assert(RowWordsBeginApart(), "each row word begins with a letter of its own");
+
+// What a byte is to the reader of steps; every other byte is part of a word.
+enum ByteClass : uint8_t {
+  kWordByte,
+  kEqualsByte,
+  kBlankByte,
+  kBreakByte,
+  kQuoteByte,
+  kBackslashByte
+};
+
+constexpr std::array<uint8_t, 256> ByteClasses() {
+  std::array<uint8_t, 256> classes{};
+  classes['='] = kEqualsByte;
+  classes[' '] = classes['\t'] = kBlankByte;
+  classes['\r'] = classes['\n'] = kBreakByte;
+  classes['"'] = kQuoteByte;
+  classes['\\'] = kBackslashByte;
+  return classes;
+}
+constexpr std::array<uint8_t, 256> kByteClasses = ByteClasses();
+
+// Reads the lines of steps that follow the header, one step a line, into a builder, in one
+// pass over the text: a paste of megabytes is read in time linear in its size. It reads a copy
+// of the text that ends in a line feed, so that every scan stops at a line's end without a
+// test of its own for the text's end.
+class StepLinesReader {
+ public:
+  StepLinesReader(std::string_view text, int firstLine, StepsBuilder& build, size_t maxCellLength)
+      : number_(firstLine), build_(build), maxCellLength_(maxCellLength) {
+    text_.reserve(text.size() + 1);
+    text_ += text;
+    text_ += '\n';
+  }
+
+  void Read() {
+    const size_t end = text_.size() - 1;
+    size_t steps = 0;
+    for (;;) {
+      SkipBlanks();
+      if (ClassAt(at_) != kBreakByte) {
+        if (steps++ == kMaxCopiedSteps)
+          Fail(number_,
+               "at most " + std::to_string(kMaxCopiedSteps) + " steps can be pasted at once");
+        ReadStep();
+      }
+      if (at_ == end) return;
+      // A line break: CR LF, LF or CR.
+      if (text_[at_++] == '\r' && text_[at_] == '\n') ++at_;
+      if (at_ > end) return;
+      ++number_;
     }
-    return nullptr;
   }
 
-  bool AtEnd() const { return at_ == text_.size(); }
+ private:
+  static_assert(kRowWords[0].row == kShiftRow && std::size(kRowWords) == kStepRowCount - 2,
+                "the row words are the rows after the value, in their order");
 
+  uint8_t ClassAt(size_t at) const { return kByteClasses[static_cast<unsigned char>(text_[at])]; }
+  bool AtLineEnd() const { return ClassAt(at_) == kBreakByte; }
   void SkipBlanks() {
-    while (!AtEnd() && IsBlank(text_[at_])) ++at_;
+    while (ClassAt(at_) == kBlankByte) ++at_;
+  }
+  // The word that starts at start, up to a blank or the line's end.
+  std::string_view WordAt(size_t start) const {
+    size_t end = start;
+    while (ClassAt(end) < kBlankByte || ClassAt(end) > kBreakByte) ++end;
+    return std::string_view(text_).substr(start, end - start);
   }
 
-  // The cell that starts here, quoted or plain; the reading moves past it.
-  std::string Cell() {
-    std::string cell = text_[at_] == '"' ? Quoted() : Plain();
-    if (cell.size() > maxCellLength_)
+  void ReadStep() {
+    AppendCell();
+    SkipBlanks();
+    if (AtLineEnd()) Fail(number_, "a step needs a name and a value, as in: F5 116");
+    AppendCell();
+    SkipBlanks();
+    if (AtLineEnd()) {
+      // Most steps: every row after the value as a new step has it.
+      for (const RowWord& word : kRowWords) {
+        build_.Put(word.usual);
+        build_.EndCell();
+      }
+      build_.EndStep(0);
+      return;
+    }
+    // The rows from Shift on, as the row words give them or as a new step has them.
+    std::array<std::string_view, std::size(kRowWords)> rows;
+    for (size_t i = 0; i < rows.size(); ++i) rows[i] = kRowWords[i].usual;
+    unsigned given = 0;
+    for (; !AtLineEnd(); SkipBlanks()) {
+      const size_t start = at_;
+      while (ClassAt(at_) == kWordByte || ClassAt(at_) >= kQuoteByte) ++at_;
+      const size_t index = WordIndex(std::string_view(text_).substr(start, at_ - start));
+      if (index == std::size(kRowWords)) {
+        Fail(number_, "\"" + Shown(WordAt(start)) +
+                          "\" is no row of a step; the rows are shift, ctrl, alt, pause=, "
+                          "hold= and type");
+      }
+      const RowWord& word = kRowWords[index];
+      if (given & 1u << index) Fail(number_, std::string(word.word) + " is given twice");
+      given |= 1u << index;
+      if (ClassAt(at_) == kEqualsByte) {
+        ++at_;
+        if (ClassAt(at_) == kBreakByte || ClassAt(at_) == kBlankByte) {
+          const std::string name(word.word);
+          Fail(number_, name + "= needs a text after it; " + name + "=\"\" is an empty one");
+        }
+        if (ClassAt(at_) == kQuoteByte) {
+          Decoded& decoded = decoded_[index];
+          decoded.text.clear();
+          Quoted(decoded);
+          rows[index] = decoded.text;
+        } else {
+          rows[index] = Plain();
+        }
+        CheckLength(rows[index].size());
+      } else if (word.alone.empty()) {
+        const std::string name(word.word);
+        Fail(number_, name + " needs a value, as in " + name + "=100");
+      } else {
+        rows[index] = word.alone;
+      }
+    }
+    for (const std::string_view row : rows) {
+      build_.Put(row);
+      build_.EndCell();
+    }
+    build_.EndStep(0);
+  }
+
+  // The row word's index, std::size(kRowWords) for none: the words begin with letters of
+  // their own, so one comparison tells.
+  static size_t WordIndex(std::string_view text) {
+    if (text.empty()) return std::size(kRowWords);
+    const size_t index = kWordOfLetter[static_cast<unsigned char>(LowerAscii(text[0]))];
+    return index < std::size(kRowWords) && EqualsIgnoringCase(text, kRowWords[index].word)
+               ? index
+               : std::size(kRowWords);
+  }
+
+  void CheckLength(size_t length) const {
+    if (length > maxCellLength_)
       Fail(number_,
            "a text is longer than a cell holds (" + std::to_string(maxCellLength_) + " bytes)");
-    return cell;
   }
 
-  std::string Plain() {
-    const size_t start = at_;
-    for (; !AtEnd() && !IsBlank(text_[at_]); ++at_) {
-      if (text_[at_] == '"') {
-        size_t end = at_;
-        while (end < text_.size() && !IsBlank(text_[end])) ++end;
-        Fail(number_, "a quote inside " + Shown(text_.substr(start, end - start)) +
-                          "; put the whole text in quotes, and \\\" for the quote");
-      }
-      if (text_[at_] == '\\')
-        Fail(number_, "a backslash outside quotes; write it in quotes, as \"\\\\\"");
+  // The cell that starts here, quoted or plain, as the builder's next cell.
+  void AppendCell() {
+    if (ClassAt(at_) == kQuoteByte) {
+      Quoted(build_);
+    } else {
+      build_.Put(Plain());
     }
-    return std::string(text_.substr(start, at_ - start));
+    CheckLength(build_.CellLength());
+    build_.EndCell();
   }
 
-  std::string Quoted() {
-    std::string cell;
+  std::string_view Plain() {
+    const size_t start = at_;
+    while (ClassAt(at_) <= kEqualsByte) ++at_;
+    if (ClassAt(at_) == kQuoteByte)
+      Fail(number_, "a quote inside " + Shown(WordAt(start)) +
+                        "; put the whole text in quotes, and \\\" for the quote");
+    if (ClassAt(at_) == kBackslashByte)
+      Fail(number_, "a backslash outside quotes; write it in quotes, as \"\\\\\"");
+    return std::string_view(text_).substr(start, at_ - start);
+  }
+
+  // The text in quotes that starts here, put into out.
+  template <class Out>
+  void Quoted(Out& out) {
     ++at_;
     for (;;) {
-      const size_t special = std::min(text_.find_first_of("\"\\", at_), text_.size());
-      cell.append(text_, at_, special - at_);
+      size_t special = at_;
+      while (ClassAt(special) < kBreakByte) ++special;
+      out.Put(std::string_view(text_).substr(at_, special - at_));
       at_ = special;
-      if (AtEnd()) Fail(number_, "a text in quotes does not end on its line");
+      if (AtLineEnd()) Fail(number_, "a text in quotes does not end on its line");
       if (text_[at_++] == '"') break;
-      if (AtEnd()) Fail(number_, "a backslash ends the line; write \\\\ for one");
+      if (AtLineEnd()) Fail(number_, "a backslash ends the line; write \\\\ for one");
       const char escape = text_[at_++];
       switch (escape) {
         case '"':
-          cell += '"';
+          out.Put('"');
           break;
         case '\\':
-          cell += '\\';
+          out.Put('\\');
           break;
         case 'r':
-          cell += '\r';
+          out.Put('\r');
           break;
         case 'n':
-          cell += '\n';
+          out.Put('\n');
           break;
         case 't':
-          cell += '\t';
+          out.Put('\t');
           break;
         case 'x':
         case 'X': {
-          const int high = at_ < text_.size() ? HexDigit(text_[at_]) : -1;
-          const int low = at_ + 1 < text_.size() ? HexDigit(text_[at_ + 1]) : -1;
+          // The copy's terminating zero stands behind its last line feed.
+          const int high = HexDigit(text_[at_]);
+          const int low = high < 0 ? -1 : HexDigit(text_[at_ + 1]);
           if (high < 0 || low < 0) Fail(number_, "\\x needs two hexadecimal digits, as in \\x1B");
-          cell += static_cast<char>(high << 4 | low);
+          out.Put(static_cast<char>(high << 4 | low));
           at_ += 2;
           break;
         }
@@ -275,19 +465,27 @@ class StepLine {
           // The escape shown whole, also a character of several bytes.
           size_t end = at_ - 1;
           NextCodePoint(text_, end);
-          Fail(number_, "\\" + std::string(text_.substr(at_ - 1, end - (at_ - 1))) +
+          Fail(number_, "\\" + text_.substr(at_ - 1, end - (at_ - 1)) +
                             " means nothing in quotes; \\\\ is a backslash");
         }
       }
     }
-    if (!AtEnd() && !IsBlank(text_[at_])) Fail(number_, "a blank must follow the closing quote");
-    return cell;
+    if (ClassAt(at_) != kBlankByte && !AtLineEnd())
+      Fail(number_, "a blank must follow the closing quote");
   }
 
-  std::string_view text_;
-  int number_;
-  size_t maxCellLength_;
+  std::string text_;
   size_t at_ = 0;
+  int number_;
+  StepsBuilder& build_;
+  size_t maxCellLength_;
+  // A quoted text of a row after the value, kept from line to line for its room.
+  struct Decoded {
+    void Put(std::string_view piece) { text += piece; }
+    void Put(char c) { text += c; }
+    std::string text;
+  };
+  std::array<Decoded, std::size(kRowWords)> decoded_;
 };
 
 // The lines of a text, each without its line break: CR LF, LF or CR.
@@ -297,7 +495,8 @@ class Lines {
 
   bool Next(std::string_view& line) {
     if (at_ > text_.size()) return false;
-    const size_t end = std::min(text_.find_first_of("\r\n", at_), text_.size());
+    size_t end = at_;
+    while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
     line = text_.substr(at_, end - at_);
     at_ = end + 1;
     if (end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n') ++at_;
@@ -307,12 +506,23 @@ class Lines {
     return true;
   }
   int Number() const { return number_; }
+  // The text after the lines taken so far.
+  std::string_view Rest() const {
+    return at_ < text_.size() ? text_.substr(at_) : std::string_view();
+  }
 
  private:
   std::string_view text_;
   size_t at_ = 0;
   int number_ = 0;
 };
+
+bool IsBlankLine(std::string_view line) {
+  for (const char c : line) {
+    if (!IsBlank(c)) return false;
+  }
+  return true;
+}
 
 std::string_view Trimmed(std::string_view line) {
   while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
@@ -344,18 +554,18 @@ class ByteReader {
 
   size_t Remaining() const { return bytes_.size() - at_; }
 
+  // The form's numbers are little-endian, as the program's machines are.
   bool Uint32(uint32_t& value) {
+    static_assert(std::endian::native == std::endian::little);
     if (Remaining() < 4) return false;
-    value = 0;
-    for (int i = 0; i < 4; ++i)
-      value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes_[at_ + i])) << (8 * i);
+    std::memcpy(&value, bytes_.data() + at_, 4);
     at_ += 4;
     return true;
   }
 
   bool Bytes(size_t count, std::string_view& out) {
     if (Remaining() < count) return false;
-    out = bytes_.substr(at_, count);
+    out = std::string_view(bytes_.data() + at_, count);
     at_ += count;
     return true;
   }
@@ -367,52 +577,75 @@ class ByteReader {
 
 }  // namespace
 
-std::vector<CopiedStep> CopySteps(const GroupDocument& group, int firstCol, int count) {
+CopiedSteps::Cells CopiedSteps::StepCells(size_t step) const {
+  if (step >= Count()) throw UserError("CopiedSteps: no such step");
+  Cells cells;
+  const size_t* end = ends_.data() + step * kStepRowCount;
+  size_t start = step == 0 ? 0 : end[-1];
+  for (int row = 0; row < kStepRowCount; ++row) {
+    cells[row] = std::string_view(text_.data() + start, end[row] - start);
+    start = end[row];
+  }
+  return cells;
+}
+
+void CopiedSteps::Add(int width, std::span<const std::string_view> cells) {
+  if (cells.size() > kStepRowCount) throw UserError("CopiedSteps: no such row");
+  for (size_t row = 0; row < kStepRowCount; ++row) {
+    if (row < cells.size()) text_ += cells[row];
+    ends_.push_back(text_.size());
+  }
+  widths_.push_back(width);
+}
+
+CopiedSteps CopySteps(const GroupDocument& group, int firstCol, int count) {
   const int insertion = group.ColCount() - 1;
   if (firstCol < 1 || firstCol > insertion || count < 0)
     throw UserError("CopySteps: no such column");
   const int end = firstCol + std::min(count, insertion - firstCol);
   if (static_cast<size_t>(end - firstCol) > kMaxCopiedSteps)
     throw UserError("At most " + std::to_string(kMaxCopiedSteps) + " steps can be copied at once");
-  std::vector<CopiedStep> steps(static_cast<size_t>(end - firstCol));
-  for (int col = firstCol; col < end; ++col) {
-    CopiedStep& step = steps[static_cast<size_t>(col - firstCol)];
-    step.width = group.ColWidth(col);
-    const GroupDocument::Cells cells = group.ColumnCells(col);
-    for (int row = 0; row < kStepRowCount; ++row) step.cells[row] = cells[row];
-  }
+  CopiedSteps steps;
+  for (int col = firstCol; col < end; ++col) steps.Add(group.ColWidth(col), group.ColumnCells(col));
   return steps;
 }
 
-void InsertSteps(GroupDocument& group, int col, std::span<const CopiedStep> steps) {
+void InsertSteps(GroupDocument& group, int col, const CopiedSteps& steps) {
   const int insertion = group.ColCount() - 1;
   if (col < 1 || col > insertion) throw UserError("InsertSteps: no such column");
-  std::vector<int> widths;
-  std::vector<GroupDocument::Cells> cells;
-  widths.reserve(steps.size());
-  cells.reserve(steps.size());
-  for (const CopiedStep& step : steps) {
-    widths.push_back(step.width);
-    GroupDocument::Cells& views = cells.emplace_back();
-    for (int row = 0; row < kStepRowCount; ++row) views[row] = step.cells[row];
+  if (steps.Empty()) return;
+  // One paste is one step of the group's history.
+  const GroupDocument::Change change(group);
+  const int count = static_cast<int>(steps.Count());
+  if (col == insertion) {
+    // Appended as a file's columns are read: the insertion column takes the first step, the
+    // others fill the empty columns opened behind it, and the last of those is the new
+    // insertion column. The new columns are filled before the insertion column: the
+    // history's record of their opening covers their filling only while it is the last record.
+    group.SetColCount(insertion + count + 1);
+    const auto fill = [&](int step) {
+      group.SetColWidth(col + step, steps.Width(static_cast<size_t>(step)));
+      group.SetColumnCells(col + step, steps.StepCells(static_cast<size_t>(step)));
+    };
+    for (int step = 1; step < count; ++step) fill(step);
+    fill(0);
+    return;
   }
-  group.InsertColumns(col, widths, cells);
-  // As a step inserted at the insertion column takes it and opens a new one behind it.
-  if (col == insertion && !steps.empty()) {
-    const int last = group.ColCount() - 1;
-    group.SetColWidth(last, GroupDocument::kDefaultColWidth);
-    group.SetColumnCells(last, GroupDocument::Cells{});
-  }
+  std::vector<CopiedSteps::Cells> cells;
+  cells.reserve(steps.Count());
+  for (size_t step = 0; step < steps.Count(); ++step) cells.push_back(steps.StepCells(step));
+  group.InsertColumns(col, steps.Widths(), cells);
 }
 
-std::string StepsText(std::span<const CopiedStep> steps) {
+std::string StepsText(const CopiedSteps& steps) {
   std::string out = std::string(kHeaderWords) + " " + std::string(kTextVersion) + "\r\n";
-  for (const CopiedStep& step : steps) {
-    AppendCell(out, step.cells[kKeyNameRow]);
+  for (size_t step = 0; step < steps.Count(); ++step) {
+    const CopiedSteps::Cells cells = steps.StepCells(step);
+    AppendCell(out, cells[kKeyNameRow]);
     out += ' ';
-    AppendCell(out, step.cells[kKeyValueRow]);
+    AppendCell(out, cells[kKeyValueRow]);
     for (const RowWord& word : kRowWords) {
-      const std::string& cell = step.cells[word.row];
+      const std::string_view cell = cells[word.row];
       if (cell == word.usual) continue;
       out += ' ';
       out += word.word;
@@ -426,7 +659,7 @@ std::string StepsText(std::span<const CopiedStep> steps) {
   return out;
 }
 
-std::optional<std::vector<CopiedStep>> ReadStepsText(std::string_view text, size_t maxCellLength) {
+std::optional<CopiedSteps> ReadStepsText(std::string_view text, size_t maxCellLength) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     text.remove_prefix(kByteOrderMark.size());
@@ -434,44 +667,33 @@ std::optional<std::vector<CopiedStep>> ReadStepsText(std::string_view text, size
   std::string_view line;
   do {
     if (!lines.Next(line)) return std::nullopt;
-  } while (Trimmed(line).empty());
+  } while (IsBlankLine(line));
   const std::optional<std::string_view> version = HeaderVersion(line);
   if (!version) return std::nullopt;
   if (*version != kTextVersion)
     Fail(lines.Number(), "these steps are written in version " + Shown(*version) +
                              " of their text form; this Strokewright reads version " +
                              std::string(kTextVersion));
-  // The steps are counted first, so that too many of them are refused before any is made,
-  // and the steps take no more memory than they need.
-  size_t count = 0;
-  for (Lines counting = lines; counting.Next(line);) {
-    if (Trimmed(line).empty()) continue;
-    if (++count > kMaxCopiedSteps)
-      Fail(counting.Number(),
-           "at most " + std::to_string(kMaxCopiedSteps) + " steps can be pasted at once");
-  }
-  std::vector<CopiedStep> steps;
-  steps.reserve(count);
-  while (lines.Next(line)) {
-    if (!Trimmed(line).empty())
-      steps.push_back(StepLine(line, lines.Number(), maxCellLength).Read());
-  }
+  CopiedSteps steps;
+  StepsBuilder build(steps);
+  // The cells' text is shorter than the lines it comes from, but for the rows a line leaves
+  // out: room for that at once, and the rest grows as it is needed.
+  const std::string_view rest = lines.Rest();
+  build.Reserve(0, rest.size());
+  StepLinesReader(rest, lines.Number() + 1, build, maxCellLength).Read();
+  build.Finish();
   return steps;
 }
 
-std::string StepsBytes(std::span<const CopiedStep> steps) {
-  size_t size = kSignature.size() + 8 + steps.size() * kMinStepBytes;
-  for (const CopiedStep& step : steps) {
-    for (const std::string& cell : step.cells) size += cell.size();
-  }
+std::string StepsBytes(const CopiedSteps& steps) {
   std::string out;
-  out.reserve(size);
+  out.reserve(kSignature.size() + 8 + steps.Count() * kMinStepBytes + steps.TextSize());
   out += kSignature;
   AppendUint32(out, kBytesVersion);
-  AppendUint32(out, static_cast<uint32_t>(steps.size()));
-  for (const CopiedStep& step : steps) {
-    AppendUint32(out, static_cast<uint32_t>(step.width));
-    for (const std::string& cell : step.cells) {
+  AppendUint32(out, static_cast<uint32_t>(steps.Count()));
+  for (size_t step = 0; step < steps.Count(); ++step) {
+    AppendUint32(out, static_cast<uint32_t>(steps.Width(step)));
+    for (const std::string_view cell : steps.StepCells(step)) {
       AppendUint32(out, static_cast<uint32_t>(cell.size()));
       out += cell;
     }
@@ -479,7 +701,7 @@ std::string StepsBytes(std::span<const CopiedStep> steps) {
   return out;
 }
 
-std::optional<std::vector<CopiedStep>> ReadStepsBytes(std::string_view bytes) {
+std::optional<CopiedSteps> ReadStepsBytes(std::string_view bytes) {
   ByteReader in(bytes);
   std::string_view signature;
   uint32_t version = 0;
@@ -489,19 +711,23 @@ std::optional<std::vector<CopiedStep>> ReadStepsBytes(std::string_view bytes) {
     return std::nullopt;
   // Checked before the steps are made, so that a damaged count cannot take all memory.
   if (count > kMaxCopiedSteps || count > in.Remaining() / kMinStepBytes) return std::nullopt;
-  std::vector<CopiedStep> steps(count);
-  for (CopiedStep& step : steps) {
+  CopiedSteps steps;
+  StepsBuilder build(steps);
+  build.Reserve(count, in.Remaining() - count * kMinStepBytes);
+  for (uint32_t step = 0; step < count; ++step) {
     uint32_t width = 0;
     if (!in.Uint32(width)) return std::nullopt;
-    step.width = static_cast<int>(static_cast<int32_t>(width));
-    for (std::string& cell : step.cells) {
+    for (int row = 0; row < kStepRowCount; ++row) {
       uint32_t length = 0;
       std::string_view text;
       if (!in.Uint32(length) || length > static_cast<uint32_t>(kMaxCellLength) ||
           !in.Bytes(length, text))
         return std::nullopt;
-      cell = text;
+      build.Put(text);
+      build.EndCell();
     }
+    build.EndStep(static_cast<int>(static_cast<int32_t>(width)));
   }
+  build.Finish();
   return steps;
 }

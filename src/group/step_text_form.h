@@ -36,7 +36,6 @@
 // Bytes after the last step are ignored (the clipboard may hand over a block rounded up).
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -48,43 +47,73 @@
 #include "group/group_document.h"
 #include "group/group_layout.h"
 
-struct CopiedStep {
-  // In pixels at 96 DPI, as the group keeps it; 0 when the form it came in does not carry it.
-  int width = 0;
-  std::array<std::string, kStepRowCount> cells;
-  bool operator==(const CopiedStep&) const = default;
+// Steps taken out of a group or read from the clipboard: each step's width and its cells, the
+// cells of all steps in one block of text, so that a step costs little more than its text and
+// many steps are read without a string each.
+class CopiedSteps {
+ public:
+  using Cells = GroupDocument::Cells;
+
+  size_t Count() const { return widths_.size(); }
+  bool Empty() const { return widths_.empty(); }
+
+  // In pixels at 96 DPI, as the group keeps it; 0 when the form the step came in does not
+  // carry it. Steps out of range throw.
+  int Width(size_t step) const { return widths_.at(step); }
+  void SetWidth(size_t step, int width) { widths_.at(step) = width; }
+  const std::vector<int>& Widths() const { return widths_; }
+
+  // The step's cells, row 0 first, as views that hold until the next Add.
+  Cells StepCells(size_t step) const;
+  // The bytes of all steps' cells.
+  size_t TextSize() const { return text_.size(); }
+
+  // Adds a step of the width and cells, the rows after them empty.
+  void Add(int width, std::span<const std::string_view> cells);
+  void Add(int width, const Cells& cells) { Add(width, std::span<const std::string_view>(cells)); }
+
+  bool operator==(const CopiedSteps&) const = default;
+
+ private:
+  friend class StepsBuilder;
+
+  std::string text_;
+  // Where each cell ends in text_, kStepRowCount a step; a cell starts where the one before
+  // it ends.
+  std::vector<size_t> ends_;
+  std::vector<int> widths_;
 };
 
-// The most steps one copy or paste moves: a step takes some 200 bytes while it travels, so a
-// text of tiny lines would otherwise ask for many times its own size in memory.
+// The most steps one copy or paste moves: a long group of tiny steps would otherwise take
+// more memory for the copy than the group itself does.
 inline constexpr size_t kMaxCopiedSteps = 1000000;
 
 // The steps of columns firstCol to firstCol + count - 1, cut short at the insertion column,
-// which is no step: the result's size is how many were copied. Throws UserError for a firstCol
-// outside the step columns and the insertion column, a negative count, or more than
+// which is no step: the result's Count() is how many were copied. Throws UserError for a
+// firstCol outside the step columns and the insertion column, a negative count, or more than
 // kMaxCopiedSteps steps.
-std::vector<CopiedStep> CopySteps(const GroupDocument& group, int firstCol, int count);
+CopiedSteps CopySteps(const GroupDocument& group, int firstCol, int count);
 
 // Inserts the steps, in their order, in front of column col (1 to the insertion column), with
 // the widths they carry: a caller measures steps of width 0 before it inserts them. At the
 // insertion column they are appended, as a new step is, and the insertion column after them
 // is empty and of the default width. In time linear in the group and the steps. Throws
 // UserError for any other col.
-void InsertSteps(GroupDocument& group, int col, std::span<const CopiedStep> steps);
+void InsertSteps(GroupDocument& group, int col, const CopiedSteps& steps);
 
 // The readable form of the steps, its lines ended by CR LF.
-std::string StepsText(std::span<const CopiedStep> steps);
+std::string StepsText(const CopiedSteps& steps);
 
 // The steps of a text in the readable form. nullopt when the text is not in that form at all:
 // its first line that is not blank is not a header. A text in the form that is damaged, of
 // another version, of more than kMaxCopiedSteps steps or with a cell longer than maxCellLength
 // bytes throws UserError naming the line ("Line 3: ..."); nothing is half read.
-std::optional<std::vector<CopiedStep>> ReadStepsText(std::string_view text,
-                                                     size_t maxCellLength = kMaxCellLength);
+std::optional<CopiedSteps> ReadStepsText(std::string_view text,
+                                         size_t maxCellLength = kMaxCellLength);
 
 // The private form of the steps.
-std::string StepsBytes(std::span<const CopiedStep> steps);
+std::string StepsBytes(const CopiedSteps& steps);
 
 // The steps of bytes in the private form; nullopt when they are not that form, of a version
 // this program does not know, cut short or damaged.
-std::optional<std::vector<CopiedStep>> ReadStepsBytes(std::string_view bytes);
+std::optional<CopiedSteps> ReadStepsBytes(std::string_view bytes);

@@ -4,27 +4,67 @@
 
 #include <chrono>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "base/utf8.h"
 
+// Steps in a failure's message: their readable form, and their widths.
+void PrintTo(const CopiedSteps& steps, std::ostream* out) {
+  *out << StepsText(steps) << "widths:";
+  for (const int width : steps.Widths()) *out << ' ' << width;
+}
+
 namespace {
 
 using Cells = std::array<std::string, kStepRowCount>;
 
+// A step as the tests write it and compare it.
+struct TestStep {
+  int width = 0;
+  Cells cells;
+  bool operator==(const TestStep&) const = default;
+};
+
 // A step as the editor makes it: name and value, modifiers "0", pause "0", no hold, pasted.
-CopiedStep Step(std::string name, std::string value, int width = 0) {
+TestStep Step(std::string name, std::string value, int width = 0) {
   return {width, {std::move(name), std::move(value), "0", "0", "0", "0", "", ""}};
 }
 
-CopiedStep With(CopiedStep step, StepRow row, std::string text) {
+TestStep With(TestStep step, StepRow row, std::string text) {
   step.cells[row] = std::move(text);
   return step;
 }
 
-std::vector<CopiedStep> WithoutWidths(std::vector<CopiedStep> steps) {
-  for (CopiedStep& step : steps) step.width = 0;
+CopiedSteps Copied(const std::vector<TestStep>& steps) {
+  CopiedSteps copied;
+  for (const TestStep& step : steps) {
+    GroupDocument::Cells views;
+    for (int row = 0; row < kStepRowCount; ++row) views[row] = step.cells[row];
+    copied.Add(step.width, views);
+  }
+  return copied;
+}
+
+std::vector<TestStep> Plain(const CopiedSteps& copied) {
+  std::vector<TestStep> steps;
+  for (size_t i = 0; i < copied.Count(); ++i) {
+    TestStep& step = steps.emplace_back();
+    step.width = copied.Width(i);
+    const GroupDocument::Cells cells = copied.StepCells(i);
+    for (int row = 0; row < kStepRowCount; ++row) step.cells[row] = cells[row];
+  }
+  return steps;
+}
+
+std::optional<std::vector<TestStep>> Plain(const std::optional<CopiedSteps>& copied) {
+  if (!copied) return std::nullopt;
+  return Plain(*copied);
+}
+
+std::vector<TestStep> WithoutWidths(std::vector<TestStep> steps) {
+  for (TestStep& step : steps) step.width = 0;
   return steps;
 }
 
@@ -36,7 +76,7 @@ std::string AllBytes() {
 }
 
 // Every kind of step the editor makes, and cells only a hand edit or a file gives.
-std::vector<CopiedStep> EveryKindOfStep() {
+std::vector<TestStep> EveryKindOfStep() {
   return {
       Step("a", "65", 28),
       With(Step("A", "65", 30), kShiftRow, "1"),
@@ -75,24 +115,26 @@ std::string ThroughUtf16(const std::string& text) {
 }
 
 TEST(StepTextFormTest, EveryKindOfStepAndEveryRowComesBackExactlyFromBothForms) {
-  const std::vector<CopiedStep> steps = EveryKindOfStep();
-  const std::string text = StepsText(steps);
+  const std::vector<TestStep> steps = EveryKindOfStep();
+  const CopiedSteps copied = Copied(steps);
+  EXPECT_EQ(Plain(copied), steps);
+  const std::string text = StepsText(copied);
   EXPECT_EQ(ThroughUtf16(text), text) << "the readable form must survive the clipboard";
-  const auto fromText = ReadStepsText(text);
+  const auto fromText = Plain(ReadStepsText(text));
   ASSERT_TRUE(fromText.has_value()) << text;
   ASSERT_EQ(fromText->size(), steps.size());
-  const std::vector<CopiedStep> expected = WithoutWidths(steps);
+  const std::vector<TestStep> expected = WithoutWidths(steps);
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ((*fromText)[i], expected[i]) << i;
 
-  EXPECT_EQ(ReadStepsBytes(StepsBytes(steps)), steps);
-  EXPECT_EQ(ReadStepsText(StepsText({})), std::vector<CopiedStep>{});
-  EXPECT_EQ(ReadStepsBytes(StepsBytes({})), std::vector<CopiedStep>{});
+  EXPECT_EQ(Plain(ReadStepsBytes(StepsBytes(copied))), steps);
+  EXPECT_EQ(Plain(ReadStepsText(StepsText({}))), std::vector<TestStep>{});
+  EXPECT_EQ(Plain(ReadStepsBytes(StepsBytes({}))), std::vector<TestStep>{});
 }
 
 // The form as the help shows it: name and value, then only the rows that differ from a new
 // step's, and quotes only where a cell needs them.
 TEST(StepTextFormTest, TheTextReadsAsItsHelpShowsIt) {
-  const std::vector<CopiedStep> steps = {
+  const std::vector<TestStep> steps = {
       Step("a", "65"),
       With(Step("A", "65"), kShiftRow, "1"),
       With(With(With(Step("F5", "116"), kCtrlRow, "1"), kAltRow, "1"), kTimeRow, "100"),
@@ -112,14 +154,14 @@ TEST(StepTextFormTest, TheTextReadsAsItsHelpShowsIt) {
       "[Text] hunter2 type\r\n"
       "[Variable] 1(1)\r\n"
       "\"\" \"a b\" shift=2 ctrl=\"\" pause=\"\" hold=0 type=x\r\n";
-  EXPECT_EQ(StepsText(steps), text);
-  EXPECT_EQ(ReadStepsText(text), steps);
+  EXPECT_EQ(StepsText(Copied(steps)), text);
+  EXPECT_EQ(Plain(ReadStepsText(text)), steps);
 }
 
 // What a person, a chat or an editor may do to the text: other line ends, blank lines,
 // blanks and tabs, another case, the rows in another order, a byte order mark.
 TEST(StepTextFormTest, TextsEditedByHandReadAsTheSameSteps) {
-  const std::vector<CopiedStep> steps = {
+  const std::vector<TestStep> steps = {
       With(With(Step("F5", "116"), kShiftRow, "1"), kTimeRow, "100"),
       With(Step("[Text]", "x y"), kTypeTextRow, "1"),
   };
@@ -129,8 +171,9 @@ TEST(StepTextFormTest, TextsEditedByHandReadAsTheSameSteps) {
       "\r\n\r\n  Strokewright steps 1  \r\n\r\n\tF5\t116 pause=100 shift \r\n\r\n"
       "[Text] \"x y\" type\r\n\r\n",
       "\xEF\xBB\xBFstrokewright STEPS 1\r\nF5 116 PAUSE=100 Shift\r\n[Text] \"x\\x20y\" Type\r\n",
+      "Strokewright steps 1\r\nF5 116 shift pause=100\r\n[Text] \"x y\" type\r",
   };
-  for (const char* text : texts) EXPECT_EQ(ReadStepsText(text), steps) << text;
+  for (const char* text : texts) EXPECT_EQ(Plain(ReadStepsText(text)), steps) << text;
 }
 
 TEST(StepTextFormTest, TextsNotInTheFormAreNotRead) {
@@ -145,7 +188,7 @@ TEST(StepTextFormTest, TextsNotInTheFormAreNotRead) {
       "Strokewrightsteps 1",
       "Dear Sir,\r\nStrokewright steps 1\r\na 65",
   };
-  for (const char* text : texts) EXPECT_EQ(ReadStepsText(text), std::nullopt) << text;
+  for (const char* text : texts) EXPECT_EQ(Plain(ReadStepsText(text)), std::nullopt) << text;
 }
 
 TEST(StepTextFormTest, DamagedTextsAreRefusedNamingTheLine) {
@@ -168,6 +211,8 @@ TEST(StepTextFormTest, DamagedTextsAreRefusedNamingTheLine) {
       {"Strokewright steps 1\r\n[Text] \"a\\\u00E9\"", "Line 2: \\\u00E9 means nothing"},
       {"Strokewright steps 1\r\n[Text] \"a\\x4\"", "Line 2: \\x needs two hexadecimal digits"},
       {"Strokewright steps 1\r\n[Text] \"a\\", "Line 2: a backslash ends the line"},
+      {"Strokewright steps 1\r\n[Text] \"a\\x", "Line 2: \\x needs two hexadecimal digits"},
+      {"Strokewright steps 1\r\n[Text] \"a\\x4", "Line 2: \\x needs two hexadecimal digits"},
       {"Strokewright steps 1\r\n[Text] \"a\"b", "Line 2: a blank must follow the closing quote"},
       {"Strokewright steps 1\r\na 65 type=\"x\"y", "Line 2: a blank must follow"},
       {"Strokewright steps 1\r\na\"b 65", "Line 2: a quote inside a\"b"},
@@ -201,7 +246,7 @@ TEST(StepTextFormTest, ACellLongerThanACellHoldsIsRefused) {
   }
 }
 
-// Too many steps are refused at the first step too many, before any is made.
+// Too many steps are refused at the first step too many, with the line it stands on.
 TEST(StepTextFormTest, MoreStepsThanAPasteTakesAreRefusedAtTheFirstTooMany) {
   std::string text = "Strokewright steps 1\r\n\r\n";
   text.reserve(text.size() + 5 * (kMaxCopiedSteps + 2));
@@ -216,7 +261,7 @@ TEST(StepTextFormTest, MoreStepsThanAPasteTakesAreRefusedAtTheFirstTooMany) {
 }
 
 TEST(StepTextFormTest, PrivateBytesOfAnotherVersionCutShortOrDamagedAreNotRead) {
-  const std::vector<CopiedStep> steps = {Step("a", "65", 28), Step("[Text]", "two words", 90)};
+  const CopiedSteps steps = Copied({Step("a", "65", 28), Step("[Text]", "two words", 90)});
   const std::string bytes = StepsBytes(steps);
   // The signature, the version, the count, then the first step's width.
   ASSERT_EQ(bytes.substr(0, 19), std::string("Strokewright steps\0", 19));
@@ -251,6 +296,7 @@ class StepColumnsTest : public ::testing::Test {
       group_.SetColumnCells(col, cells);
       group_.SetColWidth(col, 30 + col);
     }
+    group_.ClearHistory();
   }
 
   // Each column's name and width, the title column left out.
@@ -265,39 +311,66 @@ class StepColumnsTest : public ::testing::Test {
 };
 
 TEST_F(StepColumnsTest, CopyTakesTheStepsCellsAndWidthsAndStopsAtTheInsertionColumn) {
-  const std::vector<CopiedStep> copied = CopySteps(group_, 2, 2);
+  const std::vector<TestStep> copied = Plain(CopySteps(group_, 2, 2));
   ASSERT_EQ(copied.size(), 2u);
-  EXPECT_EQ(copied[0], (CopiedStep{32, {"B", "66", "0", "1", "0", "10", "5", ""}}));
+  EXPECT_EQ(copied[0], (TestStep{32, {"B", "66", "0", "1", "0", "10", "5", ""}}));
   EXPECT_EQ(copied[1].width, 33);
   EXPECT_EQ(copied[1].cells[kKeyNameRow], "C");
-  EXPECT_EQ(CopySteps(group_, 3, 5).size(), 1u);
-  EXPECT_EQ(CopySteps(group_, 4, 1).size(), 0u) << "the insertion column is no step";
-  EXPECT_EQ(CopySteps(group_, 1, 0).size(), 0u);
+  EXPECT_EQ(CopySteps(group_, 3, 5).Count(), 1u);
+  EXPECT_EQ(CopySteps(group_, 4, 1).Count(), 0u) << "the insertion column is no step";
+  EXPECT_EQ(CopySteps(group_, 1, 0).Count(), 0u);
   for (const auto& [first, count] : {std::pair{0, 1}, {5, 1}, {1, -1}})
     EXPECT_THROW(CopySteps(group_, first, count), UserError) << first << " " << count;
 }
 
 TEST_F(StepColumnsTest, InsertPutsTheStepsInFrontOfTheColumnAndKeepsTheInsertionColumnLast) {
-  const std::vector<CopiedStep> steps = {Step("x", "88", 40), Step("y", "89", 41)};
-  InsertSteps(group_, 2, steps);
+  const std::vector<TestStep> steps = {Step("x", "88", 40), Step("y", "89", 41)};
+  InsertSteps(group_, 2, Copied(steps));
   const std::vector<std::pair<std::string, int>> expected = {{"A", 31}, {"x", 40}, {"y", 41},
                                                              {"B", 32}, {"C", 33}, {"", 26}};
   EXPECT_EQ(Columns(), expected);
-  EXPECT_EQ(CopySteps(group_, 2, 2), steps);
-  EXPECT_EQ(CopySteps(group_, 4, 1)[0].cells[kHoldRow], "5");
+  EXPECT_EQ(Plain(CopySteps(group_, 2, 2)), steps);
+  EXPECT_EQ(Plain(CopySteps(group_, 4, 1))[0].cells[kHoldRow], "5");
 }
 
 // As a step added at the insertion column takes it, text typed there by hand included, and
 // opens a new one behind it.
 TEST_F(StepColumnsTest, InsertAtTheInsertionColumnAppendsAndLeavesItEmpty) {
   group_.SetCell(4, kKeyValueRow, "typed by hand");
+  group_.SetCell(4, kTypeTextRow, "1");
   group_.SetColWidth(4, 120);
-  InsertSteps(group_, 4, std::vector<CopiedStep>{Step("x", "88", 40)});
-  const std::vector<std::pair<std::string, int>> expected = {
-      {"A", 31}, {"B", 32}, {"C", 33}, {"x", 40}, {"", 26}};
+  const std::vector<TestStep> steps = {Step("x", "88", 40), Step("y", "89", 41)};
+  InsertSteps(group_, 4, Copied(steps));
+  const std::vector<std::pair<std::string, int>> expected = {{"A", 31}, {"B", 32}, {"C", 33},
+                                                             {"x", 40}, {"y", 41}, {"", 26}};
   EXPECT_EQ(Columns(), expected);
-  EXPECT_EQ(group_.Cell(5, kKeyValueRow), "");
-  for (int col : {0, 6}) EXPECT_THROW(InsertSteps(group_, col, {}), UserError) << col;
+  EXPECT_EQ(Plain(CopySteps(group_, 4, 2)), steps);
+  EXPECT_EQ(Plain(CopySteps(group_, 6, 1)).size(), 0u);
+  for (int row = 0; row < kStepRowCount; ++row) EXPECT_EQ(group_.Cell(6, row), "") << row;
+  for (int col : {0, 7}) EXPECT_THROW(InsertSteps(group_, col, {}), UserError) << col;
+}
+
+// A paste is one step of the group's history, however many steps it brings, and its undo
+// gives the group back exactly, the text typed into the insertion column included.
+TEST_F(StepColumnsTest, APasteIsOneStepThatUndoesExactly) {
+  group_.SetCell(4, kKeyValueRow, "typed by hand");
+  group_.ClearHistory();
+  const CopiedSteps before = CopySteps(group_, 1, 4);
+  const std::vector<int> widths = group_.ColWidths();
+  const CopiedSteps steps = Copied({Step("x", "88", 40), Step("y", "89", 41), Step("z", "90")});
+  for (int col : {2, 4}) {
+    SCOPED_TRACE(col);
+    InsertSteps(group_, col, steps);
+    EXPECT_EQ(group_.ColCount(), 8);
+    group_.Undo();
+    EXPECT_FALSE(group_.CanUndo());
+    EXPECT_EQ(group_.ColWidths(), widths);
+    EXPECT_EQ(CopySteps(group_, 1, 4), before);
+    EXPECT_EQ(group_.Cell(4, kKeyValueRow), "typed by hand");
+    group_.Redo();
+    EXPECT_EQ(CopySteps(group_, col, 3), steps);
+    group_.Undo();
+  }
 }
 
 // Columns inserted from views of the group's own cells, enough of them that the group's block
@@ -314,26 +387,33 @@ TEST_F(StepColumnsTest, ManyColumnsInsertedFromTheGroupsOwnCellsKeepTheirText) {
 }
 
 // 100,000 steps of every kind through both forms and back into a group, in front of its
-// first step: work that grew with the square of the steps would take minutes here.
+// first step and at its end: work that grew with the square of the steps would take minutes.
 TEST(StepTextFormTest, AHundredThousandStepsAndAHugeTextGoThroughInLinearTime) {
-  const std::vector<CopiedStep> kinds = EveryKindOfStep();
-  std::vector<CopiedStep> steps;
-  for (size_t i = 0; steps.size() < 100000; ++i) steps.push_back(kinds[i % kinds.size()]);
-  steps.push_back(Step("[Text]", std::string(8 << 20, 'x') + "\r\n" + std::string(1 << 20, '"')));
+  const std::vector<TestStep> kinds = EveryKindOfStep();
+  std::vector<TestStep> plain;
+  for (size_t i = 0; plain.size() < 100000; ++i) plain.push_back(kinds[i % kinds.size()]);
+  plain.push_back(Step("[Text]", std::string(8 << 20, 'x') + "\r\n" + std::string(1 << 20, '"')));
+  const CopiedSteps steps = Copied(plain);
   const auto start = std::chrono::steady_clock::now();
 
   const auto fromText = ReadStepsText(StepsText(steps));
   const auto fromBytes = ReadStepsBytes(StepsBytes(steps));
   GroupDocument group;
   InsertSteps(group, 1, steps);
+  const size_t appendedHistory = group.HistoryBytes();
   InsertSteps(group, 1, steps);
+  const size_t insertedHistory = group.HistoryBytes();
+  InsertSteps(group, group.ColCount() - 1, steps);
 
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-  EXPECT_EQ(fromText, WithoutWidths(steps));
+  EXPECT_EQ(Plain(fromText), WithoutWidths(plain));
   EXPECT_EQ(fromBytes, steps);
-  ASSERT_EQ(group.ColCount(), static_cast<int>(2 * steps.size()) + 2);
-  EXPECT_EQ(CopySteps(group, 1 + static_cast<int>(steps.size()), static_cast<int>(steps.size())),
-            steps);
+  // Steps appended make a step of the history of a record or three, not one for each column.
+  EXPECT_LT(appendedHistory, 1024u);
+  EXPECT_LT(group.HistoryBytes() - insertedHistory, 1024u);
+  const int count = static_cast<int>(plain.size());
+  ASSERT_EQ(group.ColCount(), 3 * count + 2);
+  for (int first : {1, 1 + count, 1 + 2 * count}) EXPECT_EQ(CopySteps(group, first, count), steps);
 }
 
 }  // namespace

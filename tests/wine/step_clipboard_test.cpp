@@ -54,11 +54,19 @@ class StepClipboardTest : public ::testing::Test {
   WindowHandle owner_{NewOwner()};
 };
 
-const std::vector<CopiedStep> kSteps = {
-    {28, {"a", "65", "0", "0", "0", "0", "", ""}},
-    {200, {"[Text]", "Gr\u00FC\u00DFe \U0001F600\r\n\t\"x\"\\", "0", "1", "0", "50", "", "1"}},
-    {-3, {"", "\xFF", "2", "", "abc", "", "0", "x"}},
-};
+// Steps of each kind, with odd cells and widths.
+CopiedSteps Steps() {
+  const GroupDocument::Cells cells[] = {
+      {"a", "65", "0", "0", "0", "0", "", ""},
+      {"[Text]", "Gr\u00FC\u00DFe \U0001F600\r\n\t\"x\"\\", "0", "1", "0", "50", "", "1"},
+      {"", "\xFF", "2", "", "abc", "", "0", "x"},
+  };
+  const int widths[] = {28, 200, -3};
+  CopiedSteps steps;
+  for (size_t i = 0; i < std::size(cells); ++i) steps.Add(widths[i], cells[i]);
+  return steps;
+}
+const CopiedSteps kSteps = Steps();
 
 TEST_F(StepClipboardTest, BothFormsComeBackAsPutAndStayWhenTheirOwnerIsGone) {
   EXPECT_FALSE(ClipboardHasPaste());
@@ -81,7 +89,7 @@ TEST_F(StepClipboardTest, BothFormsComeBackAsPutAndStayWhenTheirOwnerIsGone) {
   ASSERT_TRUE(kept.privateBytes.has_value());
   EXPECT_EQ(ReadStepsBytes(*kept.privateBytes), kSteps);
   ASSERT_TRUE(kept.text.has_value());
-  EXPECT_EQ(ReadStepsText(*kept.text)->size(), kSteps.size());
+  EXPECT_EQ(ReadStepsText(*kept.text)->Count(), kSteps.Count());
 }
 
 // Another program's text, also in the steps' readable form, is text, and stays so after that
