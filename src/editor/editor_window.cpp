@@ -533,7 +533,7 @@ void TFmKey::Copy() {
   sg.CommitEdit();
   const KeystrokeGrid::StepRange range = grid_.SelectedSteps();
   if (range.count == 0) return;
-  const std::vector<CopiedStep> steps = CopySteps(grid_.Document(), range.first, range.count);
+  const CopiedSteps steps = CopySteps(grid_.Document(), range.first, range.count);
   PutSteps(Handle(), StepsBytes(steps), StepsText(steps));
 }
 
@@ -548,7 +548,7 @@ void TFmKey::Cut() {
 void TFmKey::Paste() {
   sg.CommitEdit();
   const ClipboardSteps content = ReadClipboardSteps(Handle());
-  std::optional<std::vector<CopiedStep>> steps;
+  std::optional<CopiedSteps> steps;
   if (content.privateBytes) steps = ReadStepsBytes(*content.privateBytes);
   if (!steps && content.text) steps = ReadStepsText(*content.text);
   if (steps) {

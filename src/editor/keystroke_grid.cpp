@@ -162,18 +162,15 @@ void KeystrokeGrid::SetWidening(int col, int row, std::string text) {
                                                     kMaxMeasuredWidth)));
 }
 
-void KeystrokeGrid::InsertCopiedSteps(std::vector<CopiedStep> steps) {
-  if (steps.empty()) return;
-  for (CopiedStep& step : steps) {
-    if (step.width > 0) continue;
-    Cells cells;
-    std::copy(step.cells.begin(), step.cells.end(), cells.begin());
-    step.width = std::min(WidestText(cells) + 2, kMaxMeasuredWidth);
+void KeystrokeGrid::InsertCopiedSteps(CopiedSteps steps) {
+  if (steps.Empty()) return;
+  for (size_t step = 0; step < steps.Count(); ++step) {
+    if (steps.Width(step) <= 0)
+      steps.SetWidth(step, std::min(WidestText(steps.StepCells(step)) + 2, kMaxMeasuredWidth));
   }
   const int first = col_;
   InsertSteps(document_, first, steps);
-  const int last = first + static_cast<int>(steps.size()) - 1;
-  SetCurrentCell(last, row_);
+  SetCurrentCell(first + static_cast<int>(steps.Count()) - 1, row_);
   SetAnchorCol(first);
 }
 

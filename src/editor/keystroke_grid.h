@@ -139,7 +139,7 @@ class KeystrokeGrid : public GridModel {
   // Inserts steps in front of the current column as AddKeystroke inserts one, each step
   // without a width measured as an added step is; they are selected afterwards, the current
   // cell on the last of them.
-  void InsertCopiedSteps(std::vector<CopiedStep> steps);
+  void InsertCopiedSteps(CopiedSteps steps);
 
   // Removes the current step; the current cell stays in its column, which then holds the
   // next step or the insertion column. Does nothing on the insertion column.

@@ -150,8 +150,8 @@ TEST_F(EditorEditingTest, ATextStepEditedInItsDialogIsReplacedAndTheUndoGivesItB
   ASSERT_TRUE(wt::WaitInApp([&] { return textSteps.shown == 1 && !windows_.FmText.Visible(); }));
   EXPECT_EQ(Grid().Cell(3, KeystrokeGrid::kKeyValueRow), "Goodbye");
   Press('Z', {VK_CONTROL});
-  EXPECT_TRUE(wt::WaitInApp(
-      [&] { return Grid().Cell(3, KeystrokeGrid::kKeyValueRow) == "Hello, world"; }));
+  EXPECT_TRUE(
+      wt::WaitInApp([&] { return Grid().Cell(3, KeystrokeGrid::kKeyValueRow) == "Hello, world"; }));
 }
 
 }  // namespace
