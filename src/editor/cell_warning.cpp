@@ -25,7 +25,7 @@ std::optional<int32_t> Int32Read(std::string_view text) {
 }
 
 // Why a cell that does not read as a 32-bit number fails: too large, or no number at all.
-std::string NumberFault(std::string_view cell) {
+const char* NumberFault(std::string_view cell) {
   return Int64Read(cell) ? "Out of range" : "Not a number";
 }
 
@@ -41,7 +41,7 @@ StepKind KindOfName(std::string_view name) {
 // nothing when it is negative.
 std::string MillisecondsWarning(std::string_view cell) {
   const std::optional<int32_t> ms = Int32Read(cell);
-  if (!ms) return NumberFault(cell) + ": plays as 0 ms";
+  if (!ms) return std::string(NumberFault(cell)) + ": plays as 0 ms";
   if (*ms < 0) return "Below 0: plays as 0 ms";
   return {};
 }
@@ -51,8 +51,9 @@ std::string KeyCodeWarning(std::string_view cell) {
   const std::optional<int32_t> code = Int32Read(cell);
   if (code && *code >= 0 && *code <= 255) return {};
   const auto plays = static_cast<uint8_t>(Int32OfText(cell, 0));
-  const std::string how = plays == 0 ? "presses no key" : "presses key " + std::to_string(plays);
-  return (code ? "Not a key code (0 to 255): " : NumberFault(cell) + ": ") + how;
+  std::string warning = code ? "Not a key code (0 to 255)" : NumberFault(cell);
+  if (plays == 0) return warning + ": presses no key";
+  return warning + ": presses key " + std::to_string(plays);
 }
 
 // A modifier is pressed only for exactly "1"; the Type Text cell types only for exactly "1".

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include "base/small_copy.h"
 #include "base/utf8.h"
@@ -137,18 +139,38 @@ void AppendCell(std::string& out, std::string_view cell) {
   out += '"';
 }
 
-[[noreturn]] void Fail(int line, const std::string& what) {
-  throw UserError("Line " + std::to_string(line) + ": " + what);
+// The error of a line of the readable form, its text the parts in order: built here once, so
+// that each of the many reasons costs its call alone.
+[[noreturn]] void Fail(int line, std::initializer_list<std::string_view> parts) {
+  std::string text = "Line " + std::to_string(line) + ": ";
+  for (const std::string_view part : parts) text += part;
+  throw UserError(std::move(text));
 }
 
-// A piece of the text to show in a message: at most some 30 bytes, cut between characters.
-std::string Shown(std::string_view text) {
-  constexpr size_t kMostShown = 30;
-  if (text.size() <= kMostShown) return std::string(text);
-  size_t end = kMostShown;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return std::string(text.substr(0, end)) + "...";
-}
+// A piece of the text to show in a message: at most some 30 bytes, cut between characters, and
+// "..." where the text goes on. It holds its bytes itself, so that a message needs no string
+// more for it.
+class Shown {
+ public:
+  explicit Shown(std::string_view text) {
+    size_ = text.size();
+    if (size_ > kMostShown) {
+      size_ = kMostShown;
+      while (size_ > 0 && (static_cast<unsigned char>(text[size_]) & 0xC0) == 0x80) --size_;
+    }
+    std::memcpy(bytes_, text.data(), size_);
+    if (size_ < text.size()) {
+      std::memcpy(bytes_ + size_, "...", 3);
+      size_ += 3;
+    }
+  }
+  operator std::string_view() const { return {bytes_, size_}; }
+
+ private:
+  static constexpr size_t kMostShown = 30;
+  char bytes_[kMostShown + 3];
+  size_t size_;
+};
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -297,7 +319,7 @@ class StepLinesReader {
       if (ClassAt(at_) != kBreakByte) {
         if (steps++ == kMaxCopiedSteps)
           Fail(number_,
-               "at most " + std::to_string(kMaxCopiedSteps) + " steps can be pasted at once");
+               {"at most ", std::to_string(kMaxCopiedSteps), " steps can be pasted at once"});
         ReadStep();
       }
       if (at_ == end) return;
@@ -327,7 +349,7 @@ class StepLinesReader {
   void ReadStep() {
     AppendCell();
     SkipBlanks();
-    if (AtLineEnd()) Fail(number_, "a step needs a name and a value, as in: F5 116");
+    if (AtLineEnd()) Fail(number_, {"a step needs a name and a value, as in: F5 116"});
     AppendCell();
     SkipBlanks();
     if (AtLineEnd()) {
@@ -348,19 +370,18 @@ class StepLinesReader {
       while (ClassAt(at_) == kWordByte || ClassAt(at_) >= kQuoteByte) ++at_;
       const size_t index = WordIndex(std::string_view(text_).substr(start, at_ - start));
       if (index == std::size(kRowWords)) {
-        Fail(number_, "\"" + Shown(WordAt(start)) +
-                          "\" is no row of a step; the rows are shift, ctrl, alt, pause=, "
-                          "hold= and type");
+        Fail(number_, {"\"", Shown(WordAt(start)),
+                       "\" is no row of a step; the rows are shift, ctrl, alt, pause=, "
+                       "hold= and type"});
       }
       const RowWord& word = kRowWords[index];
-      if (given & 1u << index) Fail(number_, std::string(word.word) + " is given twice");
+      if (given & 1u << index) Fail(number_, {word.word, " is given twice"});
       given |= 1u << index;
       if (ClassAt(at_) == kEqualsByte) {
         ++at_;
-        if (ClassAt(at_) == kBreakByte || ClassAt(at_) == kBlankByte) {
-          const std::string name(word.word);
-          Fail(number_, name + "= needs a text after it; " + name + "=\"\" is an empty one");
-        }
+        if (ClassAt(at_) == kBreakByte || ClassAt(at_) == kBlankByte)
+          Fail(number_,
+               {word.word, "= needs a text after it; ", word.word, "=\"\" is an empty one"});
         if (ClassAt(at_) == kQuoteByte) {
           Decoded& decoded = decoded_[index];
           decoded.text.clear();
@@ -371,8 +392,7 @@ class StepLinesReader {
         }
         CheckLength(rows[index].size());
       } else if (word.alone.empty()) {
-        const std::string name(word.word);
-        Fail(number_, name + " needs a value, as in " + name + "=100");
+        Fail(number_, {word.word, " needs a value, as in ", word.word, "=100"});
       } else {
         rows[index] = word.alone;
       }
@@ -397,7 +417,7 @@ class StepLinesReader {
   void CheckLength(size_t length) const {
     if (length > maxCellLength_)
       Fail(number_,
-           "a text is longer than a cell holds (" + std::to_string(maxCellLength_) + " bytes)");
+           {"a text is longer than a cell holds (", std::to_string(maxCellLength_), " bytes)"});
   }
 
   // The cell that starts here, quoted or plain, as the builder's next cell.
@@ -415,10 +435,10 @@ class StepLinesReader {
     const size_t start = at_;
     while (ClassAt(at_) <= kEqualsByte) ++at_;
     if (ClassAt(at_) == kQuoteByte)
-      Fail(number_, "a quote inside " + Shown(WordAt(start)) +
-                        "; put the whole text in quotes, and \\\" for the quote");
+      Fail(number_, {"a quote inside ", Shown(WordAt(start)),
+                     "; put the whole text in quotes, and \\\" for the quote"});
     if (ClassAt(at_) == kBackslashByte)
-      Fail(number_, "a backslash outside quotes; write it in quotes, as \"\\\\\"");
+      Fail(number_, {"a backslash outside quotes; write it in quotes, as \"\\\\\""});
     return std::string_view(text_).substr(start, at_ - start);
   }
 
@@ -431,9 +451,9 @@ class StepLinesReader {
       while (ClassAt(special) < kBreakByte) ++special;
       out.Put(std::string_view(text_).substr(at_, special - at_));
       at_ = special;
-      if (AtLineEnd()) Fail(number_, "a text in quotes does not end on its line");
+      if (AtLineEnd()) Fail(number_, {"a text in quotes does not end on its line"});
       if (text_[at_++] == '"') break;
-      if (AtLineEnd()) Fail(number_, "a backslash ends the line; write \\\\ for one");
+      if (AtLineEnd()) Fail(number_, {"a backslash ends the line; write \\\\ for one"});
       const char escape = text_[at_++];
       switch (escape) {
         case '"':
@@ -456,7 +476,7 @@ class StepLinesReader {
           // The copy's terminating zero stands behind its last line feed.
           const int high = HexDigit(text_[at_]);
           const int low = high < 0 ? -1 : HexDigit(text_[at_ + 1]);
-          if (high < 0 || low < 0) Fail(number_, "\\x needs two hexadecimal digits, as in \\x1B");
+          if (high < 0 || low < 0) Fail(number_, {"\\x needs two hexadecimal digits, as in \\x1B"});
           out.Put(static_cast<char>(high << 4 | low));
           at_ += 2;
           break;
@@ -465,13 +485,13 @@ class StepLinesReader {
           // The escape shown whole, also a character of several bytes.
           size_t end = at_ - 1;
           NextCodePoint(text_, end);
-          Fail(number_, "\\" + text_.substr(at_ - 1, end - (at_ - 1)) +
-                            " means nothing in quotes; \\\\ is a backslash");
+          Fail(number_, {"\\", std::string_view(text_).substr(at_ - 1, end - (at_ - 1)),
+                         " means nothing in quotes; \\\\ is a backslash"});
         }
       }
     }
     if (ClassAt(at_) != kBlankByte && !AtLineEnd())
-      Fail(number_, "a blank must follow the closing quote");
+      Fail(number_, {"a blank must follow the closing quote"});
   }
 
   std::string text_;
@@ -671,9 +691,8 @@ std::optional<CopiedSteps> ReadStepsText(std::string_view text, size_t maxCellLe
   const std::optional<std::string_view> version = HeaderVersion(line);
   if (!version) return std::nullopt;
   if (*version != kTextVersion)
-    Fail(lines.Number(), "these steps are written in version " + Shown(*version) +
-                             " of their text form; this Strokewright reads version " +
-                             std::string(kTextVersion));
+    Fail(lines.Number(), {"these steps are written in version ", Shown(*version),
+                          " of their text form; this Strokewright reads version ", kTextVersion});
   CopiedSteps steps;
   StepsBuilder build(steps);
   // The cells' text is shorter than the lines it comes from, but for the rows a line leaves
