@@ -139,8 +139,14 @@ void AppendCell(std::string& out, std::string_view cell) {
   out += '"';
 }
 
-// The error of a line of the readable form, its text the parts in order: built here once, so
-// that each of the many reasons costs its call alone.
+// The errors are made in these, so that each of the many reasons costs its call alone.
+[[noreturn]] void Throw(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (const std::string_view part : parts) text += part;
+  throw UserError(std::move(text));
+}
+
+// The error of a line of the readable form, its text the parts in order.
 [[noreturn]] void Fail(int line, std::initializer_list<std::string_view> parts) {
   std::string text = "Line " + std::to_string(line) + ": ";
   for (const std::string_view part : parts) text += part;
@@ -598,7 +604,7 @@ class ByteReader {
 }  // namespace
 
 CopiedSteps::Cells CopiedSteps::StepCells(size_t step) const {
-  if (step >= Count()) throw UserError("CopiedSteps: no such step");
+  if (step >= Count()) Throw({"CopiedSteps: no such step"});
   Cells cells;
   const size_t* end = ends_.data() + step * kStepRowCount;
   size_t start = step == 0 ? 0 : end[-1];
@@ -610,21 +616,22 @@ CopiedSteps::Cells CopiedSteps::StepCells(size_t step) const {
 }
 
 void CopiedSteps::Add(int width, std::span<const std::string_view> cells) {
-  if (cells.size() > kStepRowCount) throw UserError("CopiedSteps: no such row");
+  if (cells.size() > kStepRowCount) Throw({"CopiedSteps: no such row"});
+  const size_t first = ends_.size();
+  ends_.resize(first + kStepRowCount);
   for (size_t row = 0; row < kStepRowCount; ++row) {
     if (row < cells.size()) text_ += cells[row];
-    ends_.push_back(text_.size());
+    ends_[first + row] = text_.size();
   }
   widths_.push_back(width);
 }
 
 CopiedSteps CopySteps(const GroupDocument& group, int firstCol, int count) {
   const int insertion = group.ColCount() - 1;
-  if (firstCol < 1 || firstCol > insertion || count < 0)
-    throw UserError("CopySteps: no such column");
+  if (firstCol < 1 || firstCol > insertion || count < 0) Throw({"CopySteps: no such column"});
   const int end = firstCol + std::min(count, insertion - firstCol);
   if (static_cast<size_t>(end - firstCol) > kMaxCopiedSteps)
-    throw UserError("At most " + std::to_string(kMaxCopiedSteps) + " steps can be copied at once");
+    Throw({"At most ", std::to_string(kMaxCopiedSteps), " steps can be copied at once"});
   CopiedSteps steps;
   for (int col = firstCol; col < end; ++col) steps.Add(group.ColWidth(col), group.ColumnCells(col));
   return steps;
@@ -632,7 +639,7 @@ CopiedSteps CopySteps(const GroupDocument& group, int firstCol, int count) {
 
 void InsertSteps(GroupDocument& group, int col, const CopiedSteps& steps) {
   const int insertion = group.ColCount() - 1;
-  if (col < 1 || col > insertion) throw UserError("InsertSteps: no such column");
+  if (col < 1 || col > insertion) Throw({"InsertSteps: no such column"});
   if (steps.Empty()) return;
   // One paste is one step of the group's history.
   const GroupDocument::Change change(group);
@@ -651,14 +658,16 @@ void InsertSteps(GroupDocument& group, int col, const CopiedSteps& steps) {
     fill(0);
     return;
   }
-  std::vector<CopiedSteps::Cells> cells;
-  cells.reserve(steps.Count());
-  for (size_t step = 0; step < steps.Count(); ++step) cells.push_back(steps.StepCells(step));
+  std::vector<CopiedSteps::Cells> cells(steps.Count());
+  for (size_t step = 0; step < cells.size(); ++step) cells[step] = steps.StepCells(step);
   group.InsertColumns(col, steps.Widths(), cells);
 }
 
 std::string StepsText(const CopiedSteps& steps) {
-  std::string out = std::string(kHeaderWords) + " " + std::string(kTextVersion) + "\r\n";
+  std::string out(kHeaderWords);
+  out += ' ';
+  out += kTextVersion;
+  out += "\r\n";
   for (size_t step = 0; step < steps.Count(); ++step) {
     const CopiedSteps::Cells cells = steps.StepCells(step);
     AppendCell(out, cells[kKeyNameRow]);
