@@ -14,6 +14,8 @@ ComboBox::ComboBox(WinControl& parent) : WinControl(&parent) {
   SetDropDownCount(dropDownCount_);
 }
 
+ComboBox::~ComboBox() = default;
+
 void ComboBox::SetItems(const std::vector<std::string>& items) {
   items_ = items;
   itemIndex_ = -1;

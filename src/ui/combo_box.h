@@ -18,6 +18,8 @@ namespace ui {
 class ComboBox : public WinControl {
  public:
   explicit ComboBox(WinControl& parent);
+  // Out of line: the files that destroy one share a single copy of it.
+  ~ComboBox() override;
 
   void SetItems(const std::vector<std::string>& items);
   int ItemCount() const;

@@ -7,6 +7,8 @@
 
 namespace ui {
 
+GdiTextMeasure::~GdiTextMeasure() = default;
+
 void GdiTextMeasure::UseFont(const FontInfo& font) {
   // The old font leaves the DC before it is deleted.
   selected_.reset();

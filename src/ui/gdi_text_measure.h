@@ -15,6 +15,8 @@ namespace ui {
 
 class GdiTextMeasure : public TextMeasure {
  public:
+  // Out of line: the files that destroy one share a single copy of it.
+  ~GdiTextMeasure() override;
   int LineWidth(const FontInfo& font, const std::string& line) override;
 
  private:

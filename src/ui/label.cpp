@@ -37,6 +37,8 @@ Label::Label(CustomControl& parent) : GraphicControl(parent) {
   AdjustSize();
 }
 
+Label::~Label() = default;
+
 void Label::SetCaption(const std::string& caption) {
   if (caption == caption_) return;
   caption_ = caption;

@@ -139,6 +139,8 @@ StringGrid::StringGrid(WinControl& parent, GridModel& model)
   Refresh();
 }
 
+StringGrid::~StringGrid() = default;
+
 void StringGrid::ModelChanged() {
   ForgetTip();
   EndEdit(false, editor_->Focused());

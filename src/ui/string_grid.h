@@ -49,6 +49,8 @@ class StringGrid : public CustomControl {
 
   // The model must outlive the grid. The grid's font is the model's.
   StringGrid(WinControl& parent, GridModel& model);
+  // Out of line: the files that destroy one share a single copy of it.
+  ~StringGrid() override;
 
   // Brings the view in step after the model changed (steps, widths, current cell, font) and
   // scrolls the current cell into view. An open cell editor is closed without storing its
