@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "base/small_copy.h"
-#include "base/user_error.h"
+#include "base/throw_user_error.h"
 
 namespace {
 
@@ -29,13 +29,8 @@ char* PutLength(char* out, size_t length) {
   return out;
 }
 
-// Throws the error of a call out of range: one throw for all of them.
-[[noreturn]] void Fail(const char* what) {
-  throw UserError(what);
-}
-
 void CheckRow(int row) {
-  if (row < 0 || row >= kStepRowCount) Fail("GroupDocument: no such row");
+  if (row < 0 || row >= kStepRowCount) ThrowUserError("GroupDocument: no such row");
 }
 
 // Writes a record of cells at out, where the rows after them find zeros already. Lengths below
@@ -140,7 +135,7 @@ void GroupDocument::SetCell(int col, int row, std::string_view text) {
 }
 
 void GroupDocument::SetColumnCells(int col, std::span<const std::string_view> cells) {
-  if (cells.size() > kStepRowCount) Fail("GroupDocument: no such row");
+  if (cells.size() > kStepRowCount) ThrowUserError("GroupDocument: no such row");
   // A column that a file fills is most often one that SetColCount just made empty: its new
   // record is the cells and empty rows after them, and it leaves no garbage behind. A file is
   // read unrecorded, which needs no scope and no check for a change that changes nothing.
@@ -170,8 +165,8 @@ void GroupDocument::InsertColumn(int col, int width, const Cells& cells) {
 
 void GroupDocument::InsertColumns(int col, std::span<const int> widths,
                                   std::span<const Cells> cells) {
-  if (widths.size() != cells.size()) Fail("GroupDocument: a width for each column");
-  if (col < 0 || col > ColCount()) Fail("GroupDocument: no such column");
+  if (widths.size() != cells.size()) ThrowUserError("GroupDocument: a width for each column");
+  if (col < 0 || col > ColCount()) ThrowUserError("GroupDocument: no such column");
   if (cells.empty()) return;
   // The columns are written as an edit holds them before the block changes, so cells that are
   // views of the block stay valid while they are read.
@@ -201,7 +196,7 @@ void GroupDocument::EraseColumn(int col) {
 
 void GroupDocument::EraseColumns(int col, int count) {
   if (col < 0 || count < 0 || count > ColCount() - col) {
-    Fail("GroupDocument: no such column");
+    ThrowUserError("GroupDocument: no such column");
   }
   if (count == 0) return;
   GroupEdit edit;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/small_copy.h"
+#include "base/throw_user_error.h"
 #include "base/utf8.h"
 #include "group/text_mode.h"
 
@@ -139,18 +140,11 @@ void AppendCell(std::string& out, std::string_view cell) {
   out += '"';
 }
 
-// The errors are made in these, so that each of the many reasons costs its call alone.
-[[noreturn]] void Throw(std::initializer_list<std::string_view> parts) {
-  std::string text;
-  for (const std::string_view part : parts) text += part;
-  throw UserError(std::move(text));
-}
-
 // The error of a line of the readable form, its text the parts in order.
 [[noreturn]] void Fail(int line, std::initializer_list<std::string_view> parts) {
   std::string text = "Line " + std::to_string(line) + ": ";
   for (const std::string_view part : parts) text += part;
-  throw UserError(std::move(text));
+  ThrowUserError(text);
 }
 
 // A piece of the text to show in a message: at most some 30 bytes, cut between characters, and
@@ -604,7 +598,7 @@ class ByteReader {
 }  // namespace
 
 CopiedSteps::Cells CopiedSteps::StepCells(size_t step) const {
-  if (step >= Count()) Throw({"CopiedSteps: no such step"});
+  if (step >= Count()) ThrowUserError("CopiedSteps: no such step");
   Cells cells;
   const size_t* end = ends_.data() + step * kStepRowCount;
   size_t start = step == 0 ? 0 : end[-1];
@@ -616,7 +610,7 @@ CopiedSteps::Cells CopiedSteps::StepCells(size_t step) const {
 }
 
 void CopiedSteps::Add(int width, std::span<const std::string_view> cells) {
-  if (cells.size() > kStepRowCount) Throw({"CopiedSteps: no such row"});
+  if (cells.size() > kStepRowCount) ThrowUserError("CopiedSteps: no such row");
   const size_t first = ends_.size();
   ends_.resize(first + kStepRowCount);
   for (size_t row = 0; row < kStepRowCount; ++row) {
@@ -628,10 +622,11 @@ void CopiedSteps::Add(int width, std::span<const std::string_view> cells) {
 
 CopiedSteps CopySteps(const GroupDocument& group, int firstCol, int count) {
   const int insertion = group.ColCount() - 1;
-  if (firstCol < 1 || firstCol > insertion || count < 0) Throw({"CopySteps: no such column"});
+  if (firstCol < 1 || firstCol > insertion || count < 0)
+    ThrowUserError("CopySteps: no such column");
   const int end = firstCol + std::min(count, insertion - firstCol);
   if (static_cast<size_t>(end - firstCol) > kMaxCopiedSteps)
-    Throw({"At most ", std::to_string(kMaxCopiedSteps), " steps can be copied at once"});
+    ThrowUserError({"At most ", std::to_string(kMaxCopiedSteps), " steps can be copied at once"});
   CopiedSteps steps;
   for (int col = firstCol; col < end; ++col) steps.Add(group.ColWidth(col), group.ColumnCells(col));
   return steps;
@@ -639,7 +634,7 @@ CopiedSteps CopySteps(const GroupDocument& group, int firstCol, int count) {
 
 void InsertSteps(GroupDocument& group, int col, const CopiedSteps& steps) {
   const int insertion = group.ColCount() - 1;
-  if (col < 1 || col > insertion) Throw({"InsertSteps: no such column"});
+  if (col < 1 || col > insertion) ThrowUserError("InsertSteps: no such column");
   if (steps.Empty()) return;
   // One paste is one step of the group's history.
   const GroupDocument::Change change(group);

@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include "base/user_error.h"
+#include "base/throw_user_error.h"
 #include "platform/win32_text.h"
 
 namespace ui {
@@ -19,7 +19,7 @@ FARPROC SystemProcedure(const char* dll, const char* name) {
     module = LoadLibraryW(path);
   }
   const FARPROC address = module ? GetProcAddress(module, name) : nullptr;
-  if (!address) throw UserError(std::string("Cannot load ") + name + " from " + dll);
+  if (!address) ThrowUserError({"Cannot load ", name, " from ", dll});
   return address;
 }
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "base/user_error.h"
+#include "base/throw_user_error.h"
 #include "platform/win32_system_error.h"
 #include "platform/win32_text.h"
 #include "ui/application.h"
@@ -110,7 +110,7 @@ void WinControl::RegisterWindowClass(const std::string& className, UINT classSty
   windowClass.hInstance = Instance();
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.lpszClassName = name.c_str();
-  if (!RegisterClassExW(&windowClass)) throw UserError("Cannot register " + className);
+  if (!RegisterClassExW(&windowClass)) ThrowUserError({"Cannot register ", className});
   registered.push_back(className);
 }
 
@@ -167,12 +167,12 @@ void WinControl::MakeWindow() {
   if (recipe_.system) {
     handle_ = CreateWindowExW(exStyle, className.c_str(), text.c_str(), style, Left(), Top(),
                               Width(), Height(), parent, nullptr, Instance(), nullptr);
-    if (!handle_) throw UserError("Cannot create a window of class " + recipe_.className);
+    if (!handle_) ThrowUserError({"Cannot create a window of class ", recipe_.className});
     if (!HookSystemWindow(handle_)) {
       const DWORD error = GetLastError();
       DestroyWindow(std::exchange(handle_, nullptr));
-      throw UserError("Cannot create a window of class " + recipe_.className + ". " +
-                      SystemErrorText(error));
+      ThrowUserError(
+          {"Cannot create a window of class ", recipe_.className, ". ", SystemErrorText(error)});
     }
     subclassed_ = true;
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
@@ -180,7 +180,7 @@ void WinControl::MakeWindow() {
     RegisterWindowClass(recipe_.className, recipe_.classStyle);
     CreateWindowExW(exStyle, className.c_str(), text.c_str(), style, Left(), Top(), Width(),
                     Height(), parent, nullptr, Instance(), this);
-    if (!handle_) throw UserError("Cannot create a window of class " + recipe_.className);
+    if (!handle_) ThrowUserError({"Cannot create a window of class ", recipe_.className});
   }
   HandleCreated();
   AlignControls();
