@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "platform/win32_text.h"
 #include "ui/color.h"
@@ -90,24 +89,6 @@ bool SameFrame(const SCROLLBARINFO& a, const SCROLLBARINFO& b) {
   return EqualRect(&a.rcScrollBar, &b.rcScrollBar) && a.rgstate[0] == b.rgstate[0];
 }
 
-// The cell editor: an EDIT that tells of each press of the left button on it, once the EDIT has
-// taken the press.
-class CellEditor : public Edit {
- public:
-  CellEditor(WinControl& parent, std::function<void()> pressed)
-      : Edit(parent, ES_MULTILINE | ES_AUTOHSCROLL, 0), pressed_(std::move(pressed)) {}
-
- protected:
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    const LRESULT result = Edit::OnMessage(message, wParam, lParam);
-    if (message == WM_LBUTTONDOWN) pressed_();
-    return result;
-  }
-
- private:
-  std::function<void()> pressed_;
-};
-
 // The message's own time and place, as the system compares presses for a double click.
 POINT MessagePoint() {
   const DWORD position = GetMessagePos();
@@ -119,6 +100,24 @@ const LPARAM kKeyboardMenuPoint = MAKELPARAM(-1, -1);
 
 }  // namespace
 
+// The cell editor: an EDIT that tells the grid of each press of the left button on it, once the
+// EDIT has taken the press.
+class StringGrid::CellEditor : public Edit {
+ public:
+  explicit CellEditor(StringGrid& grid)
+      : Edit(grid, ES_MULTILINE | ES_AUTOHSCROLL, 0), grid_(grid) {}
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    const LRESULT result = Edit::OnMessage(message, wParam, lParam);
+    if (message == WM_LBUTTONDOWN) grid_.EditorPressed();
+    return result;
+  }
+
+ private:
+  StringGrid& grid_;
+};
+
 StringGrid::StringGrid(WinControl& parent, GridModel& model)
     : CustomControl(&parent), model_(model), geometry_(model.RowCount(), model.RowHeight()) {
   SetBackColor(kWhite);
@@ -128,7 +127,7 @@ StringGrid::StringGrid(WinControl& parent, GridModel& model)
       WS_EX_CLIENTEDGE, nullptr, CS_DBLCLKS);
   // Multi-line, so that a text step's line breaks survive a visit of the editor; Enter
   // closes it rather than breaking the line.
-  editor_ = std::make_unique<CellEditor>(*this, [this] { EditorPressed(); });
+  editor_ = std::make_unique<CellEditor>(*this);
   editor_->SetVisible(false);
   editor_->OnKeyDown = [this](WORD& key) { EditorKeyDown(key); };
   editor_->OnKeyPress = [](char32_t& key) {
@@ -670,16 +669,20 @@ StringGrid::CellColors StringGrid::ColorsOf(int col, int row, COLORREF fontColor
 // as the line on the right of each cell and below it. The font changes once per column.
 void StringGrid::PaintContent(HDC dc, const RECT& client) {
   FillSolid(dc, client, ToColorRef(BackColor()));
-  const std::vector<int> cols = ColsInView();
+  // Column 0, then the scrolling columns from the left column to end, while they start in view.
+  const int left = LeftCol();
+  int end = left;
+  while (end < model_.ColCount() && geometry_.CellRect(end, 0)) ++end;
   int rows = 0;
   while (rows < model_.RowCount() && geometry_.CellRect(0, rows)) ++rows;
-  if (cols.empty() || rows == 0) return;
+  if (model_.ColCount() == 0 || rows == 0) return;
 
-  const GridRect last = *geometry_.CellRect(cols.back(), rows - 1);
+  const GridRect last = *geometry_.CellRect(end > left ? end - 1 : 0, rows - 1);
   FillSolid(dc, {0, 0, last.right + 1, last.bottom + 1}, GridLineColor());
   const COLORREF oldBack = GetBkColor(dc);
   const COLORREF oldText = GetTextColor(dc);
-  for (int col : cols) PaintColumn(dc, col, rows);
+  PaintColumn(dc, 0, rows);
+  for (int col = left; col < end; ++col) PaintColumn(dc, col, rows);
   SetBkColor(dc, oldBack);
   SetTextColor(dc, oldText);
 
@@ -692,16 +695,6 @@ void StringGrid::PaintContent(HDC dc, const RECT& client) {
     const RECT rect = ToRect(*current);
     DrawFocusRect(dc, &rect);
   }
-}
-
-// Column 0, then the scrolling columns from the left column while they start in view.
-std::vector<int> StringGrid::ColsInView() const {
-  std::vector<int> cols;
-  if (model_.ColCount() == 0 || !geometry_.CellRect(0, 0)) return cols;
-  cols.push_back(0);
-  for (int col = LeftCol(); col < model_.ColCount() && geometry_.CellRect(col, 0); ++col)
-    cols.push_back(col);
-  return cols;
 }
 
 // The texts of the column's cells in the rows in view, each on its cell's background and clipped to

@@ -126,6 +126,7 @@ class StringGrid : public CustomControl {
     COLORREF background;
     COLORREF text;
   };
+  class CellEditor;
   // Where and when a press of the left button came, as the system tells double clicks.
   struct Press {
     DWORD time;
@@ -157,7 +158,6 @@ class StringGrid : public CustomControl {
   bool IsCurrent(int col, int row) const;
   COLORREF CellBackground(int col, int row) const;
   CellColors ColorsOf(int col, int row, COLORREF fontColor, bool selected, bool active) const;
-  std::vector<int> ColsInView() const;
   void PaintColumn(HDC dc, int col, int rows);
 
   GridModel& model_;
