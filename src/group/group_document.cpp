@@ -93,8 +93,8 @@ void GroupDocument::SetColCount(int count) {
     history_.Add(std::move(edit));
   }
   for (int col = kept; col < before; ++col) Release(records_[col]);
-  records_.resize(kept);
-  widths_.resize(kept);
+  records_.erase(records_.begin() + kept, records_.end());
+  widths_.erase(widths_.begin() + kept, widths_.end());
   records_.resize(after, kEmptyRecord);
   widths_.resize(after, kDefaultColWidth);
   CompactIfSparse();
