@@ -80,9 +80,8 @@ std::optional<std::string> TextOf() {
   }
   if (HANDLE block = GetClipboardData(CF_TEXT)) {
     const LockedBlock locked(block);
-    const auto* ansi = static_cast<const char*>(locked.Data());
-    return Win32AnsiCodePage().FromAnsi(
-        std::string_view(ansi, ansi ? strnlen(ansi, locked.Size()) : 0));
+    const std::string_view ansi(static_cast<const char*>(locked.Data()), locked.Size());
+    return Win32AnsiCodePage().FromAnsi(ansi.substr(0, ansi.find('\0')));
   }
   return std::nullopt;
 }
