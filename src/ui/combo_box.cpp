@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "platform/win32_text.h"
 #include "ui/dpi.h"
 
@@ -16,8 +18,8 @@ ComboBox::ComboBox(WinControl& parent) : WinControl(&parent) {
 
 ComboBox::~ComboBox() = default;
 
-void ComboBox::SetItems(const std::vector<std::string>& items) {
-  items_ = items;
+void ComboBox::SetItems(std::vector<std::string> items) {
+  items_ = std::move(items);
   itemIndex_ = -1;
   if (HandleAllocated()) AddItems();
 }
