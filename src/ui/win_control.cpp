@@ -99,19 +99,18 @@ RECT WinControl::AlignArea() const {
 }
 
 void WinControl::RegisterWindowClass(const std::string& className, UINT classStyle) {
-  // A handful of classes: a list is all the lookup they need.
-  static std::vector<std::string> registered;
-  if (std::find(registered.begin(), registered.end(), className) != registered.end()) return;
   const std::wstring name = Wide(className);
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof windowClass;
+  // The system knows which of our classes it has already.
+  WNDCLASSEXW registered = windowClass;
+  if (GetClassInfoExW(Instance(), name.c_str(), &registered)) return;
   windowClass.style = classStyle;
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = Instance();
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.lpszClassName = name.c_str();
   if (!RegisterClassExW(&windowClass)) ThrowUserError({"Cannot register ", className});
-  registered.push_back(className);
 }
 
 bool WinControl::HookSystemWindow(HWND hwnd) {
