@@ -204,10 +204,6 @@ class StepsBuilder {
     }
     out_ += piece.size();
   }
-  void Put(char c) {
-    if (out_ == textEnd_) GrowText(1);
-    *out_++ = c;
-  }
   size_t CellLength() const { return static_cast<size_t>(out_ - cellStart_); }
   void EndCell() {
     if (end_ == endsEnd_) GrowEnds();
@@ -257,25 +253,6 @@ class StepsBuilder {
 };
 
 namespace {
-
-// The row word that a lower-case first letter starts, by its index in kRowWords; the size of
-// kRowWords for a letter that starts none.
-constexpr std::array<uint8_t, 256> WordOfLetter() {
-  std::array<uint8_t, 256> words{};
-  for (uint8_t& word : words) word = std::size(kRowWords);
-  for (size_t i = 0; i < std::size(kRowWords); ++i)
-    words[static_cast<unsigned char>(kRowWords[i].word[0])] = static_cast<uint8_t>(i);
-  return words;
-}
-constexpr std::array<uint8_t, 256> kWordOfLetter = WordOfLetter();
-
-constexpr bool RowWordsBeginApart() {
-  for (size_t i = 0; i < std::size(kRowWords); ++i) {
-    if (kWordOfLetter[static_cast<unsigned char>(kRowWords[i].word[0])] != i) return false;
-  }
-  return true;
-}
-static_assert(RowWordsBeginApart(), "each row word begins with a letter of its own");
 
 // What a byte is to the reader of steps; every other byte is part of a word.
 enum ByteClass : uint8_t {
@@ -383,10 +360,8 @@ class StepLinesReader {
           Fail(number_,
                {word.word, "= needs a text after it; ", word.word, "=\"\" is an empty one"});
         if (ClassAt(at_) == kQuoteByte) {
-          Decoded& decoded = decoded_[index];
-          decoded.text.clear();
-          Quoted(decoded);
-          rows[index] = decoded.text;
+          Quoted(decoded_[index]);
+          rows[index] = decoded_[index];
         } else {
           rows[index] = Plain();
         }
@@ -404,14 +379,13 @@ class StepLinesReader {
     build_.EndStep(0);
   }
 
-  // The row word's index, std::size(kRowWords) for none: the words begin with letters of
-  // their own, so one comparison tells.
+  // The row word's index, std::size(kRowWords) for none: six words, each told from the others
+  // by its length or its first letter, so a look at each is soon over.
   static size_t WordIndex(std::string_view text) {
-    if (text.empty()) return std::size(kRowWords);
-    const size_t index = kWordOfLetter[static_cast<unsigned char>(LowerAscii(text[0]))];
-    return index < std::size(kRowWords) && EqualsIgnoringCase(text, kRowWords[index].word)
-               ? index
-               : std::size(kRowWords);
+    size_t index = 0;
+    while (index < std::size(kRowWords) && !EqualsIgnoringCase(text, kRowWords[index].word))
+      ++index;
+    return index;
   }
 
   void CheckLength(size_t length) const {
@@ -423,7 +397,8 @@ class StepLinesReader {
   // The cell that starts here, quoted or plain, as the builder's next cell.
   void AppendCell() {
     if (ClassAt(at_) == kQuoteByte) {
-      Quoted(build_);
+      Quoted(decodedCell_);
+      build_.Put(decodedCell_);
     } else {
       build_.Put(Plain());
     }
@@ -442,14 +417,14 @@ class StepLinesReader {
     return std::string_view(text_).substr(start, at_ - start);
   }
 
-  // The text in quotes that starts here, put into out.
-  template <class Out>
-  void Quoted(Out& out) {
+  // The text in quotes that starts here, decoded into out.
+  void Quoted(std::string& out) {
+    out.clear();
     ++at_;
     for (;;) {
       size_t special = at_;
       while (ClassAt(special) < kBreakByte) ++special;
-      out.Put(std::string_view(text_).substr(at_, special - at_));
+      out.append(text_, at_, special - at_);
       at_ = special;
       if (AtLineEnd()) Fail(number_, {"a text in quotes does not end on its line"});
       if (text_[at_++] == '"') break;
@@ -457,19 +432,19 @@ class StepLinesReader {
       const char escape = text_[at_++];
       switch (escape) {
         case '"':
-          out.Put('"');
+          out += '"';
           break;
         case '\\':
-          out.Put('\\');
+          out += '\\';
           break;
         case 'r':
-          out.Put('\r');
+          out += '\r';
           break;
         case 'n':
-          out.Put('\n');
+          out += '\n';
           break;
         case 't':
-          out.Put('\t');
+          out += '\t';
           break;
         case 'x':
         case 'X': {
@@ -477,7 +452,7 @@ class StepLinesReader {
           const int high = HexDigit(text_[at_]);
           const int low = high < 0 ? -1 : HexDigit(text_[at_ + 1]);
           if (high < 0 || low < 0) Fail(number_, {"\\x needs two hexadecimal digits, as in \\x1B"});
-          out.Put(static_cast<char>(high << 4 | low));
+          out += static_cast<char>(high << 4 | low);
           at_ += 2;
           break;
         }
@@ -499,13 +474,10 @@ class StepLinesReader {
   int number_;
   StepsBuilder& build_;
   size_t maxCellLength_;
-  // A quoted text of a row after the value, kept from line to line for its room.
-  struct Decoded {
-    void Put(std::string_view piece) { text += piece; }
-    void Put(char c) { text += c; }
-    std::string text;
-  };
-  std::array<Decoded, std::size(kRowWords)> decoded_;
+  // The quoted texts decoded, kept from line to line for their room: a cell's, before the
+  // builder takes it, and one for each row after the value.
+  std::string decodedCell_;
+  std::array<std::string, std::size(kRowWords)> decoded_;
 };
 
 // The lines of a text, each without its line break: CR LF, LF or CR.
