@@ -100,8 +100,10 @@ const LPARAM kKeyboardMenuPoint = MAKELPARAM(-1, -1);
 
 }  // namespace
 
-// The cell editor: an EDIT that tells the grid of each press of the left button on it, once the
-// EDIT has taken the press.
+// The cell editor: an EDIT that hands the grid the keys it acts on (EditorKeyDown), keeps out
+// the characters of Enter, Tab and Esc, which would go into a multi-line text, tells the grid
+// of each press of the left button on it, once the EDIT has taken the press, and stores its
+// text as it loses the focus.
 class StringGrid::CellEditor : public Edit {
  public:
   explicit CellEditor(StringGrid& grid)
@@ -109,8 +111,20 @@ class StringGrid::CellEditor : public Edit {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_KEYDOWN: {
+        auto key = static_cast<WORD>(wParam);
+        grid_.EditorKeyDown(key);
+        if (key == 0) return 0;
+        break;
+      }
+      case WM_CHAR:
+        if (wParam == '\r' || wParam == '\n' || wParam == '\t' || wParam == VK_ESCAPE) return 0;
+        break;
+    }
     const LRESULT result = Edit::OnMessage(message, wParam, lParam);
     if (message == WM_LBUTTONDOWN) grid_.EditorPressed();
+    if (message == WM_KILLFOCUS) grid_.EndEdit(true, false);
     return result;
   }
 
@@ -129,11 +143,6 @@ StringGrid::StringGrid(WinControl& parent, GridModel& model)
   // closes it rather than breaking the line.
   editor_ = std::make_unique<CellEditor>(*this);
   editor_->SetVisible(false);
-  editor_->OnKeyDown = [this](WORD& key) { EditorKeyDown(key); };
-  editor_->OnKeyPress = [](char32_t& key) {
-    if (key == '\r' || key == '\n' || key == '\t' || key == VK_ESCAPE) key = 0;
-  };
-  editor_->OnExit = [this] { EndEdit(true, false); };
   SetFont(model_.Font());
   Refresh();
 }
