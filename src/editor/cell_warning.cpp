@@ -1,5 +1,6 @@
 #include "editor/cell_warning.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -29,12 +30,21 @@ const char* NumberFault(std::string_view cell) {
   return Int64Read(cell) ? "Out of range" : "Not a number";
 }
 
+// Room for the name of any step kind: a key name is upper-cased in as much, without a string
+// of its own, since a longer name names no kind.
+constexpr size_t kLongestKindName = 16;
+static_assert(std::all_of(kStepKinds.begin(), kStepKinds.end(), [](const auto& kind) {
+  return kind.compiledName.size() <= kLongestKindName;
+}));
+
 StepKind KindOfName(std::string_view name) {
-  std::string upper(name);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (name.size() > kLongestKindName) return StepKind::kKey;
+  char upper[kLongestKindName];
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  return StepKindOfName(upper);
+  return StepKindOfName(std::string_view(upper, name.size()));
 }
 
 // A pause or a hold: compiling reads it as 0 when it does not read, and playing waits for
