@@ -133,10 +133,11 @@ void Application::Minimize() {
   minimized_ = true;
   hiddenByMinimize_.clear();
   for (Form* form : forms_) {
-    if (form->HandleAllocated() && IsWindowVisible(form->Handle())) {
-      hiddenByMinimize_.push_back(form->Handle());
-      ShowWindow(form->Handle(), SW_HIDE);
-    }
+    if (!form->HandleAllocated()) continue;
+    const HWND window = form->Handle();
+    if (!IsWindowVisible(window)) continue;
+    hiddenByMinimize_.push_back(window);
+    ShowWindow(window, SW_HIDE);
   }
   ShowWindow(Handle(), SW_MINIMIZE);
 }
