@@ -269,14 +269,14 @@ bool GroupDocument::MustRecord(GroupEdit::Kind kind, int col) {
 void GroupDocument::RecordCells(int col) {
   if (!MustRecord(GroupEdit::Kind::kCells, col)) return;
   history_.Add(GroupEdit::Kind::kCells, col)
-      .bytes.assign(text_, records_[col], RecordSize(records_[col]));
+      .bytes.assign(text_.data() + records_[col], RecordSize(records_[col]));
 }
 
 int GroupDocument::Apply(GroupEdit& edit) {
   switch (edit.kind) {
     case GroupEdit::Kind::kCells: {
       const size_t old = records_[edit.col];
-      std::string replaced(text_, old, RecordSize(old));
+      std::string replaced(text_.data() + old, RecordSize(old));
       records_[edit.col] = AppendRecord(edit.bytes);
       Release(old);
       edit.bytes = std::move(replaced);
@@ -328,7 +328,7 @@ std::string GroupDocument::ColumnsBytes(int from, int to) const {
   for (int col = from; col < to; ++col) {
     const int width = widths_[col];
     bytes.append(reinterpret_cast<const char*>(&width), sizeof width);
-    bytes.append(text_, records_[col], RecordSize(records_[col]));
+    bytes.append(text_.data() + records_[col], RecordSize(records_[col]));
   }
   return bytes;
 }
@@ -387,7 +387,7 @@ size_t GroupDocument::Append(std::span<const std::string_view> cells) {
     Cells moved;
     size_t at = 0;
     for (size_t row = 0; row < cells.size(); ++row) {
-      moved[row] = std::string_view(scratch_).substr(at, cells[row].size());
+      moved[row] = std::string_view(scratch_.data() + at, cells[row].size());
       at += cells[row].size();
     }
     return Append(std::span(moved.data(), cells.size()));
@@ -413,7 +413,7 @@ void GroupDocument::CompactIfSparse() {
     if (record == kEmptyRecord) continue;
     const size_t size = RecordSize(record);
     const size_t moved = compact.size();
-    compact.append(text_, record, size);
+    compact.append(text_.data() + record, size);
     record = moved;
   }
   text_ = std::move(compact);
