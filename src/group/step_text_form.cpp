@@ -97,7 +97,7 @@ void AppendCell(std::string& out, std::string_view cell) {
     while (run < cell.size() &&
            (IsPlainByte(static_cast<unsigned char>(cell[run])) || cell[run] == ' '))
       ++run;
-    out.append(cell, at, run - at);
+    out.append(cell.data() + at, run - at);
     at = run;
     if (at == cell.size()) break;
     const auto byte = static_cast<unsigned char>(cell[at]);
@@ -134,7 +134,7 @@ void AppendCell(std::string& out, std::string_view cell) {
     if (at - from == 1 || IsFragile(point)) {
       for (size_t i = from; i < at; ++i) AppendHexByte(out, static_cast<unsigned char>(cell[i]));
     } else {
-      out.append(cell, from, at - from);
+      out.append(cell.data() + from, at - from);
     }
   }
   out += '"';
@@ -424,7 +424,7 @@ class StepLinesReader {
     for (;;) {
       size_t special = at_;
       while (ClassAt(special) < kBreakByte) ++special;
-      out.append(text_, at_, special - at_);
+      out.append(text_.data() + at_, special - at_);
       at_ = special;
       if (AtLineEnd()) Fail(number_, {"a text in quotes does not end on its line"});
       if (text_[at_++] == '"') break;
