@@ -1,5 +1,7 @@
 #include "editor/editor_status.h"
 
+#include <utility>
+
 #include "playback/group_compiler.h"
 
 namespace {
@@ -41,11 +43,10 @@ std::string DurationText(uint64_t ms) {
 }
 
 EditorStatus StatusOf(const GroupDocument& group, std::string_view filePath, bool modified) {
-  EditorStatus status;
   const int steps = group.ColCount() - 2;
-  status.steps = std::to_string(steps) + (steps == 1 ? " step" : " steps");
-  status.length = "Length " + DurationText(static_cast<uint64_t>(GroupPlayingMs(group)));
-  status.file = filePath.empty() ? std::string("Not saved") : std::string(FileNameOf(filePath));
-  if (modified) status.file += " (changed)";
-  return status;
+  std::string file =
+      filePath.empty() ? std::string("Not saved") : std::string(FileNameOf(filePath));
+  if (modified) file += " (changed)";
+  return {std::to_string(steps) + (steps == 1 ? " step" : " steps"),
+          "Length " + DurationText(static_cast<uint64_t>(GroupPlayingMs(group))), std::move(file)};
 }
