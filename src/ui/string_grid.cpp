@@ -316,6 +316,22 @@ void StringGrid::EditorKeyDown(WORD& key) {
 }
 
 LRESULT StringGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The tooltip sees the mouse's moves and presses, each move once the grid has made the tool of
+  // the cell under the mouse.
+  switch (message) {
+    case WM_MOUSEMOVE:
+      Hovered(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      [[fallthrough]];
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+      RelayToTooltip(message, wParam, lParam);
+      break;
+  }
   switch (message) {
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -326,21 +342,17 @@ LRESULT StringGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       CharTyped(wParam, lParam);
       return 0;
     case WM_LBUTTONDOWN:
-      RelayToTooltip(message, wParam, lParam);
       editorPress_.reset();
       if (MouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), (wParam & MK_SHIFT) != 0))
         editorPress_ = Press{static_cast<DWORD>(GetMessageTime()), MessagePoint()};
       return 0;
     case WM_LBUTTONDBLCLK:
-      RelayToTooltip(message, wParam, lParam);
       DoubleClicked(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), (wParam & MK_SHIFT) != 0);
       return 0;
     case WM_RBUTTONDOWN:
-      RelayToTooltip(message, wParam, lParam);
       RightPressed(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       break;
     case WM_RBUTTONUP: {
-      RelayToTooltip(message, wParam, lParam);
       const LRESULT result = CustomControl::OnMessage(message, wParam, lParam);
       // As the system's windows do, in their default handling of the release.
       POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -349,15 +361,6 @@ LRESULT StringGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                    MAKELPARAM(point.x, point.y));
       return result;
     }
-    case WM_MOUSEMOVE:
-      Hovered(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-      RelayToTooltip(message, wParam, lParam);
-      break;
-    case WM_LBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-      RelayToTooltip(message, wParam, lParam);
-      break;
     case WM_CONTEXTMENU:
       if (!OnContextMenu) break;
       ContextMenu(lParam);
