@@ -189,9 +189,11 @@ class StepsBuilder {
  public:
   explicit StepsBuilder(CopiedSteps& steps) : steps_(steps) { Point(); }
 
+  // The cells' ends are resized with their value given, 0, as the group document's are: the
+  // library's growth code for that is in the program already.
   void Reserve(size_t steps, size_t textBytes) {
     steps_.text_.resize(textBytes);
-    steps_.ends_.resize(steps * kStepRowCount);
+    steps_.ends_.resize(steps * kStepRowCount, 0);
     steps_.widths_.reserve(steps);
     Point();
   }
@@ -213,7 +215,7 @@ class StepsBuilder {
   void EndStep(int width) { steps_.widths_.push_back(width); }
   void Finish() {
     steps_.text_.resize(static_cast<size_t>(out_ - text_));
-    steps_.ends_.resize(static_cast<size_t>(end_ - steps_.ends_.data()));
+    steps_.ends_.resize(static_cast<size_t>(end_ - steps_.ends_.data()), 0);
   }
 
  private:
@@ -239,7 +241,7 @@ class StepsBuilder {
     const auto used = static_cast<size_t>(out_ - text_);
     const auto cellStart = static_cast<size_t>(cellStart_ - text_);
     const size_t ends = steps_.ends_.size();
-    steps_.ends_.resize(std::max<size_t>(ends * 2, 64));
+    steps_.ends_.resize(std::max<size_t>(ends * 2, 64), 0);
     Point(used, cellStart, ends);
   }
 
@@ -584,7 +586,7 @@ CopiedSteps::Cells CopiedSteps::StepCells(size_t step) const {
 void CopiedSteps::Add(int width, std::span<const std::string_view> cells) {
   if (cells.size() > kStepRowCount) ThrowUserError("CopiedSteps: no such row");
   const size_t first = ends_.size();
-  ends_.resize(first + kStepRowCount);
+  ends_.resize(first + kStepRowCount, 0);
   for (size_t row = 0; row < kStepRowCount; ++row) {
     if (row < cells.size()) text_ += cells[row];
     ends_[first + row] = text_.size();
