@@ -90,8 +90,9 @@ TFmMain::TFmMain(RunState& runState, std::string exeDir)
       exeDir_(std::move(exeDir)),
       hotkeyPort_(LaidOutWindow()),
       playbackWatch_(Handle()),
-      runControl_(runState_, keyboardOutput_, hotkeyPort_, *this, foregroundRights_,
-                  playbackWatch_) {
+      frontWatch_(playbackWatch_, frontWindow_, clock_, runState_),
+      timedOutput_(keyboardOutput_, runState_, clock_),
+      runControl_(runState_, timedOutput_, hotkeyPort_, *this, foregroundRights_, frontWatch_) {
   OnShow = [this] { FormShow(); };
   OnDestroy = [this] { FormDestroy(); };
   ImgBack.OnMouseDown = [this](ui::MouseButton button, int, int) { ImgBackMouseDown(button); };

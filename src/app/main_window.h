@@ -13,12 +13,16 @@
 #include <functional>
 #include <string>
 
+#include "platform/win32_clock.h"
 #include "platform/win32_foreground_rights.h"
+#include "platform/win32_front_window.h"
 #include "platform/win32_hotkey_port.h"
 #include "platform/win32_keyboard_output.h"
+#include "playback/front_watch.h"
 #include "playback/run_control.h"
 #include "playback/run_host.h"
 #include "playback/run_state.h"
+#include "playback/step_timing.h"
 #include "playback/win32_playback_watch.h"
 #include "ui/bevel.h"
 #include "ui/form.h"
@@ -127,8 +131,14 @@ class TFmMain : public ui::Form, public RunHost {
   Win32KeyboardOutput keyboardOutput_;
   Win32HotkeyPort hotkeyPort_;
   Win32ForegroundRights foregroundRights_;
-  // Stops a playing group when hotkey 1 is pressed or the user takes over.
+  // Stops a playing group when hotkey 1 is pressed or the user takes over, and, while the
+  // group asks for it, when another program's window comes to the front.
   Win32PlaybackWatch playbackWatch_;
+  Win32Clock clock_;
+  Win32FrontWindow frontWindow_;
+  FrontWatch frontWatch_;
+  // The pauses and holds at the group's speed and variation.
+  TimedKeyboardOutput timedOutput_;
   RunControl runControl_;
   std::deque<std::string> handedFiles_;
 };

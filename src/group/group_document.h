@@ -1,7 +1,8 @@
 // The group as the program's data: its columns of cells exactly as text, column 0 the title
 // column and the last the empty insertion column, each column's width, the font of the steps'
-// cells, the repeat text and whether its keys go out as scan codes. The application owns one; the
-// keystroke file reads and writes it, the editor's grid shows and edits it, and compiling reads it.
+// cells, the repeat text, whether its keys go out as scan codes and its playback options. The
+// application owns one; the keystroke file reads and writes it, the editor's grid shows and edits
+// it, and compiling reads it.
 #pragma once
 
 #include <array>
@@ -16,6 +17,7 @@
 #include "base/font_info.h"
 #include "base/user_error.h"
 #include "group/group_layout.h"
+#include "group/playback_options.h"
 
 class GroupDocument {
  public:
@@ -72,6 +74,11 @@ class GroupDocument {
   bool SendScanCodes() const { return sendScanCodes_; }
   void SetSendScanCodes(bool on) { sendScanCodes_ = on; }
 
+  // How the group plays beside its steps: repeat until stopped, speed, variation, and the stop
+  // when another program comes to the front.
+  const PlaybackOptions& Playback() const { return playback_; }
+  void SetPlayback(const PlaybackOptions& options) { playback_ = options; }
+
   // Told after SetColCount dropped columns, so that a view can keep its current cell on one.
   std::function<void()> OnColumnsCut;
 
@@ -101,6 +108,7 @@ class GroupDocument {
   FontInfo font_;
   std::string repeatText_ = "1";
   bool sendScanCodes_ = false;
+  PlaybackOptions playback_;
   // The widths, column by column, as the grid control reads them.
   std::vector<int> widths_;
   // Every column's cells as one record in one block of text: the length of each row's cell,

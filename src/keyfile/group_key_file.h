@@ -29,7 +29,9 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
   std::string ExtraCell(int32_t col, int32_t row) const override {
     return std::string(group_.Cell(col, row));
   }
-  KeyFileOptions Options() const override { return {.scanCodes = group_.SendScanCodes()}; }
+  KeyFileOptions Options() const override {
+    return {.scanCodes = group_.SendScanCodes(), .playback = group_.Playback()};
+  }
 
   void SignatureMatched() override {
     if (OnSignatureMatched) OnSignatureMatched();
@@ -69,6 +71,7 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
       }
     }
     group_.SetSendScanCodes(extras.options.scanCodes);
+    group_.SetPlayback(extras.options.playback);
   }
 
   std::function<void()> OnSignatureMatched;

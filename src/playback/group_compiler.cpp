@@ -65,6 +65,8 @@ TKeyInfos CompileGroup(const GroupDocument& group) {
 
 void StartGroupRun(RunState& state, const GroupDocument& group, RunCounters& counters) {
   BeginRun(state, CompileGroup(group), Int32OfText(group.RepeatText(), 0), group.SendScanCodes());
-  counters.ShowTotal(std::to_string(state.TotalTimes));
+  state.Playback = group.Playback();
+  counters.ShowTotal(state.Playback.untilStopped ? kUntilStoppedTotal
+                                                 : std::to_string(state.TotalTimes));
   counters.ShowPlayed("0");
 }

@@ -11,6 +11,10 @@
 // when its cell is exactly "1".
 TKeyInfos CompileGroup(const GroupDocument& group);
 
-// Starts a new run of group: its compiled steps, the total its repeat text gives (0 when it
-// does not read as a number), nothing played yet; counters show the total and 0.
+// What the main window's total shows for a run that repeats until stopped.
+inline constexpr char kUntilStoppedTotal[] = "Until stopped";
+
+// Starts a new run of group: its compiled steps and playback options, the total its repeat text
+// gives (0 when it does not read as a number), nothing played yet; counters show the total, or
+// kUntilStoppedTotal, and 0.
 void StartGroupRun(RunState& state, const GroupDocument& group, RunCounters& counters);

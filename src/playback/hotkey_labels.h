@@ -32,6 +32,12 @@ inline std::string PausedByUserCaption(bool byMouse, const std::string& key) {
          "> goes on.";
 }
 
+// LblHotKeyAll while a run is paused because a window of another program came to the front
+// while a group typed into the one in front when it began.
+inline std::string PausedByFrontCaption(const std::string& key) {
+  return "Paused by another window. <" + key + "> goes on.";
+}
+
 // LblHotKeyAll while a run is paused because a group was asked for while one of the program's
 // own windows was in front, where it would have typed into the program itself.
 inline std::string OwnWindowCaption(const std::string& key) {

@@ -9,8 +9,9 @@
 
 #include "base/user_error.h"
 
-// What stopped a group before its end: hotkey 1, or the user's own key or mouse button.
-enum class StopCause { kNone, kHotkey, kKey, kMouse };
+// What stopped a group before its end: hotkey 1, the user's own key or mouse button, or a
+// window of another program that came to the front.
+enum class StopCause { kNone, kHotkey, kKey, kMouse, kFront };
 
 class PlaybackWatch {
  public:
@@ -32,6 +33,9 @@ class PlaybackWatch {
   virtual StopCause FinalCause() = 0;
   // Nothing plays and no group is due: nothing is watched until the next Begin.
   virtual void End() = 0;
+  // A step of the group is about to play, before the question at its boundary; movesFront:
+  // it may bring another window to the front itself (a Windows key, a key with Alt).
+  virtual void StepBegins(bool /*movesFront*/) {}
 };
 
 // The watch of a group that nobody may stop.

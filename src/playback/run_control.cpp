@@ -94,8 +94,9 @@ void RunControl::WMPlayGroup(uint32_t request) {
     // A group that fails ends the watch: no request is due after it.
     ScopeExit endWatch([this] { watch_.End(); });
     // "One more request is above the total" is asked before counting it, and the count
-    // stops at the largest value: a run of the largest total still ends.
-    if (state_.CurrentTimes >= state_.TotalTimes) {
+    // stops at the largest value: a run of the largest total still ends. A run that repeats
+    // until stopped has no total.
+    if (!state_.Playback.untilStopped && state_.CurrentTimes >= state_.TotalTimes) {
       if (state_.CurrentTimes < std::numeric_limits<int32_t>::max()) ++state_.CurrentTimes;
       EndRun();
     } else {
@@ -166,11 +167,14 @@ void RunControl::Pause(const std::string& caption, bool explained) {
 }
 
 // A group stopped by hotkey 1 pauses the run as the press would between groups; one that the
-// user took over from says so until the run goes on or ends.
+// user took over from, or that another program's window took the front from, says so until the
+// run goes on or ends.
 void RunControl::PauseAfterStop(StopCause cause) {
   const std::string& key = state_.HotKeyNameAll;
   if (cause == StopCause::kHotkey)
     Pause(StartCaption(key), false);
+  else if (cause == StopCause::kFront)
+    Pause(PausedByFrontCaption(key), true);
   else
     Pause(PausedByUserCaption(cause == StopCause::kMouse, key), true);
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "group/playback_options.h"
 #include "group/step_kind.h"
 #include "group/text_mode.h"
 #include "playback/step_text.h"
@@ -36,14 +37,19 @@ using TKeyInfos = std::vector<TKeyInfo>;
 
 struct RunState {
   TKeyInfos KeyInfos;
-  bool ScanCodes = false;    // the group's keys go out as scan codes
-  int32_t TotalTimes = 0;    // groups one run plays
-  int32_t CurrentTimes = 0;  // group requests handled in this run, the ending one included
-  bool PlayAll = false;      // continuous playback: each handled request posts the next
-  int32_t HotKeyIdAll = 0;   // 1 once the Set Hotkey dialog got past its same-key check
-  int32_t HotKeyIdOne = 0;   // 2 likewise
-  int32_t HotKeyVkAll = 0;   // virtual-key code of hotkey 1
-  int32_t HotKeyVkOne = 0;   // virtual-key code of hotkey 2
+  bool ScanCodes = false;  // the group's keys go out as scan codes
+  int32_t TotalTimes = 0;  // groups one run plays, unless Playback repeats until stopped
+  // Group requests handled in this run, the ending one included: 64 bits, so that a run that
+  // repeats until stopped never counts round into the negative.
+  int64_t CurrentTimes = 0;
+  // The group's speed, variation, repeat until stopped and stop when another program comes to
+  // the front, as compiled with its steps.
+  PlaybackOptions Playback;
+  bool PlayAll = false;     // continuous playback: each handled request posts the next
+  int32_t HotKeyIdAll = 0;  // 1 once the Set Hotkey dialog got past its same-key check
+  int32_t HotKeyIdOne = 0;  // 2 likewise
+  int32_t HotKeyVkAll = 0;  // virtual-key code of hotkey 1
+  int32_t HotKeyVkOne = 0;  // virtual-key code of hotkey 2
   // The names of the two hotkeys as the Set Hotkey dialog's lists pick them ("Esc", "F1" to
   // "F12"), which the main window's labels show. The dialog writes them when it is made, when
   // a pick changes and when it closes, so after a Cancel the name of hotkey 1 is the one

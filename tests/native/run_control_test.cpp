@@ -414,7 +414,7 @@ TEST_F(RunControlTest, OnlyRequestsPostedForTheArmedRunPlay) {
     SetUp();
     const uint32_t request = c.request();
     const int groups = out.groups;
-    const int32_t count = state.CurrentTimes;
+    const int64_t count = state.CurrentTimes;
     log.clear();
     control.WMPlayGroup(request);
     EXPECT_EQ(out.groups, groups);
@@ -582,7 +582,35 @@ INSTANTIATE_TEST_SUITE_P(
     EachCause, RunControlStopTest,
     ::testing::Values(StopCase{StopCause::kHotkey, "Press <F11> key to make all keystrokes."},
                       StopCase{StopCause::kKey, "Paused by a key. <F11> goes on."},
-                      StopCase{StopCause::kMouse, "Paused by a click. <F11> goes on."}));
+                      StopCase{StopCause::kMouse, "Paused by a click. <F11> goes on."},
+                      StopCase{StopCause::kFront, "Paused by another window. <F11> goes on."}));
+
+// A run that repeats until stopped plays past its repeat count, and past the largest count of
+// 32 bits without turning negative, until hotkey 1 pauses it; hotkey 1 goes on from there.
+TEST_F(RunControlTest, UntilStoppedGoesOnPastTheRepeatCountUntilHotkey1) {
+  Arm(3);
+  state.Playback.untilStopped = true;
+  out.duringGroup = [&](int group) {
+    if (group == 10) Press(kF11);
+  };
+  Press(kF11);
+  RunLoop();
+  EXPECT_EQ(out.groups, 10);
+  EXPECT_EQ(host.currentText, "10");
+  EXPECT_FALSE(state.PlayAll);
+  EXPECT_EQ(port.registered.size(), 2u);
+  EXPECT_TRUE(host.allEnabled);
+
+  state.CurrentTimes = std::numeric_limits<int32_t>::max() - 1;
+  out.duringGroup = [&](int group) {
+    if (group == 13) Press(kF11);
+  };
+  Press(kF11);
+  RunLoop();
+  EXPECT_EQ(out.groups, 13);
+  EXPECT_EQ(host.currentText, "2147483649");
+  EXPECT_EQ(host.allCaption, StartCaption("F11"));
+}
 
 // Hotkey 2 after the user's pause plays one group, and the caption no longer says paused.
 TEST_F(RunControlTest, Hotkey2AfterTheUsersPauseGoesOnWithTheUsualCaption) {
