@@ -259,7 +259,7 @@ class EditorPair {
       : big_(windows.FmKey),
         small_(wt::TestApplication().CreateForm<TFmKey>(smallGroup.group, smallGroup.files, state,
                                                         windows.FmMain, windows.FmText,
-                                                        windows.FmVar)) {
+                                                        windows.FmVar, windows.FmPlayback)) {
     windows.FmMain.Hide();
     Fill(big_, steps);
     Fill(small_, 10);

@@ -78,7 +78,7 @@ void PlaceAligned(ui::Control& control, int height, ui::Alignment align) {
 }  // namespace
 
 TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
-               RunCounters& counters, TFmText& textForm, TFmVar& varForm)
+               RunCounters& counters, TFmText& textForm, TFmVar& varForm, TFmPlayback& playbackForm)
     : ui::Form("TFmKey"),
       grid_(group, textMeasure_, keyboard_),
       compiler_(grid_, *this, errorBox_, runState, counters),
@@ -98,6 +98,7 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
       LabeledEditReTimes(PanelButton),
       LabeledEditHold(PanelButton),
       CheckScanCodes(PanelButton),
+      BtnPlayback(PanelButton),
       PanelBtn(PanelButton),
       BtnOk(PanelBtn),
       BtnExit(PanelBtn),
@@ -106,6 +107,7 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
       files_(files),
       textForm_(textForm),
       varForm_(varForm),
+      playbackForm_(playbackForm),
       // The hotkeys that the Set Hotkey dialog set are the system's keys, not the target's.
       recorder_(grid_, keyboard_, [&runState](uint8_t vk) {
         return runState.HotkeysRegistered &&
@@ -135,6 +137,7 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
   LabeledEditReTimes.OnKeyPress = [this](char32_t& key) { LabeledEditReTimesKeyPress(key); };
   LabeledEditHold.OnKeyPress = [this](char32_t& key) { LabeledEditReTimesKeyPress(key); };
   CheckScanCodes.OnClick = [this] { CheckScanCodesClick(); };
+  BtnPlayback.OnClick = [this] { BtnPlaybackClick(); };
   BtnOk.OnClick = [this] { BtnOkClick(); };
   BtnExit.OnClick = [this] { BtnExitClick(); };
 }
@@ -205,6 +208,12 @@ void TFmKey::LayoutButtonPanel() {
   CheckScanCodes.SetBounds(80, 55, 180, 17);
   CheckScanCodes.SetCaption("Send scan codes (games)");
   CheckScanCodes.SetChecked(grid_.Document().SendScanCodes());
+
+  // Under the hold field, ending where it ends.
+  BtnPlayback.SetFont(MakeFont("MS Sans Serif", -11, FontInfo::kWindowText));
+  BtnPlayback.SetBounds(kHoldFieldLeft + kHoldFieldWidth - 94, 53, 94, 23);
+  BtnPlayback.SetCaption("&Playback...");
+  BtnPlayback.SetHint("Repeat until stopped, speed, variation, and the stop for other windows.");
 
   PanelBtn.SetBevelOuter(ui::BevelCut::kNone);
   PanelBtn.SetSize(kButtonPanelWidth, PanelBtn.Height());
@@ -380,6 +389,11 @@ void TFmKey::LabeledEditReTimesKeyPress(char32_t& key) {
 
 void TFmKey::CheckScanCodesClick() {
   grid_.Document().SetSendScanCodes(CheckScanCodes.Checked());
+}
+
+void TFmKey::BtnPlaybackClick() {
+  if (const auto options = playbackForm_.Ask(grid_.Document().Playback()))
+    grid_.Document().SetPlayback(*options);
 }
 
 void TFmKey::BtnOkClick() {

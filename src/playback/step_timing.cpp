@@ -5,7 +5,7 @@
 
 void StepTiming::Restart(uint64_t seed) {
   state_ = seed;
-  carryMicros_ = 0;
+  carry_ = 0;
 }
 
 // splitmix64: small, fast and even enough for pauses; every seed gives a full-length sequence.
@@ -16,30 +16,31 @@ uint64_t StepTiming::Next() {
   return z ^ (z >> 31);
 }
 
+// In floating point: the x87 does it inline, where 64-bit integer division and modulo would
+// each bring a routine of the runtime library into the program.
 uint32_t StepTiming::Time(int64_t ms, const PlaybackOptions& options) {
   if (ms <= 0) return 0;
+  constexpr int64_t kLongest = std::numeric_limits<uint32_t>::max();
+  ms = std::min(ms, kLongest);
   const int32_t speed = NearestSpeed(options.speedPercent);
   const int32_t variation = NearestVariation(options.variationPercent);
-  if (speed == PlaybackOptions::kNormalSpeed && variation == 0)
-    return static_cast<uint32_t>(std::min<int64_t>(ms, std::numeric_limits<uint32_t>::max()));
-  // At most 2^32 ms: 4.3e14 us at a quarter speed, far inside 64 bits.
-  ms = std::min<int64_t>(ms, std::numeric_limits<uint32_t>::max());
-  const int64_t scaled = ms * 1000 * PlaybackOptions::kNormalSpeed / speed;
-  int64_t drawn = scaled;
+  if (speed == PlaybackOptions::kNormalSpeed && variation == 0) return static_cast<uint32_t>(ms);
+  const double scaled = static_cast<double>(ms) * PlaybackOptions::kNormalSpeed / speed;
+  double drawn = scaled;
   if (variation > 0) {
-    // Evenly from scaled - span to scaled + span, both included; the modulo's bias is below
-    // one part in 10^4 even for the longest pause.
-    const int64_t span = scaled * variation / 100;
-    drawn = scaled - span + static_cast<int64_t>(Next() % static_cast<uint64_t>(2 * span + 1));
+    // Evenly from scaled - span up to scaled + span, by the top 53 bits of a draw.
+    // (Signed, which the x87 loads as it is.)
+    const double unit = static_cast<double>(static_cast<int64_t>(Next() >> 11)) * 0x1p-53;
+    drawn += scaled * variation / 100 * (2 * unit - 1);
   }
-  // drawn is never negative and the carry never below -500 us: the rounding gives 0 or more.
-  const int64_t total = drawn + carryMicros_;
-  const int64_t whole = (total + 500) / 1000;
-  if (whole > std::numeric_limits<uint32_t>::max()) {
-    carryMicros_ = 0;
-    return std::numeric_limits<uint32_t>::max();
+  // drawn is never negative and the carry never below -0.5 ms: the rounding gives 0 or more.
+  const double total = drawn + carry_;
+  if (total >= kLongest) {
+    carry_ = 0;
+    return static_cast<uint32_t>(kLongest);
   }
-  carryMicros_ = total - whole * 1000;
+  const auto whole = static_cast<int64_t>(total + 0.5);
+  carry_ = total - static_cast<double>(whole);
   return static_cast<uint32_t>(whole);
 }
 

@@ -30,9 +30,8 @@ class StepTiming {
   uint64_t Next();
 
   uint64_t state_ = 0;
-  // What the milliseconds given so far fell short of the times drawn (negative: beyond them),
-  // in microseconds.
-  int64_t carryMicros_ = 0;
+  // What the milliseconds given so far fell short of the times drawn (negative: beyond them).
+  double carry_ = 0;
 };
 
 // A KeyboardOutput whose pauses and holds take the time that the run's options ask, passing
