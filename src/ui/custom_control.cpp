@@ -122,7 +122,10 @@ void CustomControl::ControlRemoved(Control& control) {
   }
 }
 
+// The mouse over a child with a window of its own does not reach this window: the tooltip is
+// made at once.
 void CustomControl::ChildHintChanged(WinControl& child) {
+  if (!tooltip_ && !child.Hint().empty()) MakeTooltipWindow();
   UpdateWindowTool(child);
 }
 
@@ -234,17 +237,8 @@ void CustomControl::MakeTooltip(POINT point) {
   bool hints = false;
   for (Control* control : Controls()) hints = hints || !control->Hint().empty();
   if (!hints) return;
-  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
-                             GetModuleHandleW(nullptr), nullptr);
+  MakeTooltipWindow();
   if (!tooltip_) return;
-  // A hint of a sentence or two wraps, at a width that grows with the DPI as its font does.
-  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(kTipWidth));
-  for (Control* control : Controls()) {
-    if (GraphicControl* graphic = control->AsGraphicControl()) UpdateTool(*graphic);
-    if (WinControl* child = control->AsWinControl()) UpdateWindowTool(*child);
-  }
   MSG move = {
       Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y), static_cast<DWORD>(GetMessageTime()),
       {}};
@@ -266,6 +260,20 @@ void CustomControl::UpdateTool(GraphicControl& control) {
   tool.rect = control.BoundsRect();
   tool.lpszText = hint.data();
   SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void CustomControl::MakeTooltipWindow() {
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+  if (!tooltip_) return;
+  // A hint of a sentence or two wraps, at a width that grows with the DPI as its font does.
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(kTipWidth));
+  for (Control* control : Controls()) {
+    if (GraphicControl* graphic = control->AsGraphicControl()) UpdateTool(*graphic);
+    if (WinControl* child = control->AsWinControl()) UpdateWindowTool(*child);
+  }
 }
 
 // A child with a window of its own is a tool by its window: the tooltip watches the mouse

@@ -43,6 +43,7 @@ class CustomControl : public WinControl {
   void CaptureLost();
   bool SetCursorFor(POINT point);
   void MakeTooltip(POINT point);
+  void MakeTooltipWindow();
   void UpdateTool(GraphicControl& control);
   void UpdateWindowTool(WinControl& child);
 

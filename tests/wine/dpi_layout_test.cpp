@@ -22,6 +22,7 @@
 #include "desktop_record.h"
 #include "editor/editor_window.h"
 #include "playback/hotkey_labels.h"
+#include "platform/win32_text.h"
 #include "playback/run_state.h"
 #include "program_windows.h"
 #include "ui/dpi.h"
@@ -51,6 +52,10 @@ const std::vector<WindowCase>& Windows() {
       {"set_variable",
        [](const ProgramForms& f) -> ui::Form& { return f.FmVar; },
        {266, 218},
+       false},
+      {"playback",
+       [](const ProgramForms& f) -> ui::Form& { return f.FmPlayback; },
+       {300, 177},
        false},
       {"about", [](const ProgramForms& f) -> ui::Form& { return f.FmAbout; }, {266, 178}, false},
       {"set_hotkey",
@@ -95,7 +100,7 @@ int TextWidth(const ui::Control& control, const std::string& text) {
   const ui::WindowDc screen(nullptr);
   const HGDIOBJ old = SelectObject(screen.Get(), control.FontHandle());
   RECT rect = {0, 0, 0, 0};
-  DrawTextA(screen.Get(), text.c_str(), -1, &rect, DT_CALCRECT | DT_SINGLELINE);
+  DrawTextW(screen.Get(), Wide(text).c_str(), -1, &rect, DT_CALCRECT | DT_SINGLELINE);
   SelectObject(screen.Get(), old);
   return rect.right;
 }
@@ -260,9 +265,12 @@ TEST_F(DpiLayoutTest, DrawnFramesAreAsWideAsTheScale) {
 // the main window, with the widest key name.
 TEST_F(DpiLayoutTest, EveryHotkeyOneCaptionStaysOnTheMainWindow) {
   TFmMain& main = forms_->FmMain;
-  const std::string captions[] = {StartCaption("F10"), PauseCaption("F10"),
+  const std::string captions[] = {StartCaption("F10"),
+                                  PauseCaption("F10"),
                                   PausedByUserCaption(false, "F10"),
-                                  PausedByUserCaption(true, "F10"), OwnWindowCaption("F10")};
+                                  PausedByUserCaption(true, "F10"),
+                                  PausedByFrontCaption("F10"),
+                                  OwnWindowCaption("F10")};
   for (const std::string& caption : captions) {
     main.ShowHotkey1Text(caption);
     EXPECT_LE(main.LblHotKeyAll.BoundsRect().right, main.ClientWidth() - main.Scale(6)) << caption;
