@@ -1,4 +1,5 @@
-// The benchmarks that run under Wine: start-up (B2), playback (B3), pauses (B4), holds (B10),
+// The benchmarks that run under Wine: start-up (B2), playback (B3) and its stop for another
+// program in front, pauses (B4) and pauses at a speed (B15), holds (B10),
 // editing (B6), the soak (B7), the recorder's keyboard hook (B8), pasted text of many scripts
 // (B11) and typed text (B12). The program's windows are made in this process as start-up makes
 // them; keys go to a window of another process. Every wait is a bounded poll, and a figure that
@@ -7,7 +8,7 @@
 //   wine_bench playback STEPS PAIRS | pauses PAIRS | holds PAIRS | editing STEPS PAIRS
 //   wine_bench soak GROUPS
 //   wine_bench hook EVENTS PAIRS | watch STEPS PAIRS STOP_PAIRS
-//   wine_bench paste STEPS PAIRS | typing CHARACTERS PAIRS
+//   wine_bench paste STEPS PAIRS | typing CHARACTERS PAIRS | front STEPS PAIRS
 #include <windows.h>
 #include <mmsystem.h>
 #include <psapi.h>
@@ -221,6 +222,35 @@ void Pauses(char** args) {
   bench::Interleave(
       "B4 pauses", std::stoi(args[0]), "s",
       [&] { return PlayOneGroup(state, windows.FmMain, group) / 1000; }, [] { return 1.0; });
+
+  // B15: 200 pauses of 10 ms at a speed of 200 %, against the 1 s they then ask for.
+  state.Playback.speedPercent = 200;
+  const TKeyInfos faster = Group(std::vector<TKeyInfo>(200, KeyStep(0, 10)));
+  bench::Interleave(
+      "B15 speed", std::stoi(args[0]), "s",
+      [&] { return PlayOneGroup(state, windows.FmMain, faster) / 1000; }, [] { return 1.0; });
+  state.Playback = {};
+}
+
+// B3's group played with the stop for another program in front on and with it off.
+void Front(char** args) {
+  const int steps = std::stoi(args[0]);
+  RunState state;
+  wt::ProgramWindows windows(state);
+  Target target;
+  const TKeyInfos group = Group(std::vector<TKeyInfo>(static_cast<size_t>(steps), KeyStep('A')));
+  const auto play = [&](bool on) {
+    state.Playback.stopOnFrontChange = on;
+    target.Focus();
+    target.Reset();
+    const double figure = PlayOneGroup(state, windows.FmMain, group);
+    Require(state.CurrentTimes == 1 && !state.PlayAll, "the group did not play whole");
+    target.Settle();
+    return figure;
+  };
+  bench::Interleave(
+      "B3 front on/off", std::stoi(args[1]), "ms", [&] { return play(true); },
+      [&] { return play(false); });
 }
 
 // B10: 100 keys held 20 ms each into a window of another process, against the 2 s their holds
@@ -678,8 +708,8 @@ int main(int argc, char** argv) try {
   timeBeginPeriod(1);
   const std::string command = argc > 1 ? argv[1] : "";
   const std::vector<std::pair<std::string, int>> arities = {
-      {"startup", 5}, {"playback", 2}, {"pauses", 1}, {"holds", 1}, {"editing", 2},
-      {"soak", 1},    {"hook", 2},     {"watch", 3},  {"paste", 2}, {"typing", 2}};
+      {"startup", 5}, {"playback", 2}, {"pauses", 1}, {"holds", 1},  {"editing", 2}, {"soak", 1},
+      {"hook", 2},    {"watch", 3},    {"paste", 2},  {"typing", 2}, {"front", 2}};
   for (const auto& [name, count] : arities) {
     if (command != name) continue;
     Require(argc == count + 2, "wrong number of arguments for " + name);
@@ -694,10 +724,12 @@ int main(int argc, char** argv) try {
     if (name == "watch") Watch(args);
     if (name == "paste") Paste(args);
     if (name == "typing") Typing(args);
+    if (name == "front") Front(args);
     return 0;
   }
   throw std::runtime_error(
-      "usage: wine_bench startup|playback|pauses|holds|editing|soak|hook|watch|paste|typing ...");
+      "usage: wine_bench startup|playback|pauses|holds|editing|soak|hook|watch|paste|typing|front "
+      "...");
 } catch (const std::exception& error) {
   std::fprintf(stderr, "wine_bench: %s\n", error.what());
   return 1;

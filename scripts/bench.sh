@@ -72,6 +72,7 @@ scripts/with_wine.sh "$arch" "build/wineprefix-$arch" sh -c "
   run watch $play_steps $((pairs * 18)) $pairs
   run paste $paste_steps $((pairs * 3))
   run typing $typed_chars $((pairs * 18))
+  run front $play_steps $((pairs * 18))
 " || { cat "$wine_out" >&2; echo "bench: a Wine benchmark failed" >&2; exit 1; }
 grep -v '^RESULT' "$wine_out" >&2 || true
 grep '^RESULT' "$wine_out" | tr -d '\r' >>"$raw"
@@ -82,7 +83,8 @@ goal_of() {
     "B1 size") echo 1.5 ;;
     "B2 start-up") echo 1.2 ;;
     "B3 playback") echo 1.05 ;;
-    "B4 pauses") echo 1.02 ;;
+    "B4 pauses" | "B15 speed") echo 1.02 ;;
+    "B3 front on/off") echo 1.01 ;;
     "B10 holds") echo 1.05 ;;
     "B3 watch on/off") echo 1.1 ;;
     "B11 paste scripts" | "B12 typing") echo 1.05 ;;

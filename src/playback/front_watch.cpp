@@ -1,5 +1,7 @@
 #include "playback/front_watch.h"
 
+#include <algorithm>
+
 #include "platform/win_constants.h"
 
 using namespace win;
@@ -84,12 +86,14 @@ void FrontWatch::StepBegins(bool movesFront) {
 // target, or, while no window is in front yet, goes on following.
 void FrontWatch::Look() {
   if (!watching_ || cause_ != StopCause::kNone) return;
+  const uint64_t start = clock_.NowMicros();
   const uint32_t front = front_.FrontProcess();
+  const uint64_t end = clock_.NowMicros();
   const FrontDecision decision = DecideFront(target_, front, front_.OwnProcess(), followsFront_);
   target_ = decision.target;
   followsFront_ = followsFront_ && front == 0;
   if (decision.stops) cause_ = StopCause::kFront;
-  nextLook_ = clock_.NowMicros() + kLookMicros;
+  nextLook_ = end + std::max(kMinLookMicros, (end - start) * (kLookShare - 1));
 }
 
 // While a step that may move the front plays, it is not looked at: the next look, once the

@@ -34,11 +34,16 @@ FrontDecision DecideFront(uint32_t target, uint32_t front, uint32_t own, bool fo
 // that. The target is taken when a run's first group begins (the first Begin since End) and goes
 // on to its following groups, so that a window that comes forward in the gap between two groups
 // pauses the run before the next. The front is looked at in every final question and Begin, and
-// otherwise at most every kLookMicros: a look is a call into the system, and a group without
-// pauses asks between every two steps.
+// otherwise, at step boundaries and inside pauses, at most every kMinLookMicros, or as seldom as
+// keeps the looks' own time to 1/kLookShare of the group's: a look is a call into the system,
+// which Wine 8 answers through its server in 40 us and more while keys flow (on Windows, well
+// under 1 us), and a group without pauses asks between every two steps. Under Wine each look
+// also slows the keys around it, by some three times its own time: at a hundredth, B3's group
+// took 3.7 % longer with the looks than without, at a five-hundredth as long.
 class FrontWatch : public PlaybackWatch {
  public:
-  static constexpr uint64_t kLookMicros = 2000;
+  static constexpr uint64_t kMinLookMicros = 1000;
+  static constexpr uint64_t kLookShare = 500;
 
   // The references must outlive the watch; state gives the group's options.
   FrontWatch(PlaybackWatch& inner, FrontWindowPort& front, Clock& clock, const RunState& state)
@@ -51,7 +56,7 @@ class FrontWatch : public PlaybackWatch {
   void StepBegins(bool movesFront) override;
 
  private:
-  // Looks at the front now, or only once kLookMicros have passed since the last look.
+  // Looks at the front now, or only once the time that the last look set has come.
   void Look();
   void LookSometimes();
 

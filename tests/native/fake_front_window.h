@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "fake_clock.h"
 #include "platform/front_window.h"
 
 class FakeFrontWindow : public FrontWindowPort {
@@ -11,10 +12,14 @@ class FakeFrontWindow : public FrontWindowPort {
 
   uint32_t FrontProcess() override {
     ++looks;
+    if (clock) clock->now += lookMicros;
     return front;
   }
   uint32_t OwnProcess() override { return kOwn; }
 
   uint32_t front = 10;
   int looks = 0;
+  // When set, each look takes this long on it.
+  ManualClock* clock = nullptr;
+  uint64_t lookMicros = 0;
 };

@@ -203,4 +203,37 @@ TEST_F(FrontWatchPlayTest, AWindowThatComesForwardAtTheGroupsEdgeIsSeen) {
   EXPECT_EQ(Play(Group({KeyStep(kX)})), StopCause::kNone);
 }
 
+// However slow the system is to tell which window is in front, a group without pauses spends at
+// most a small share of its time asking; where it answers at once, it is asked every
+// millisecond.
+TEST_F(FrontWatchPlayTest, LooksTakeASmallShareOfTheTimeAtMost) {
+  class TimedKeys : public FakeKeyboardOutput {
+   public:
+    explicit TimedKeys(ManualClock& clock) : clock_(clock) {}
+    void Inject(uint8_t, uint8_t) override { clock_.now += 50; }
+
+   private:
+    ManualClock& clock_;
+  };
+  for (const uint64_t lookMicros : {0, 40, 200}) {
+    SCOPED_TRACE(lookMicros);
+    TimedKeys keys(clock);
+    front.clock = &clock;
+    front.lookMicros = lookMicros;
+    front.looks = 0;
+    const uint64_t start = clock.now;
+    TKeyInfos group = Group(std::vector<TKeyInfo>(4000, KeyStep(kX)));
+    ASSERT_EQ(watch.Begin(0, 0), StopCause::kNone);
+    ASSERT_EQ(PlayGroup(keys, group, watch), StopCause::kNone);
+    ASSERT_EQ(watch.FinalCause(), StopCause::kNone);
+    watch.End();
+    const uint64_t elapsed = clock.now - start;
+    // The group's 400 ms, and the looks at its start and end besides.
+    EXPECT_LE(front.looks * lookMicros, elapsed / FrontWatch::kLookShare + 3 * lookMicros);
+    if (lookMicros == 0) {
+      EXPECT_GE(front.looks, static_cast<int>(elapsed / 1000));
+    }
+  }
+}
+
 }  // namespace
