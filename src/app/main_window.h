@@ -123,6 +123,7 @@ class TFmMain : public ui::Form, public RunHost {
   // body runs.
   HWND LaidOutWindow();
   void Layout();
+  void AddKeys();
   void SetLink(ui::Label& label, int left, int top, const char* caption);
 
   RunState& runState_;
