@@ -1,5 +1,7 @@
 #include "editor/playback_window.h"
 
+#include "ui/application.h"
+
 namespace {
 
 constexpr char kStopCaption[] = "Stop";
@@ -72,7 +74,7 @@ bool TFmPlayback::CheckOk() {
   }
   ui::LabeledEdit& field =
       check.refused == PlaybackField::kSpeed ? LabeledEditSpeed : LabeledEditVariation;
-  errorBox_.ShowError(check.message, kStopCaption);
+  ui::Application::Instance().ShowErrorBox(check.message, kStopCaption);
   field.Focus();
   field.SelectAll();
   return false;

@@ -15,7 +15,6 @@
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/dialog.h"
-#include "ui/error_box.h"
 #include "ui/labeled_edit.h"
 
 class TFmPlayback : public ui::Dialog {
@@ -42,6 +41,5 @@ class TFmPlayback : public ui::Dialog {
   void Layout();
   bool CheckOk() override;
 
-  ui::ErrorBox errorBox_;
   PlaybackOptions options_;
 };
