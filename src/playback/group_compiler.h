@@ -19,7 +19,7 @@ TKeyInfos CompileGroup(const GroupDocument& group);
 int64_t GroupPlayingMs(const GroupDocument& group);
 
 // What the main window's total shows for a run that repeats until stopped.
-inline constexpr char kUntilStoppedTotal[] = "Until stopped";
+inline constexpr char kUntilStoppedTotal[] = "Unlimited";
 
 // Starts a new run of group: its compiled steps and playback options, the total its repeat text
 // gives (0 when it does not read as a number), nothing played yet; counters show the total, or

@@ -163,7 +163,7 @@ TEST_F(PlaybackOptionsTest, UntilStoppedPlaysPastTheRepeatCountUntilHotkey1) {
   PlaybackOptions options;
   options.untilStopped = true;
   ASSERT_NO_FATAL_FAILURE(Start({{"X", "88", "0", "0", "0", "40"}}, options));
-  EXPECT_EQ(program_->Total(), "Until stopped");
+  EXPECT_EQ(program_->Total(), "Unlimited");
   ASSERT_NO_FATAL_FAILURE(PressInNotepad(VK_F11));
   const auto count = [&] { return std::atoi(program_->Current().c_str()); };
   EXPECT_TRUE(wt::WaitFor([&] { return count() >= 5; }, 10s)) << program_->Current();

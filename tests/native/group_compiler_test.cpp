@@ -380,7 +380,7 @@ TEST_F(GridCompilerTest, EachRunTakesTheGroupsPlaybackOptions) {
   ASSERT_TRUE(compiler.Accept());
   EXPECT_EQ(state.Playback, options);
   EXPECT_EQ(state.TotalTimes, 4);
-  EXPECT_EQ(log.front(), "total Until stopped");
+  EXPECT_EQ(log.front(), "total Unlimited");
 
   log.clear();
   grid.Document().SetPlayback({});

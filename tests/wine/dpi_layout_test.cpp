@@ -21,6 +21,7 @@
 #include "fake_key_file_grid.h"
 #include "desktop_record.h"
 #include "editor/editor_window.h"
+#include "playback/group_compiler.h"
 #include "playback/hotkey_labels.h"
 #include "platform/win32_text.h"
 #include "playback/run_state.h"
@@ -262,7 +263,7 @@ TEST_F(DpiLayoutTest, DrawnFramesAreAsWideAsTheScale) {
 }
 
 // Every text of the hotkey 1 line, the ones that say why a run paused among them, stays on
-// the main window, with the widest key name.
+// the main window, with the widest key name; and the total of a run until stopped fits its box.
 TEST_F(DpiLayoutTest, EveryHotkeyOneCaptionStaysOnTheMainWindow) {
   TFmMain& main = forms_->FmMain;
   const std::string captions[] = {StartCaption("F10"),
@@ -275,7 +276,10 @@ TEST_F(DpiLayoutTest, EveryHotkeyOneCaptionStaysOnTheMainWindow) {
     main.ShowHotkey1Text(caption);
     EXPECT_LE(main.LblHotKeyAll.BoundsRect().right, main.ClientWidth() - main.Scale(6)) << caption;
   }
-  main.ShowHotkey1Text(OwnWindowCaption("F11"));
+  main.ShowTotal(kUntilStoppedTotal);
+  EXPECT_LE(TextWidth(main.StcTextTotal, kUntilStoppedTotal),
+            main.StcTextTotal.Width() - main.Scale(4));
+  main.ShowHotkey1Text(PausedByFrontCaption("F11"));
   main.Show();
   main.Repaint();
   wt::PumpMessages();
@@ -285,6 +289,7 @@ TEST_F(DpiLayoutTest, EveryHotkeyOneCaptionStaysOnTheMainWindow) {
   EXPECT_TRUE(wt::SaveScreenshot(
       ARTEFACT_DIR "/dpi" + std::to_string(main.Dpi()) + "_main_paused.bmp", area));
   main.Hide();
+  main.ShowTotal("0");
 }
 
 // A control as a failure names it: its caption, or else its window's class, and its bounds.
