@@ -146,8 +146,9 @@ TEST_F(PlaybackWindowTest, ANumberOutOfRangeIsRefusedWithAMessage) {
   EXPECT_EQ(Options(), PlaybackOptions{});
 }
 
-// With the mouse resting on the control, a tooltip shows its hint.
-bool ShowsItsTip(const ui::WinControl& control) {
+// With the mouse resting on the control, a tooltip shows its hint; shot, when given, the screen
+// around the control's window meanwhile is saved there.
+bool ShowsItsTip(const ui::WinControl& control, const char* shot = nullptr) {
   RECT area;
   GetWindowRect(control.Handle(), &area);
   SetCursorPos((area.left + area.right) / 2, (area.top + area.bottom) / 2);
@@ -157,6 +158,12 @@ bool ShowsItsTip(const ui::WinControl& control) {
     }
     return false;
   });
+  if (shown && shot) {
+    RECT around;
+    GetWindowRect(GetAncestor(control.Handle(), GA_ROOT), &around);
+    InflateRect(&around, control.Scale(200), control.Scale(60));
+    EXPECT_TRUE(wt::SaveScreenshot(shot, around));
+  }
   wt::ParkPointer();
   return shown;
 }
@@ -181,6 +188,7 @@ TEST_F(PlaybackWindowTest, Screenshots) {
   EXPECT_TRUE(wt::ShootForm(editor_, ARTEFACT_DIR "/editor_with_playback.bmp"));
   RunDialog([&] {
     EXPECT_TRUE(wt::ShootForm(dialog_, ARTEFACT_DIR "/playback_window.bmp"));
+    EXPECT_TRUE(ShowsItsTip(dialog_.CheckStopOnFront, ARTEFACT_DIR "/playback_tooltip.bmp"));
     dialog_.BtnCancel.Click();
   });
 }
