@@ -520,7 +520,7 @@ void Watch(char** args) {
     target.Focus();
     target.Reset();
     const Stopwatch time;
-    with.Begin(0, 0);
+    with.Begin({}, {});
     StopCause cause = PlayGroup(output, group, with);
     if (cause == StopCause::kNone) cause = with.FinalCause();
     with.End();
@@ -544,7 +544,7 @@ void Watch(char** args) {
       keybd_event(VK_SHIFT, 0, 0, 0);
       keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
     });
-    watch.Begin(0, 0);
+    watch.Begin({}, {});
     const StopCause cause = PlayGroup(output, paused, watch);
     watch.End();
     LARGE_INTEGER ended;
