@@ -571,8 +571,11 @@ TEST_F(HotkeyWindowTest, KeyboardAloneWorksTheDialog) {
   EXPECT_EQ(state_.HotKeyVkAll, VK_F10);
 }
 
+// With a combination picked for hotkey 1, as the README shows the dialog.
 TEST_F(HotkeyWindowTest, Screenshot) {
   windows_.ShowHotKeyDialog([&] {
+    dialog_.ComboBoxAll.SetItemIndex(IndexOf("P"));
+    dialog_.SetHotkey1Modifiers(kCtrlAlt);
     ASSERT_TRUE(wt::ShootForm(dialog_, ARTEFACT_DIR "/hotkey_window.bmp"));
     // The border band has the window colour.
     POINT origin = {0, 0};
