@@ -44,8 +44,10 @@ ModifierKeys ReleaseModifiers(KeyboardOutput& out, bool scanCodes) {
   return down;
 }
 
+// A group that released nothing asks the watch nothing: the question waits for its thread.
 void RestoreModifiers(KeyboardOutput& out, PlaybackWatch& watch, ModifierKeys released,
                       bool scanCodes) {
+  if (released == 0) return;
   const ModifierKeys pressed = released & watch.HeldModifiers();
   if (pressed == 0) return;
   SendEach(out, pressed, Mode(scanCodes));

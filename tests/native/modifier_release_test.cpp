@@ -192,6 +192,7 @@ TEST_F(ModifierReleaseTest, NothingHeldAddsNoEvent) {
   EXPECT_EQ(out.events, (std::vector<E::Event>{
                             E::Key(VK_SHIFT, 0), E::Key('A', 0), E::Key('A', KEYEVENTF_KEYUP),
                             E::Key(VK_SHIFT, KEYEVENTF_KEYUP), E::Pause(0), E::Pause(0)}));
+  EXPECT_EQ(watch.heldAsked, 0);
 }
 
 // What the user does during the group and how the group ends: a modifier that the user lets
