@@ -117,9 +117,8 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
       textForm_(textForm),
       varForm_(varForm),
       // The hotkeys that the Set Hotkey dialog set are the system's keys, not the target's.
-      recorder_(grid_, keyboard_, [&runState](uint8_t vk) {
-        return runState.HotkeysRegistered &&
-               (vk == runState.HotKeyVkAll || vk == runState.HotKeyVkOne);
+      recorder_(grid_, keyboard_, [&runState](uint8_t vk, uint8_t modifiers) {
+        return IsRegisteredHotkey(runState, {vk, modifiers});
       }) {
   Layout();
 
