@@ -117,9 +117,8 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
       textForm_(textForm),
       varForm_(varForm),
       // The hotkeys that the Set Hotkey dialog set are the system's keys, not the target's.
-      recorder_(grid_, keyboard_, [&runState](uint8_t vk) {
-        return runState.HotkeysRegistered &&
-               (vk == runState.HotKeyVkAll || vk == runState.HotKeyVkOne);
+      recorder_(grid_, keyboard_, [&runState](uint8_t vk, uint8_t modifiers) {
+        return IsRegisteredHotkey(runState, {vk, modifiers});
       }) {
   Layout();
 
@@ -144,6 +143,9 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
   SBtnFont.OnClick = [this] { SBtnFontClick(); };
   SBtnRecord.OnClick = [this] { SBtnRecordClick(); };
   sg.OnColumnFont = [this](int col) -> const ui::Control& { return sgDrawCell(col); };
+  sg.OnContextMenu = [this](int x, int y) { sgContextMenu(x, y); };
+  sg.OnDblClick = [this](int col, int row) { sgDblClick(col, row); };
+  sg.OnCellWarning = [this](int col, int row) { return CellWarning(grid_.Document(), col, row); };
   LabeledEditReTimes.OnKeyPress = [this](char32_t& key) { LabeledEditReTimesKeyPress(key); };
   LabeledEditHold.OnKeyPress = [this](char32_t& key) { LabeledEditReTimesKeyPress(key); };
   CheckScanCodes.OnClick = [this] { CheckScanCodesClick(); };
@@ -220,7 +222,16 @@ void TFmKey::LayoutToolbar() {
     void (TFmKey::*command)();
   } gridKeys[] = {{'Z', kCtrl, &TFmKey::Undo},
                   {'Y', kCtrl, &TFmKey::Redo},
-                  {'Z', kCtrl | kShift, &TFmKey::Redo}};
+                  {'Z', kCtrl | kShift, &TFmKey::Redo},
+                  {'X', kCtrl, &TFmKey::Cut},
+                  {'C', kCtrl, &TFmKey::Copy},
+                  {'V', kCtrl, &TFmKey::Paste},
+                  {VK_DELETE, kShift, &TFmKey::Cut},
+                  {VK_INSERT, kCtrl, &TFmKey::Copy},
+                  {VK_INSERT, kShift, &TFmKey::Paste},
+                  {'A', kCtrl, &TFmKey::SelectAll},
+                  {VK_LEFT, kCtrl | kShift, &TFmKey::MoveLeft},
+                  {VK_RIGHT, kCtrl | kShift, &TFmKey::MoveRight}};
   for (const auto& gridKey : gridKeys) {
     AddShortcut(gridKey.key, gridKey.mods, [this, command = gridKey.command] {
       if (!GridHasKeys()) return false;
@@ -502,7 +513,98 @@ void TFmKey::MenuEscClick(const ui::MenuItem& item) {
 }
 
 void TFmKey::SBtnDelClick() {
-  EditGroup([this] { grid_.DeleteStep(); });
+  DeleteSelection();
+}
+
+void TFmKey::DeleteSelection() {
+  EditGroup([this] { grid_.DeleteSelection(); });
+}
+
+void TFmKey::MoveSelection(int delta) {
+  EditGroup([this, delta] { grid_.MoveSelection(delta); });
+}
+
+void TFmKey::SelectAll() {
+  sg.SelectAll();
+}
+
+void TFmKey::Copy() {
+  sg.CommitEdit();
+  const KeystrokeGrid::StepRange range = grid_.SelectedSteps();
+  if (range.count == 0) return;
+  const CopiedSteps steps = CopySteps(grid_.Document(), range.first, range.count);
+  PutSteps(Handle(), StepsBytes(steps), StepsText(steps));
+}
+
+void TFmKey::Cut() {
+  if (grid_.SelectedSteps().count == 0) return;
+  Copy();
+  DeleteSelection();
+}
+
+// The program's own form first: it carries the widths. A text of another program that is not
+// in the steps' form is one text step, pasted as a new text is.
+void TFmKey::Paste() {
+  sg.CommitEdit();
+  const ClipboardSteps content = ReadClipboardSteps(Handle());
+  std::optional<CopiedSteps> steps;
+  if (content.privateBytes) steps = ReadStepsBytes(*content.privateBytes);
+  if (!steps && content.text) steps = ReadStepsText(*content.text);
+  if (steps) {
+    EditGroup([&] { grid_.InsertCopiedSteps(std::move(*steps)); });
+  } else if (content.text && !content.text->empty()) {
+    grid_.SetNewStepHold(LabeledEditHold.Text());
+    EditGroup([&] { grid_.AddTextStep(*content.text, TextMode::kPaste); });
+  }
+}
+
+void TFmKey::sgDblClick(int col, int row) {
+  if (row != kKeyValueRow || col != grid_.Col()) return;
+  const StepKind kind = grid_.KindOf(col);
+  if (kind != StepKind::kText && kind != StepKind::kVariable) return;
+  sg.CancelEdit();
+  EditStepInDialog();
+}
+
+void TFmKey::sgContextMenu(int x, int y) {
+  sg.CommitEdit();
+  const GroupDocument& group = grid_.Document();
+  const bool selected = grid_.SelectedSteps().count > 0;
+  const StepKind kind =
+      grid_.IsInsertionColumn(grid_.Col()) ? StepKind::kKey : grid_.KindOf(grid_.Col());
+  const struct {
+    const char* caption;
+    void (TFmKey::*command)();
+    bool enabled;
+  } commands[] = {
+      {"&Undo\tCtrl+Z", &TFmKey::Undo, group.CanUndo()},
+      {"&Redo\tCtrl+Y", &TFmKey::Redo, group.CanRedo()},
+      {nullptr, nullptr, false},
+      {"Cu&t\tCtrl+X", &TFmKey::Cut, selected},
+      {"&Copy\tCtrl+C", &TFmKey::Copy, selected},
+      {"&Paste\tCtrl+V", &TFmKey::Paste, ClipboardHasPaste()},
+      {"&Delete\tDel", &TFmKey::DeleteSelection, selected},
+      {nullptr, nullptr, false},
+      {"Select &All\tCtrl+A", &TFmKey::SelectAll, grid_.ColCount() > 2},
+      {"Move &Left\tCtrl+Shift+Left", &TFmKey::MoveLeft, selected},
+      {"Move R&ight\tCtrl+Shift+Right", &TFmKey::MoveRight, selected},
+      {nullptr, nullptr, false},
+      {"&Edit Step...\tAlt+Enter", &TFmKey::EditCurrentStep,
+       kind == StepKind::kText || kind == StepKind::kVariable},
+  };
+  std::vector<ui::MenuItem> items;
+  for (const auto& command : commands) {
+    if (!command.caption) {
+      items.push_back(ui::MenuItem::Separator());
+      continue;
+    }
+    ui::MenuItem& item = items.emplace_back();
+    item.caption = command.caption;
+    item.enabled = command.enabled;
+    item.OnClick = [this, method = command.command](const ui::MenuItem&) { (this->*method)(); };
+  }
+  PopupMenuGrid.SetItems(std::move(items));
+  PopupMenuGrid.Popup(Handle(), x, y);
 }
 
 void TFmKey::SBtnClearClick() {

@@ -14,12 +14,14 @@
 #include <string>
 
 #include "editor/editor_focus.h"
+#include "editor/cell_warning.h"
 #include "editor/editor_status.h"
 #include "editor/grid_compiler.h"
 #include "editor/win32_key_file_commands.h"
 #include "editor/key_recorder.h"
 #include "editor/keystroke_grid.h"
 #include "platform/win32_keyboard_hook.h"
+#include "platform/win32_step_clipboard.h"
 #include "platform/win32_keyboard_state.h"
 #include "playback/run_counters.h"
 #include "playback/run_state.h"
@@ -116,6 +118,24 @@ class TFmKey : public ui::Form, public EditorFocus {
   // current cell goes to the first step it touched.
   void Undo();
   void Redo();
+  // The selected steps onto the clipboard, in the program's own form and as readable text
+  // (group/step_text_form.h); Cut removes them after. Paste inserts in front of the current
+  // column the steps the clipboard holds, or one text step of any other text; a text in the
+  // steps' form that is damaged is refused with the line that is, and nothing is inserted.
+  void Copy();
+  void Cut();
+  void Paste();
+  void DeleteSelection();
+  // The selected steps one column to the left (-1) or the right (+1).
+  void MoveSelection(int delta);
+  // The grid's context menu at (x, y) on the screen: the editing commands, each greyed when
+  // it has nothing to act on.
+  void sgContextMenu(int x, int y);
+  void sgDblClick(int col, int row);
+  void SelectAll();
+  void MoveLeft() { MoveSelection(-1); }
+  void MoveRight() { MoveSelection(1); }
+  void EditCurrentStep() { EditStepInDialog(); }
   bool Recording() const { return hook_.has_value(); }
   // The grid's font for column col: the title font for the title column, the grid font for
   // every other.
@@ -160,6 +180,7 @@ class TFmKey : public ui::Form, public EditorFocus {
   // Invisible: it carries the title column's font.
   ui::Label LabelTiteFont;
   ui::PopupMenu PopupMenuKey;
+  ui::PopupMenu PopupMenuGrid;
   ui::FontDialog FontDlg;
 
  protected:

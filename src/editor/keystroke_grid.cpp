@@ -72,22 +72,7 @@ KeystrokeGrid::StepRange KeystrokeGrid::SelectedSteps() const {
 
 void KeystrokeGrid::DeleteSelection() {
   const StepRange steps = SelectedSteps();
-  if (steps.count == 1) {
-    col_ = steps.first;
-    DeleteStep();
-    return;
-  }
-  if (steps.count > 1) {
-    // The columns after the steps move down over them, and the count drops: a long group's
-    // tail is copied once, rather than shifted once for every step removed.
-    const int count = ColCount();
-    for (int col = steps.first + steps.count; col < count; ++col) {
-      const int to = col - steps.count;
-      document_.SetColWidth(to, document_.ColWidth(col));
-      document_.SetColumnCells(to, document_.ColumnCells(col));
-    }
-    document_.SetColCount(count - steps.count);
-  }
+  document_.EraseColumns(steps.first, steps.count);
   col_ = steps.first;
   Collapse();
 }
@@ -104,9 +89,11 @@ void KeystrokeGrid::MoveSelection(int delta) {
   std::array<std::string, kRowCount> texts;
   const Cells cells = document_.ColumnCells(passed);
   std::copy(cells.begin(), cells.end(), texts.begin());
-  document_.EraseColumn(passed);
   Cells moved;
   std::copy(texts.begin(), texts.end(), moved.begin());
+  // One step to undo.
+  const GroupDocument::Change change(document_);
+  document_.EraseColumn(passed);
   document_.InsertColumn(delta < 0 ? last : steps.first, width, moved);
   // The current cell keeps its end of the steps, also when it stood on the insertion column.
   const bool currentLast = col_ >= AnchorCol();
@@ -173,6 +160,18 @@ void KeystrokeGrid::SetWidening(int col, int row, std::string text) {
   SetCell(col, row, std::move(text));
   SetColWidth(col, std::max(ColWidth(col), std::min(WidestText(document_.ColumnCells(col)) + 2,
                                                     kMaxMeasuredWidth)));
+}
+
+void KeystrokeGrid::InsertCopiedSteps(CopiedSteps steps) {
+  if (steps.Empty()) return;
+  for (size_t step = 0; step < steps.Count(); ++step) {
+    if (steps.Width(step) <= 0)
+      steps.SetWidth(step, std::min(WidestText(steps.StepCells(step)) + 2, kMaxMeasuredWidth));
+  }
+  const int first = col_;
+  InsertSteps(document_, first, steps);
+  SetCurrentCell(first + static_cast<int>(steps.Count()) - 1, row_);
+  SetAnchorCol(first);
 }
 
 void KeystrokeGrid::DeleteStep() {

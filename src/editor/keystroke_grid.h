@@ -18,6 +18,7 @@
 #include "base/user_error.h"
 #include "group/group_document.h"
 #include "group/step_kind.h"
+#include "group/step_text_form.h"
 #include "group/text_mode.h"
 #include "platform/keyboard_state.h"
 
@@ -134,6 +135,11 @@ class KeystrokeGrid : public GridModel {
   // Writes the pause of the step in column col and widens the column as far as the texts of
   // an inserted step would have it; it never narrows.
   void SetPause(int col, std::string pause);
+
+  // Inserts steps in front of the current column as AddKeystroke inserts one, each step
+  // without a width measured as an added step is; they are selected afterwards, the current
+  // cell on the last of them.
+  void InsertCopiedSteps(CopiedSteps steps);
 
   // Removes the current step; the current cell stays in its column, which then holds the
   // next step or the insertion column. Does nothing on the insertion column.

@@ -496,6 +496,23 @@ TEST_F(StepSelectionTest, MoveSelectionTakesTheStepsPastTheirNeighbourButNotPast
   }
 }
 
+TEST_F(StepSelectionTest, DeletingOrMovingTheSelectionIsOneStepToUndo) {
+  grid.Document().ClearHistory();
+  Select(2, 4);
+  grid.DeleteSelection();
+  EXPECT_EQ(Order(), "a|typed");
+  EXPECT_GE(grid.Document().Undo(), 0);
+  EXPECT_EQ(Order(), "abcd|typed");
+  EXPECT_FALSE(grid.Document().CanUndo());
+
+  Select(2, 3);
+  grid.MoveSelection(+1);
+  EXPECT_EQ(Order(), "adbc|typed");
+  EXPECT_GE(grid.Document().Undo(), 0);
+  EXPECT_EQ(Order(), "abcd|typed");
+  EXPECT_FALSE(grid.Document().CanUndo());
+}
+
 // Every edit of the group's shape leaves the selection collapsed onto the current cell.
 TEST_F(StepSelectionTest, ChangesOfShapeCollapseTheSelection) {
   const struct {
