@@ -90,7 +90,7 @@ goal_of() {
     "B9 stop") echo 1 ;;
     "B8 hook") echo 2 ;;
     "B6 insert" | "B6 delete" | "B6 scroll to end" | "B6 repaint") echo 1.5 ;;
-    "B13 delete all+undo" | "B13 paste" | "B13 paste private") echo 1.5 ;;
+    "B13 delete all+undo" | "B13 paste private") echo 1.5 ;;
     "B13 history") echo 1 ;;
     *) echo - ;;
   esac

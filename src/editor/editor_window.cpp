@@ -547,12 +547,14 @@ void TFmKey::Cut() {
 void TFmKey::Paste() {
   sg.CommitEdit();
   const ClipboardSteps content = ReadClipboardSteps(Handle());
-  std::optional<CopiedSteps> steps;
-  if (content.privateBytes) steps = ReadStepsBytes(*content.privateBytes);
-  if (!steps && content.text) steps = ReadStepsText(*content.text);
-  if (steps) {
+  bool pasted = false;
+  if (content.privateBytes) {
+    EditGroup([&] { pasted = grid_.InsertStepsBytes(*content.privateBytes); });
+  }
+  if (pasted || !content.text) return;
+  if (std::optional<CopiedSteps> steps = ReadStepsText(*content.text)) {
     EditGroup([&] { grid_.InsertCopiedSteps(std::move(*steps)); });
-  } else if (content.text && !content.text->empty()) {
+  } else if (!content.text->empty()) {
     grid_.SetNewStepHold(LabeledEditHold.Text());
     EditGroup([&] { grid_.AddTextStep(*content.text, TextMode::kPaste); });
   }

@@ -544,31 +544,94 @@ CopiedSteps CopySteps(const GroupDocument& group, int firstCol, int count) {
   return steps;
 }
 
-void InsertSteps(GroupDocument& group, int col, const CopiedSteps& steps) {
+namespace {
+
+// The steps of the private form where they lie in its bytes: each step's offset, read once.
+class StepsInBytes {
+ public:
+  using Cells = GroupDocument::Cells;
+
+  // False when bytes are not the private form, of this version, whole and undamaged.
+  bool Read(std::string_view bytes) {
+    bytes_ = bytes;
+    ByteReader in(bytes);
+    std::string_view signature;
+    uint32_t version = 0;
+    uint32_t count = 0;
+    if (!in.Bytes(kSignature.size(), signature) || signature != kSignature || !in.Uint32(version) ||
+        version != kBytesVersion || !in.Uint32(count))
+      return false;
+    if (count > kMaxCopiedSteps || count > in.Remaining() / kMinStepBytes) return false;
+    offsets_.reserve(count);
+    for (uint32_t step = 0; step < count; ++step) {
+      offsets_.push_back(bytes.size() - in.Remaining());
+      uint32_t width = 0;
+      std::string_view text;
+      if (!in.Uint32(width)) return false;
+      for (int row = 0; row < kStepRowCount; ++row) {
+        uint32_t length = 0;
+        if (!in.Uint32(length) || length > static_cast<uint32_t>(kMaxCellLength) ||
+            !in.Bytes(length, text))
+          return false;
+      }
+    }
+    return true;
+  }
+
+  size_t Count() const { return offsets_.size(); }
+  int Width(size_t step) const { return static_cast<int32_t>(Number(offsets_[step])); }
+  Cells StepCells(size_t step) const {
+    Cells cells;
+    size_t at = offsets_[step] + 4;
+    for (std::string_view& cell : cells) {
+      const uint32_t length = Number(at);
+      cell = bytes_.substr(at + 4, length);
+      at += 4 + length;
+    }
+    return cells;
+  }
+
+ private:
+  uint32_t Number(size_t at) const {
+    uint32_t value = 0;
+    std::memcpy(&value, bytes_.data() + at, 4);
+    return value;
+  }
+
+  std::string_view bytes_;
+  std::vector<size_t> offsets_;
+};
+
+// InsertSteps over any steps that give their count, widths and cells.
+template <typename Steps>
+void InsertAll(GroupDocument& group, int col, const Steps& steps) {
   const int insertion = group.ColCount() - 1;
   if (col < 1 || col > insertion) throw UserError("InsertSteps: no such column");
-  if (steps.Empty()) return;
+  if (steps.Count() == 0) return;
   // One paste is one step of the group's history.
   const GroupDocument::Change change(group);
-  const int count = static_cast<int>(steps.Count());
-  if (col == insertion) {
-    // Appended as a file's columns are read: the insertion column takes the first step, the
-    // others fill the empty columns opened behind it, and the last of those is the new
-    // insertion column. The new columns are filled before the insertion column: the
-    // history's record of their opening covers their filling only while it is the last record.
-    group.SetColCount(insertion + count + 1);
-    const auto fill = [&](int step) {
-      group.SetColWidth(col + step, steps.Width(static_cast<size_t>(step)));
-      group.SetColumnCells(col + step, steps.StepCells(static_cast<size_t>(step)));
-    };
-    for (int step = 1; step < count; ++step) fill(step);
-    fill(0);
-    return;
-  }
-  std::vector<CopiedSteps::Cells> cells;
+  std::vector<int> widths;
+  std::vector<GroupDocument::Cells> cells;
+  widths.reserve(steps.Count());
   cells.reserve(steps.Count());
-  for (size_t step = 0; step < steps.Count(); ++step) cells.push_back(steps.StepCells(step));
-  group.InsertColumns(col, steps.Widths(), cells);
+  for (size_t step = 0; step < steps.Count(); ++step) {
+    widths.push_back(steps.Width(step));
+    cells.push_back(steps.StepCells(step));
+  }
+  group.InsertColumns(col, widths, cells);
+}
+
+}  // namespace
+
+void InsertSteps(GroupDocument& group, int col, const CopiedSteps& steps) {
+  InsertAll(group, col, steps);
+}
+
+bool InsertStepsBytes(GroupDocument& group, int col, std::string_view bytes) {
+  StepsInBytes steps;
+  if (!steps.Read(bytes)) return false;
+  InsertAll(group, col, steps);
+  return true;
 }
 
 std::string StepsText(const CopiedSteps& steps) {
