@@ -58,9 +58,10 @@ class TFmMain : public ui::Form, public RunHost {
   // keys for a group just compiled, which plays nothing until they are armed again.
   void DisarmHotkeys();
 
-  // What compiling, run control and the Set Hotkey dialog write on the window.
-  void ShowHotkey1Text(const std::string& caption) override { LblHotKeyAll.SetCaption(caption); }
-  void ShowHotkey2Text(const std::string& caption) override { LblHotKeyOne.SetCaption(caption); }
+  // What compiling, run control and the Set Hotkey dialog write on the window. A hotkey line
+  // shows the first form of its caption that stays on the window.
+  void ShowHotkey1Text(const HotkeyCaption& caption) override;
+  void ShowHotkey2Text(const HotkeyCaption& caption) override;
   void ShowHotkey1Armed(bool enabled) override { LblHotKeyAll.SetEnabled(enabled); }
   void ShowHotkey2Armed(bool enabled) override { LblHotKeyOne.SetEnabled(enabled); }
   void ShowTotal(const std::string& text) override { StcTextTotal.SetCaption(text); }
@@ -70,8 +71,8 @@ class TFmMain : public ui::Form, public RunHost {
   void PostPlayGroup(uint32_t request) override;
   void RepaintNow() override { Repaint(); }
 
-  // WM_HOTKEY, whose lParam carries the key in its high word, and WM_PLAYGROUP, whose wParam
-  // carries the number run control gave the request.
+  // WM_HOTKEY, whose lParam carries the key in its high word and its modifiers in the low
+  // one, and WM_PLAYGROUP, whose wParam carries the number run control gave the request.
   void WMHotKey(LPARAM lParam);
   void WMPlayGroup(WPARAM wParam);
 
@@ -116,6 +117,8 @@ class TFmMain : public ui::Form, public RunHost {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The hotkey lines are fitted again at the new scale.
+  void DpiChanged() override;
 
  private:
   // Lays the form out and then makes its window, with every control's as laid out: the
@@ -125,6 +128,7 @@ class TFmMain : public ui::Form, public RunHost {
   void Layout();
   void AddKeys();
   void SetLink(ui::Label& label, int left, int top, const char* caption);
+  void FitCaption(ui::Label& label, const HotkeyCaption& caption);
 
   RunState& runState_;
   const std::string exeDir_;
@@ -142,4 +146,7 @@ class TFmMain : public ui::Form, public RunHost {
   TimedKeyboardOutput timedOutput_;
   RunControl runControl_;
   std::deque<std::string> handedFiles_;
+  // The captions of the two hotkey lines, in all their forms.
+  HotkeyCaption hotkey1Caption_{""};
+  HotkeyCaption hotkey2Caption_{""};
 };

@@ -119,9 +119,8 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
       varForm_(varForm),
       playbackForm_(playbackForm),
       // The hotkeys that the Set Hotkey dialog set are the system's keys, not the target's.
-      recorder_(grid_, keyboard_, [&runState](uint8_t vk) {
-        return runState.HotkeysRegistered &&
-               (vk == runState.HotKeyVkAll || vk == runState.HotKeyVkOne);
+      recorder_(grid_, keyboard_, [&runState](uint8_t vk, uint8_t modifiers) {
+        return IsRegisteredHotkey(runState, {vk, modifiers});
       }) {
   Layout();
 
@@ -557,12 +556,14 @@ void TFmKey::Cut() {
 void TFmKey::Paste() {
   sg.CommitEdit();
   const ClipboardSteps content = ReadClipboardSteps(Handle());
-  std::optional<CopiedSteps> steps;
-  if (content.privateBytes) steps = ReadStepsBytes(*content.privateBytes);
-  if (!steps && content.text) steps = ReadStepsText(*content.text);
-  if (steps) {
+  bool pasted = false;
+  if (content.privateBytes) {
+    EditGroup([&] { pasted = grid_.InsertStepsBytes(*content.privateBytes); });
+  }
+  if (pasted || !content.text) return;
+  if (std::optional<CopiedSteps> steps = ReadStepsText(*content.text)) {
     EditGroup([&] { grid_.InsertCopiedSteps(std::move(*steps)); });
-  } else if (content.text && !content.text->empty()) {
+  } else if (!content.text->empty()) {
     grid_.SetNewStepHold(LabeledEditHold.Text());
     EditGroup([&] { grid_.AddTextStep(*content.text, TextMode::kPaste); });
   }

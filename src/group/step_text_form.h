@@ -119,3 +119,8 @@ std::string StepsBytes(const CopiedSteps& steps);
 // The steps of bytes in the private form; nullopt when they are not that form, of a version
 // this program does not know, cut short or damaged.
 std::optional<CopiedSteps> ReadStepsBytes(std::string_view bytes);
+
+// Inserts the steps of bytes in the private form as InsertSteps inserts them, straight from the
+// bytes; false, with nothing inserted, for bytes that ReadStepsBytes gives nullopt for. The
+// widths are those the bytes carry.
+bool InsertStepsBytes(GroupDocument& group, int col, std::string_view bytes);

@@ -29,7 +29,7 @@ FrontDecision DecideFront(uint32_t target, uint32_t front, uint32_t own, bool fo
   return {front != target, target};
 }
 
-StopCause FrontWatch::Begin(uint8_t hotkey1, uint8_t hotkey2) {
+StopCause FrontWatch::Begin(Hotkey hotkey1, Hotkey hotkey2) {
   const StopCause inner = inner_.Begin(hotkey1, hotkey2);
   if (!state_.Playback.stopOnFrontChange) {
     watching_ = false;

@@ -49,9 +49,10 @@ class FrontWatch : public PlaybackWatch {
   FrontWatch(PlaybackWatch& inner, FrontWindowPort& front, Clock& clock, const RunState& state)
       : inner_(inner), front_(front), clock_(clock), state_(state) {}
 
-  StopCause Begin(uint8_t hotkey1, uint8_t hotkey2) override;
+  StopCause Begin(Hotkey hotkey1, Hotkey hotkey2) override;
   StopCause Cause() override;
   StopCause FinalCause() override;
+  ModifierKeys HeldModifiers() override { return inner_.HeldModifiers(); }
   void End() override;
   void StepBegins(bool movesFront) override;
 

@@ -11,6 +11,7 @@
 #include "group/playback_options.h"
 #include "group/step_kind.h"
 #include "group/text_mode.h"
+#include "platform/hotkey_port.h"
 #include "playback/step_text.h"
 
 // One compiled step, played as its Kind says: a key step presses KeyValue (0: no key, the
@@ -50,10 +51,13 @@ struct RunState {
   int32_t HotKeyIdOne = 0;  // 2 likewise
   int32_t HotKeyVkAll = 0;  // virtual-key code of hotkey 1
   int32_t HotKeyVkOne = 0;  // virtual-key code of hotkey 2
-  // The names of the two hotkeys as the Set Hotkey dialog's lists pick them ("Esc", "F1" to
-  // "F12"), which the main window's labels show. The dialog writes them when it is made, when
-  // a pick changes and when it closes, so after a Cancel the name of hotkey 1 is the one
-  // picked, which may differ from the registered key; until the dialog exists, the defaults.
+  // The modifiers held with each (MOD_* of platform/win_constants.h); 0: a bare key.
+  uint8_t HotKeyModifiersAll = 0;
+  uint8_t HotKeyModifiersOne = 0;
+  // The names of the two hotkeys as the Set Hotkey dialog picks them ("F11", "Ctrl+Alt+P"),
+  // which the main window's labels show. The dialog writes them when it is made, when a pick
+  // changes and when it closes, so after a Cancel the name of hotkey 1 is the one picked,
+  // which may differ from the registered key; until the dialog exists, the defaults.
   std::string HotKeyNameAll = "F11";
   std::string HotKeyNameOne = "F12";
   // Both hotkeys are registered for the main window: set by the Set Hotkey dialog's OK, cleared
@@ -64,6 +68,20 @@ struct RunState {
   // (posted from outside) belongs to the current one.
   uint32_t RunNumber = 1;
 };
+
+// The two hotkeys as the run state holds them.
+inline Hotkey Hotkey1Of(const RunState& state) {
+  return {static_cast<uint8_t>(state.HotKeyVkAll), state.HotKeyModifiersAll};
+}
+inline Hotkey Hotkey2Of(const RunState& state) {
+  return {static_cast<uint8_t>(state.HotKeyVkOne), state.HotKeyModifiersOne};
+}
+
+// Whether hotkey is one of the two registered hotkeys, which the system takes before any
+// window sees it.
+inline bool IsRegisteredHotkey(const RunState& state, Hotkey hotkey) {
+  return state.HotkeysRegistered && (hotkey == Hotkey1Of(state) || hotkey == Hotkey2Of(state));
+}
 
 // A new group is the whole step table and the total of a new run: nothing is counted or
 // playing yet, and requests of the earlier run are left to fall through.

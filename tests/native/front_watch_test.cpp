@@ -115,7 +115,7 @@ class FrontWatchPlayTest : public ::testing::Test {
   };
 
   StopCause Play(TKeyInfos group) {
-    const StopCause before = watch.Begin(0, 0);
+    const StopCause before = watch.Begin({}, {});
     if (before != StopCause::kNone) return before;
     const StopCause cause = PlayGroup(out, group, watch);
     return cause != StopCause::kNone ? cause : watch.FinalCause();
@@ -198,7 +198,7 @@ TEST_F(FrontWatchPlayTest, AWindowThatComesForwardAtTheGroupsEdgeIsSeen) {
   out.onX = nullptr;
   EXPECT_EQ(Play(Group({KeyStep(kX)})), StopCause::kNone);
   front.front = kOther;
-  EXPECT_EQ(watch.Begin(0, 0), StopCause::kFront);
+  EXPECT_EQ(watch.Begin({}, {}), StopCause::kFront);
   watch.End();
   EXPECT_EQ(Play(Group({KeyStep(kX)})), StopCause::kNone);
 }
@@ -223,7 +223,7 @@ TEST_F(FrontWatchPlayTest, LooksTakeASmallShareOfTheTimeAtMost) {
     front.looks = 0;
     const uint64_t start = clock.now;
     TKeyInfos group = Group(std::vector<TKeyInfo>(4000, KeyStep(kX)));
-    ASSERT_EQ(watch.Begin(0, 0), StopCause::kNone);
+    ASSERT_EQ(watch.Begin({}, {}), StopCause::kNone);
     ASSERT_EQ(PlayGroup(keys, group, watch), StopCause::kNone);
     ASSERT_EQ(watch.FinalCause(), StopCause::kNone);
     watch.End();

@@ -146,7 +146,8 @@ TEST_F(RunTest, RunGoesOnWhileTheDialogIsOpenAndItsOkKeepsTheCount) {
   const int result = windows_.ShowHotKeyDialog([&] {
     ASSERT_TRUE(LoopUntil([&] { return GetForegroundWindow() == dialog.Handle(); }));
     wt::Tap(VK_F12);
-    EXPECT_TRUE(LoopUntil([&] { return main_.LblHotKeyAll.Caption() == OwnWindowCaption("F11"); }));
+    EXPECT_TRUE(
+        LoopUntil([&] { return main_.LblHotKeyAll.Caption() == OwnWindowCaption("F11").Text(); }));
     EXPECT_EQ(Count(), "1");
     SetForegroundWindow(target_.Handle());
     ASSERT_TRUE(LoopUntil([&] { return GetForegroundWindow() == target_.Handle(); }));
