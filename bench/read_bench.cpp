@@ -1,20 +1,28 @@
 // B5: reading and compiling a keystroke file of many steps, from its bytes on disk to the
-// step table, over reading the same bytes into memory. Native, built for speed.
-//   read_bench FOLDER STEPS PAIRS
+// step table, over reading the same bytes into memory. B13: the group document's undo history
+// on a group of GROUP_STEPS steps, and pasting 10,000 steps into a group from their readable
+// text and from their private form, over opening the same group from its keystroke file's
+// bytes. Native, built for speed.
+//   read_bench FOLDER STEPS PAIRS GROUP_STEPS
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "bench_timing.h"
 #include "keyfile/group_key_file.h"
 #include "editor/keystroke_grid.h"
 #include "fake_ansi_code_page.h"
 #include "fake_key_file_grid.h"
+#include "group/step_text_form.h"
+#include "keyfile/memory_byte_source.h"
 #include "playback/group_compiler.h"
 #include "keyfile/string_byte_sink.h"
 
@@ -93,10 +101,125 @@ double Milliseconds(const std::chrono::steady_clock::time_point& start) {
       .count();
 }
 
+void Open(GroupDocument& group, const std::string& bytes) {
+  MemoryByteSource in(bytes);
+  GroupKeyFile target(group);
+  if (!ReadKeyFile(in, target, kPixelsPerInch, kAnsi)) throw std::runtime_error("not a key file");
+  group.ClearHistory();
+}
+
+// B13 delete all+undo: Delete All of a long group and its undo, over opening the same group
+// from its file's bytes into a new document.
+void BenchDeleteAllAndUndo(const std::string& bytes, int steps, int pairs) {
+  bench::Interleave(
+      "B13 delete all+undo", pairs, "ms",
+      [&] {
+        GroupDocument group;
+        Open(group, bytes);
+        const auto start = std::chrono::steady_clock::now();
+        group.SetColCount(2);
+        group.Undo();
+        const double figure = Milliseconds(start);
+        if (group.ColCount() != steps + 2) throw std::runtime_error("undo lost columns");
+        return figure;
+      },
+      [&] {
+        GroupDocument group;
+        const auto start = std::chrono::steady_clock::now();
+        Open(group, bytes);
+        const double figure = Milliseconds(start);
+        if (group.ColCount() != steps + 2) throw std::runtime_error("open lost columns");
+        return figure;
+      });
+}
+
+// B13 history: what 1,000 edits of a cell each, one step each, keep in the history of a long
+// group, against 1 MB: the heap that clearing the history gives back, or the history's own
+// count where that is more (a sanitizer's heap tells glibc's counters nothing).
+void BenchHistoryBytes(const std::string& bytes, int steps) {
+  GroupDocument group;
+  Open(group, bytes);
+  for (int edit = 0; edit < 1000; ++edit) {
+    group.SetCell(1 + edit * 7919 % steps, kTimeRow, "t" + std::to_string(edit));
+  }
+  const size_t counted = group.HistoryBytes();
+  const size_t heapBefore = mallinfo2().uordblks;
+  group.ClearHistory();
+  const size_t heapAfter = mallinfo2().uordblks;
+  const size_t freed = heapBefore > heapAfter ? heapBefore - heapAfter : 0;
+  bench::Report("B13 history", static_cast<double>(std::max(freed, counted)) / 1024, 1024, "KB");
+}
+
+// A group of keys as typed, some with Ctrl, a pause or a hold, a text step every 20th and a
+// counter every 50th, as the editor measures them.
+void FillPasteGroup(GroupDocument& group, int steps) {
+  CopiedSteps columns;
+  for (int i = 0; i < steps; ++i) {
+    const std::string name(1, static_cast<char>('a' + i % 26));
+    const std::string value = std::to_string(i % 26 + 'A');
+    const std::string pause = std::to_string(i % 3);
+    CopiedSteps::Cells cells = {name, value, "0", i % 7 ? "0" : "1", "0", pause, i % 10 ? "" : "20",
+                                ""};
+    int width = 28;
+    if (i % 20 == 19) {
+      width = 200;
+      cells[kKeyNameRow] = "[Text]";
+      cells[kKeyValueRow] = "Dear Sir,\r\nthank you for your \"letter\" of today.";
+    } else if (i % 50 == 49) {
+      width = 50;
+      cells[kKeyNameRow] = "[Variable]";
+      cells[kKeyValueRow] = "1(1)";
+    }
+    columns.Add(width, cells);
+  }
+  InsertSteps(group, 1, columns);
+}
+
+// B13 paste: the steps of a group pasted into an empty one, from the text that a copy puts on
+// the clipboard and from the private form, each over reading the group's keystroke file from
+// its bytes in memory into an empty group. Each figure is a few milliseconds, so nine times
+// the pairs.
+void PasteBench(int pairs) {
+  constexpr int kPasteSteps = 10000;
+  GroupDocument source;
+  FillPasteGroup(source, kPasteSteps);
+  StringByteSink file;
+  WriteKeyFile(file, GroupKeyFile(source), kPixelsPerInch, kAnsi);
+  const CopiedSteps copied = CopySteps(source, 1, kPasteSteps);
+  const std::string text = StepsText(copied);
+  const std::string bytes = StepsBytes(copied);
+
+  const auto open = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    GroupDocument group;
+    GroupKeyFile target(group);
+    MemoryByteSource in(file.Bytes());
+    if (!ReadKeyFile(in, target, kPixelsPerInch, kAnsi)) throw std::runtime_error("not a key file");
+    const double figure = Milliseconds(start);
+    if (group.ColCount() != kPasteSteps + 2) throw std::runtime_error("opened too few steps");
+    return figure;
+  };
+  const auto paste = [&](const auto& read) {
+    return [&] {
+      const auto start = std::chrono::steady_clock::now();
+      GroupDocument group;
+      const std::optional<CopiedSteps> steps = read();
+      if (!steps) throw std::runtime_error("not steps");
+      InsertSteps(group, 1, *steps);
+      const double figure = Milliseconds(start);
+      if (group.ColCount() != kPasteSteps + 2) throw std::runtime_error("pasted too few steps");
+      return figure;
+    };
+  };
+  bench::Interleave("B13 paste", pairs * 9, "ms", paste([&] { return ReadStepsText(text); }), open);
+  bench::Interleave("B13 paste private", pairs * 9, "ms",
+                    paste([&] { return ReadStepsBytes(bytes); }), open);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc != 4) throw std::runtime_error("usage: read_bench FOLDER STEPS PAIRS");
+  if (argc != 5) throw std::runtime_error("usage: read_bench FOLDER STEPS PAIRS GROUP_STEPS");
   // Memory freed stays with the process: otherwise glibc gives a large block back to the
   // system, or not, by thresholds that move with the sizes freed before, and the next pair
   // pays the kernel for fresh pages or does not. A table 40 % smaller made both sides slower
@@ -133,6 +256,14 @@ int main(int argc, char** argv) try {
         checksum += bytes.size();
         return figure;
       });
+
+  const int groupSteps = std::stoi(argv[4]);
+  const std::string groupPath = std::string(argv[1]) + "/group.kst";
+  WriteSteps(groupPath, groupSteps);
+  const std::string groupBytes = ReadBytes(groupPath);
+  BenchDeleteAllAndUndo(groupBytes, groupSteps, std::stoi(argv[3]));
+  BenchHistoryBytes(groupBytes, groupSteps);
+  PasteBench(std::stoi(argv[3]));
   return checksum > 0 ? 0 : 1;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "read_bench: %s\n", error.what());

@@ -46,7 +46,7 @@ else
   cmake --build build/bench-native -j "$jobs" --target read_bench >/dev/null
   read_bench=build/bench-native/bench/read_bench
 fi
-"$read_bench" "$out" "$read_steps" "$pairs" >>"$raw"
+"$read_bench" "$out" "$read_steps" "$pairs" "$steps" >>"$raw"
 
 # The product and the programs under Wine.
 make --no-print-directory "$arch" JOBS="$jobs" TARGET="--target bench_programs" >/dev/null
@@ -90,20 +90,22 @@ goal_of() {
     "B9 stop") echo 1 ;;
     "B8 hook") echo 2 ;;
     "B6 insert" | "B6 delete" | "B6 scroll to end" | "B6 repaint") echo 1.5 ;;
+    "B13 delete all+undo" | "B13 paste" | "B13 paste private") echo 1.5 ;;
+    "B13 history") echo 1 ;;
     *) echo - ;;
   esac
 }
 
 results="$out/results.txt"
 {
-  printf '%-18s %12s %12s %8s %-16s %s\n' benchmark ours reference ratio goal verdict
+  printf '%-19s %12s %12s %8s %-16s %s\n' benchmark ours reference ratio goal verdict
   while IFS=$'\t' read -r _ name ours reference unit clean note; do
     if [ "$name" = "B7 soak" ]; then
       growth=$(awk -v a="$ours" -v b="$reference" 'BEGIN {printf "%.1f", a - b}')
       goal="growth < 64 KB"
       verdict=$(awk -v g="$growth" -v c="$clean" 'BEGIN {print (g < 64 && c == 1) ? "meets" : "short"}')
       [ $quick -eq 1 ] && verdict=quick
-      printf '%-18s %9.1f %-2s %9.1f %-2s %8s %-16s %s (private KB %s; growth %s KB)\n' \
+      printf '%-19s %9.1f %-2s %9.1f %-2s %8s %-16s %s (private KB %s; growth %s KB)\n' \
         "$name" "$ours" "$unit" "$reference" "$unit" - "$goal" "$verdict" "$note" "$growth"
       continue
     fi
@@ -118,7 +120,7 @@ results="$out/results.txt"
       verdict=$(awk -v r="$ratio" -v g="$goal" 'BEGIN {print (r <= g) ? "meets" : "short"}')
     fi
     [ "$goal" != - ] && goal="<= $goal"
-    printf '%-18s %9.3f %-2s %9.3f %-2s %8s %-16s %s\n' "$name" "$ours" "$unit" "$reference" \
+    printf '%-19s %9.3f %-2s %9.3f %-2s %8s %-16s %s\n' "$name" "$ours" "$unit" "$reference" \
       "$unit" "$ratio" "$goal" "$verdict"
   done <"$raw"
 } >"$results"

@@ -105,6 +105,28 @@ TFmMain::TFmMain(RunState& runState, std::string exeDir)
   LblAbout.OnMouseLeave = [this] { LblAboutMouseLeave(LblAbout); };
   LblHelp.OnMouseEnter = [this] { LblAboutMouseEnter(LblHelp); };
   LblHelp.OnMouseLeave = [this] { LblAboutMouseLeave(LblHelp); };
+  AddKeys();
+}
+
+// The window's four commands from the keyboard, each as its control's click.
+void TFmMain::AddKeys() {
+  struct Key {
+    ui::Control& control;
+    WORD key;
+    unsigned mods;
+    const char* hint;
+  };
+  const Key keys[] = {{SBtnNew, 'N', kCtrl, "New Keystroke (Ctrl+N)"},
+                      {SBtnOpen, 'O', kCtrl, "Open Keystroke (Ctrl+O)"},
+                      {LblAbout, VK_F1, kCtrl, "About (Ctrl+F1)"},
+                      {LblHelp, VK_F1, kNoModifier, "Help (F1)"}};
+  for (const Key& key : keys) {
+    key.control.SetHint(key.hint);
+    AddShortcut(key.key, key.mods, [&control = key.control] {
+      if (control.OnClick) control.OnClick();
+      return true;
+    });
+  }
 }
 
 HWND TFmMain::LaidOutWindow() {

@@ -122,6 +122,7 @@ class TFmMain : public ui::Form, public RunHost {
   // body runs.
   HWND LaidOutWindow();
   void Layout();
+  void AddKeys();
   void SetLink(ui::Label& label, int left, int top, const char* caption);
   void FitCaption(ui::Label& label, const HotkeyCaption& caption);
 

@@ -40,6 +40,7 @@ ProgramFlows::ProgramFlows(GroupDocument& group, KeyFileCommands& files, TFmMain
   main_.SBtnOpen.OnClick = [this] { OpenGroup(); };
   main_.LblAbout.OnClick = [this] { ShowAbout(); };
   main_.OnFileHanded = [this](const std::string& path) { FileHanded(path); };
+  main_.OnCloseQuery = [this] { return files_.MayReplaceGroup(MainOwner()); };
   main_.SetOnDropFiles([this](const std::vector<std::string>& paths) { FmMainDropFiles(paths); });
   editor_.SetOnDropFiles([this](const std::vector<std::string>& paths) { FmKeyDropFiles(paths); });
 }
@@ -58,7 +59,8 @@ void ProgramFlows::NewGroup() {
 // OK. A file that cannot be read throws out of here before anything is compiled. The file
 // dialog is the main window's while it is shown.
 void ProgramFlows::OpenGroup() {
-  if (files_.ChooseOpen(main_.Visible() ? main_.Handle() : nullptr)) {
+  if (!files_.MayReplaceGroup(MainOwner())) return;
+  if (files_.ChooseOpen(MainOwner())) {
     OpenKeyFile(files_.OpenDlg.FileName());
     return;
   }
@@ -77,6 +79,10 @@ void ProgramFlows::CompileLoadedFile() {
     hotKeys_.Ask();
   }
   main_.SetStayOnTop(true);
+}
+
+HWND ProgramFlows::MainOwner() const {
+  return main_.Visible() ? main_.Handle() : nullptr;
 }
 
 void ProgramFlows::ShowAbout() {
@@ -106,12 +112,12 @@ void ProgramFlows::FileHanded(const std::string& path) {
     return;
   }
   SetForegroundWindow(main_.Handle());
-  if (!path.empty()) OpenKeyFile(path);
+  if (!path.empty() && files_.MayReplaceGroup(MainOwner())) OpenKeyFile(path);
 }
 
 void ProgramFlows::FmMainDropFiles(const std::vector<std::string>& paths) {
   SetForegroundWindow(main_.Handle());
-  OpenKeyFile(paths.front());
+  if (files_.MayReplaceGroup(MainOwner())) OpenKeyFile(paths.front());
 }
 
 void ProgramFlows::FmKeyDropFiles(const std::vector<std::string>& paths) {

@@ -5,7 +5,8 @@
 // takes Open's road from the reading on; one dropped on the editor is read into the group as
 // the editor's Open reads it. Made once every form exists, it takes over the main window's
 // three commands and the two windows' drops; the group, its file commands and the forms must
-// outlive it.
+// outlive it. Whatever would replace a group changed since it was last opened or saved (Open,
+// a drop, a handed file, the program's end) asks first whether to save it.
 #pragma once
 
 #include <string>
@@ -48,6 +49,8 @@ class ProgramFlows {
   // After a file was read into the group: when it was a keystroke file, compile it and offer
   // the hotkeys; in every case the main window is top-most again.
   void CompileLoadedFile();
+  // The owner of the main window's dialogs: the main window while it is shown.
+  HWND MainOwner() const;
 
   GroupDocument& group_;
   KeyFileCommands& files_;

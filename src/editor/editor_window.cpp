@@ -21,6 +21,11 @@
 namespace {
 
 constexpr int kPanelHeight = 80;
+constexpr int kStatusHeight = 20;
+constexpr int kStatusTop = 4;
+constexpr int kStatusSteps = 4;
+constexpr int kStatusLength = 110;
+constexpr int kStatusFile = 260;
 constexpr int kSpacerHeight = 6;
 constexpr int kToolButtonMargin = 8;
 constexpr int kToolButtonSize = 64;
@@ -45,7 +50,8 @@ constexpr int kGridEdges = 2 * 2;
 constexpr int kGridScrollBarHeight = 17;
 constexpr int kMinGridHeight =
     KeystrokeGrid::kRowCount * (KeystrokeGrid::kRowHeight + 1) + kGridEdges + kGridScrollBarHeight;
-constexpr int kMinClientHeight = 2 * kPanelHeight + 2 * kSpacerHeight + kMinGridHeight;
+constexpr int kMinClientHeight =
+    2 * kPanelHeight + 2 * kSpacerHeight + kMinGridHeight + kStatusHeight;
 constexpr wchar_t kIconName[] = L"KEYICON";
 
 FontInfo MakeFont(const char* name, int32_t height, int32_t color, uint8_t style = 0) {
@@ -94,6 +100,10 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
       SBtnRecord(PanelTop),
       BevelTop(*this),
       sg(*this, grid_),
+      PanelStatus(*this),
+      LabelSteps(PanelStatus),
+      LabelLength(PanelStatus),
+      LabelFile(PanelStatus),
       PanelButton(*this),
       LabeledEditReTimes(PanelButton),
       LabeledEditHold(PanelButton),
@@ -121,6 +131,8 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
     StopRecording();
   };
   files_.OnGroupRead = [this] { ShowGroup(); };
+  grid_.Document().OnChanged = [this] { GroupChanged(); };
+  LabeledEditReTimes.OnExit = [this] { StoreRepeatTimes(); };
   SBtnOpen.OnClick = [this] { SBtnOpenClick(); };
   SBtnSave.OnClick = [this] { SBtnSaveClick(); };
   SBtnText.OnClick = [this] { SBtnTextClick(); };
@@ -131,6 +143,9 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
   SBtnFont.OnClick = [this] { SBtnFontClick(); };
   SBtnRecord.OnClick = [this] { SBtnRecordClick(); };
   sg.OnColumnFont = [this](int col) -> const ui::Control& { return sgDrawCell(col); };
+  sg.OnContextMenu = [this](int x, int y) { sgContextMenu(x, y); };
+  sg.OnDblClick = [this](int col, int row) { sgDblClick(col, row); };
+  sg.OnCellWarning = [this](int col, int row) { return CellWarning(grid_.Document(), col, row); };
   LabeledEditReTimes.OnKeyPress = [this](char32_t& key) { LabeledEditReTimesKeyPress(key); };
   LabeledEditHold.OnKeyPress = [this](char32_t& key) { LabeledEditReTimesKeyPress(key); };
   CheckScanCodes.OnClick = [this] { CheckScanCodesClick(); };
@@ -151,6 +166,7 @@ void TFmKey::Layout() {
   BevelTop.SetShape(ui::Bevel::Shape::kSpacer);
   PlaceAligned(BevelTop, kSpacerHeight, ui::Alignment::kTop);
   sg.SetAlign(ui::Alignment::kClient);
+  LayoutStatus();
   LayoutButtonPanel();
   BevelButton.SetShape(ui::Bevel::Shape::kSpacer);
   PlaceAligned(BevelButton, kSpacerHeight, ui::Alignment::kBottom);
@@ -166,20 +182,98 @@ void TFmKey::LayoutToolbar() {
   PanelTop.SetBevelInner(ui::BevelCut::kRaised);
   PanelTop.SetFont(MakeFont("MS Sans Serif", -11, ui::kBlue));
   PlaceAligned(PanelTop, kPanelHeight, ui::Alignment::kTop);
+  // Each command's key, named in its button's tooltip. Delete is the grid's own: in a field
+  // it deletes characters.
   struct Tool {
     ui::SpeedButton& button;
     const char* caption;
+    WORD key;
+    unsigned mods;
+    const char* hint;
   };
-  const Tool tools[] = {{SBtnOpen, "Open"},       {SBtnSave, "Save"},    {SBtnKey, "Keystroke"},
-                        {SBtnText, "Text"},       {SBtnVar, "Variable"}, {SBtnDel, "Delete"},
-                        {SBtnClear, "DeleteAll"}, {SBtnFont, "Font"},    {SBtnRecord, "Record"}};
+  const Tool tools[] = {
+      {SBtnOpen, "Open", 'O', kCtrl, "Open a keystroke file (Ctrl+O)"},
+      {SBtnSave, "Save", 'S', kCtrl, "Save the group to a keystroke file (Ctrl+S)"},
+      {SBtnKey, "Keystroke", 'K', kCtrl, "Add a named key (Ctrl+K or Insert)"},
+      {SBtnText, "Text", 'T', kCtrl, "Add a text step (Ctrl+T)"},
+      {SBtnVar, "Variable", 'I', kCtrl, "Add a variable step (Ctrl+I)"},
+      {SBtnDel, "Delete", VK_DELETE, kNoModifier, "Delete the selected steps (Delete)"},
+      {SBtnClear, "DeleteAll", VK_DELETE, kCtrl | kShift, "Delete every step (Ctrl+Shift+Delete)"},
+      {SBtnFont, "Font", 'F', kCtrl, "Choose the steps' font (Ctrl+F)"},
+      {SBtnRecord, "Record", 'R', kCtrl, "Record keys typed into other programs (Ctrl+R)"}};
   static_assert(std::size(tools) == kToolButtonCount);
   int left = kToolButtonMargin;
   for (const Tool& tool : tools) {
     tool.button.SetBounds(left, kToolButtonMargin, kToolButtonSize, kToolButtonSize);
     tool.button.SetCaption(tool.caption);
+    tool.button.SetHint(tool.hint);
+    const bool gridOnly = tool.key == VK_DELETE && tool.mods == kNoModifier;
+    AddShortcut(tool.key, tool.mods, [this, &button = tool.button, gridOnly] {
+      if (gridOnly && !GridHasKeys()) return false;
+      if (button.OnClick) button.OnClick();
+      return true;
+    });
     left += kToolButtonPitch;
   }
+  // The grid's editing keys; in a field or the cell editor they are the field's own.
+  const struct {
+    WORD key;
+    unsigned mods;
+    void (TFmKey::*command)();
+  } gridKeys[] = {{'Z', kCtrl, &TFmKey::Undo},
+                  {'Y', kCtrl, &TFmKey::Redo},
+                  {'Z', kCtrl | kShift, &TFmKey::Redo},
+                  {'X', kCtrl, &TFmKey::Cut},
+                  {'C', kCtrl, &TFmKey::Copy},
+                  {'V', kCtrl, &TFmKey::Paste},
+                  {VK_DELETE, kShift, &TFmKey::Cut},
+                  {VK_INSERT, kCtrl, &TFmKey::Copy},
+                  {VK_INSERT, kShift, &TFmKey::Paste},
+                  {'A', kCtrl, &TFmKey::SelectAll},
+                  {VK_LEFT, kCtrl | kShift, &TFmKey::MoveLeft},
+                  {VK_RIGHT, kCtrl | kShift, &TFmKey::MoveRight}};
+  for (const auto& gridKey : gridKeys) {
+    AddShortcut(gridKey.key, gridKey.mods, [this, command = gridKey.command] {
+      if (!GridHasKeys()) return false;
+      (this->*command)();
+      return true;
+    });
+  }
+  // Alt+Enter: the step's own dialog, as Enter and F2 open the cell's editor.
+  AddShortcut(VK_RETURN, kAlt, [this] { return GridHasKeys() && EditStepInDialog(); });
+  AddShortcut(VK_INSERT, kNoModifier, [this] {
+    if (!GridHasKeys()) return false;
+    SBtnKeyClick();
+    return true;
+  });
+}
+
+bool TFmKey::GridHasKeys() const {
+  return GetFocus() == sg.Handle();
+}
+
+void TFmKey::LayoutStatus() {
+  PanelStatus.SetBevelOuter(ui::BevelCut::kNone);
+  PanelStatus.SetFont(MakeFont("MS Sans Serif", -11, FontInfo::kWindowText));
+  PlaceAligned(PanelStatus, kStatusHeight, ui::Alignment::kBottom);
+  // Fixed bounds: the texts change with every edit, and the line does not move with them.
+  const int lefts[] = {kStatusSteps, kStatusLength, kStatusFile, kMinClientWidth};
+  ui::Label* labels[] = {&LabelSteps, &LabelLength, &LabelFile};
+  for (int i = 0; i < 3; ++i) {
+    labels[i]->SetAutoSize(false);
+    labels[i]->SetBounds(lefts[i], kStatusTop, lefts[i + 1] - lefts[i] - 8,
+                         kStatusHeight - kStatusTop);
+  }
+  LabelLength.SetHint("How long one playing of the group pauses and holds");
+  ShowStatus();
+}
+
+void TFmKey::ShowStatus() {
+  const EditorStatus status =
+      StatusOf(grid_.Document(), files_.FileName(), grid_.Document().Modified());
+  LabelSteps.SetCaption(status.steps);
+  LabelLength.SetCaption(status.length);
+  LabelFile.SetCaption(status.file);
 }
 
 void TFmKey::LayoutButtonPanel() {
@@ -239,14 +333,22 @@ void TFmKey::SetIcons() {
   SendMessageW(Handle(), WM_SETICON, ICON_SMALL, load(SM_CXSMICON, SM_CYSMICON));
 }
 
+// The desktop's menu font is where a new group starts, not a change of it: nothing to undo, and
+// nothing to save.
 void TFmKey::FormCreate() {
-  grid_.SetFont(DesktopMenuFont());
+  GroupDocument& group = grid_.Document();
+  {
+    const GroupDocument::Unrecorded start(group);
+    grid_.SetFont(DesktopMenuFont());
+  }
+  group.ClearHistory();
+  group.MarkSaved();
   sg.ModelChanged();
 }
 
 void TFmKey::AddKeystroke(const std::string& name, const std::string& value) {
   grid_.SetNewStepHold(LabeledEditHold.Text());
-  sg.ChangeModel([&] { grid_.AddKeystroke(name, value); });
+  EditGroup([&] { grid_.AddKeystroke(name, value); });
 }
 
 std::string TFmKey::RepeatTimesText() const {
@@ -261,8 +363,40 @@ void TFmKey::StoreRepeatTimes() {
   grid_.Document().SetRepeatText(LabeledEditReTimes.Text());
 }
 
+void TFmKey::EditGroup(const std::function<void()>& change) {
+  sg.CommitEdit();
+  const GroupDocument::Change step(grid_.Document());
+  sg.ChangeModel(change);
+}
+
+// Told by the document, which must not be thrown at: the status waits for the message loop.
+void TFmKey::GroupChanged() {
+  if (statusDue_ || !HandleAllocated()) return;
+  statusDue_ = PostMessageW(Handle(), kGroupChangedMessage, 0, 0) != FALSE;
+}
+
+void TFmKey::Undo() {
+  sg.CommitEdit();
+  StoreRepeatTimes();
+  StopRecording();
+  ShowUndone(grid_.Document().Undo());
+}
+
+void TFmKey::Redo() {
+  sg.CommitEdit();
+  StoreRepeatTimes();
+  StopRecording();
+  ShowUndone(grid_.Document().Redo());
+}
+
+void TFmKey::ShowUndone(int col) {
+  if (col > 0) grid_.SetCurrentCell(col, grid_.Row());
+  ShowGroup();
+}
+
 void TFmKey::ShowGroup() {
   sg.ModelChanged();
+  ShowStatus();
   LabeledEditReTimes.SetText(grid_.Document().RepeatText());
   CheckScanCodes.SetChecked(grid_.Document().SendScanCodes());
 }
@@ -306,8 +440,9 @@ HWND TFmKey::DialogOwner() const {
 
 void TFmKey::SBtnOpenClick() {
   sg.CommitEdit();
-  if (!files_.ChooseOpen(DialogOwner())) return;
-  LoadKeyFile(files_.OpenDlg.FileName());
+  StoreRepeatTimes();
+  if (!files_.MayReplaceGroup(DialogOwner()) || !files_.ChooseOpen(DialogOwner())) return;
+  files_.Load(files_.OpenDlg.FileName());
 }
 
 // A file that ends early leaves what was read before the end in the grid; the repeat-times
@@ -315,7 +450,7 @@ void TFmKey::SBtnOpenClick() {
 void TFmKey::LoadKeyFile(const std::string& path) {
   sg.CommitEdit();
   StoreRepeatTimes();
-  files_.Load(path);
+  if (files_.MayReplaceGroup(DialogOwner())) files_.Load(path);
 }
 
 void TFmKey::SBtnSaveClick() {
@@ -331,13 +466,40 @@ void TFmKey::SBtnTextClick() {
   const auto choice = textForm_.Ask(sg.Font(), "");
   if (!choice) return;
   grid_.SetNewStepHold(LabeledEditHold.Text());
-  sg.ChangeModel([&] { grid_.AddTextStep(choice->text, choice->mode); });
+  EditGroup([&] { grid_.AddTextStep(choice->text, choice->mode); });
 }
 
 // The dialog shows what was last left in it.
 void TFmKey::SBtnVarClick() {
   sg.CommitEdit();
   if (const auto varText = varForm_.Ask()) AddKeystroke(GridName(StepKind::kVariable), *varText);
+}
+
+bool TFmKey::EditStepInDialog() {
+  sg.CommitEdit();
+  const int col = grid_.Col();
+  if (grid_.IsInsertionColumn(col)) return false;
+  const std::string value(grid_.Cell(col, kKeyValueRow));
+  switch (grid_.KindOf(col)) {
+    case StepKind::kText: {
+      const auto choice =
+          textForm_.Ask(sg.Font(), value, TextModeOfCell(grid_.Cell(col, kTypeTextRow)));
+      if (choice) {
+        EditGroup([&] {
+          grid_.SetValue(col, choice->text);
+          grid_.SetCell(col, kTypeTextRow, std::string(TextModeCell(choice->mode)));
+        });
+      }
+      return true;
+    }
+    case StepKind::kVariable:
+      if (const auto varText = varForm_.Ask(value)) {
+        EditGroup([&] { grid_.SetValue(col, *varText); });
+      }
+      return true;
+    default:
+      return false;
+  }
 }
 
 void TFmKey::SBtnKeyClick() {
@@ -351,18 +513,109 @@ void TFmKey::MenuEscClick(const ui::MenuItem& item) {
 }
 
 void TFmKey::SBtnDelClick() {
-  sg.ChangeModel([this] { grid_.DeleteStep(); });
+  DeleteSelection();
+}
+
+void TFmKey::DeleteSelection() {
+  EditGroup([this] { grid_.DeleteSelection(); });
+}
+
+void TFmKey::MoveSelection(int delta) {
+  EditGroup([this, delta] { grid_.MoveSelection(delta); });
+}
+
+void TFmKey::SelectAll() {
+  sg.SelectAll();
+}
+
+void TFmKey::Copy() {
+  sg.CommitEdit();
+  const KeystrokeGrid::StepRange range = grid_.SelectedSteps();
+  if (range.count == 0) return;
+  const CopiedSteps steps = CopySteps(grid_.Document(), range.first, range.count);
+  PutSteps(Handle(), StepsBytes(steps), StepsText(steps));
+}
+
+void TFmKey::Cut() {
+  if (grid_.SelectedSteps().count == 0) return;
+  Copy();
+  DeleteSelection();
+}
+
+// The program's own form first: it carries the widths. A text of another program that is not
+// in the steps' form is one text step, pasted as a new text is.
+void TFmKey::Paste() {
+  sg.CommitEdit();
+  const ClipboardSteps content = ReadClipboardSteps(Handle());
+  std::optional<CopiedSteps> steps;
+  if (content.privateBytes) steps = ReadStepsBytes(*content.privateBytes);
+  if (!steps && content.text) steps = ReadStepsText(*content.text);
+  if (steps) {
+    EditGroup([&] { grid_.InsertCopiedSteps(std::move(*steps)); });
+  } else if (content.text && !content.text->empty()) {
+    grid_.SetNewStepHold(LabeledEditHold.Text());
+    EditGroup([&] { grid_.AddTextStep(*content.text, TextMode::kPaste); });
+  }
+}
+
+void TFmKey::sgDblClick(int col, int row) {
+  if (row != kKeyValueRow || col != grid_.Col()) return;
+  const StepKind kind = grid_.KindOf(col);
+  if (kind != StepKind::kText && kind != StepKind::kVariable) return;
+  sg.CancelEdit();
+  EditStepInDialog();
+}
+
+void TFmKey::sgContextMenu(int x, int y) {
+  sg.CommitEdit();
+  const GroupDocument& group = grid_.Document();
+  const bool selected = grid_.SelectedSteps().count > 0;
+  const StepKind kind =
+      grid_.IsInsertionColumn(grid_.Col()) ? StepKind::kKey : grid_.KindOf(grid_.Col());
+  const struct {
+    const char* caption;
+    void (TFmKey::*command)();
+    bool enabled;
+  } commands[] = {
+      {"&Undo\tCtrl+Z", &TFmKey::Undo, group.CanUndo()},
+      {"&Redo\tCtrl+Y", &TFmKey::Redo, group.CanRedo()},
+      {nullptr, nullptr, false},
+      {"Cu&t\tCtrl+X", &TFmKey::Cut, selected},
+      {"&Copy\tCtrl+C", &TFmKey::Copy, selected},
+      {"&Paste\tCtrl+V", &TFmKey::Paste, ClipboardHasPaste()},
+      {"&Delete\tDel", &TFmKey::DeleteSelection, selected},
+      {nullptr, nullptr, false},
+      {"Select &All\tCtrl+A", &TFmKey::SelectAll, grid_.ColCount() > 2},
+      {"Move &Left\tCtrl+Shift+Left", &TFmKey::MoveLeft, selected},
+      {"Move R&ight\tCtrl+Shift+Right", &TFmKey::MoveRight, selected},
+      {nullptr, nullptr, false},
+      {"&Edit Step...\tAlt+Enter", &TFmKey::EditCurrentStep,
+       kind == StepKind::kText || kind == StepKind::kVariable},
+  };
+  std::vector<ui::MenuItem> items;
+  for (const auto& command : commands) {
+    if (!command.caption) {
+      items.push_back(ui::MenuItem::Separator());
+      continue;
+    }
+    ui::MenuItem& item = items.emplace_back();
+    item.caption = command.caption;
+    item.enabled = command.enabled;
+    item.OnClick = [this, method = command.command](const ui::MenuItem&) { (this->*method)(); };
+  }
+  PopupMenuGrid.SetItems(std::move(items));
+  PopupMenuGrid.Popup(Handle(), x, y);
 }
 
 void TFmKey::SBtnClearClick() {
-  sg.ChangeModel([this] { grid_.DeleteAll(); });
+  EditGroup([this] { grid_.DeleteAll(); });
 }
 
 void TFmKey::SBtnFontClick() {
   sg.CommitEdit();
   FontDlg.SetFont(grid_.Font());
   if (!FontDlg.Execute(Handle())) return;
-  sg.ChangeModel([this] {
+  EditGroup([this] {
     grid_.SetFont(FontDlg.Font());
     grid_.RemeasureColumns();
   });
@@ -398,6 +651,7 @@ void TFmKey::SBtnRecordClick() {
   }
   sg.CommitEdit();
   hook_.emplace(Handle(), kRecordedKeysMessage);
+  recording_.emplace(grid_.Document());
   recorder_.Start();
   SBtnRecord.SetCaption("Stop");
   SBtnRecord.SetLatched(true);
@@ -408,6 +662,7 @@ void TFmKey::StopRecording() {
   if (!Recording()) return;
   TakeRecordedKeys();
   hook_.reset();
+  recording_.reset();
   SBtnRecord.SetCaption("Record");
   SBtnRecord.SetLatched(false);
 }
@@ -425,7 +680,7 @@ void TFmKey::TakeRecordedKeys() {
     for (const HookedKey& key : keys) changed = recorder_.Take(key) || changed;
   };
   if (!std::ranges::all_of(keys, [](const HookedKey& key) { return key.intoOwnWindow; })) {
-    sg.ChangeModel(takeAll);
+    EditGroup(takeAll);
     return;
   }
   takeAll();
@@ -433,7 +688,15 @@ void TFmKey::TakeRecordedKeys() {
 }
 
 LRESULT TFmKey::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != kRecordedKeysMessage) return ui::Form::OnMessage(message, wParam, lParam);
-  TakeRecordedKeys();
-  return 0;
+  switch (message) {
+    case kRecordedKeysMessage:
+      TakeRecordedKeys();
+      return 0;
+    case kGroupChangedMessage:
+      statusDue_ = false;
+      ShowStatus();
+      return 0;
+    default:
+      return ui::Form::OnMessage(message, wParam, lParam);
+  }
 }

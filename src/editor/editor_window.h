@@ -9,15 +9,19 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "editor/editor_focus.h"
+#include "editor/cell_warning.h"
+#include "editor/editor_status.h"
 #include "editor/grid_compiler.h"
 #include "editor/win32_key_file_commands.h"
 #include "editor/key_recorder.h"
 #include "editor/keystroke_grid.h"
 #include "platform/win32_keyboard_hook.h"
+#include "platform/win32_step_clipboard.h"
 #include "platform/win32_keyboard_state.h"
 #include "playback/run_counters.h"
 #include "playback/run_state.h"
@@ -57,7 +61,10 @@ class TFmKey : public ui::Form, public EditorFocus {
   // Variable ask through textForm and varForm. The references must outlive the window.
   TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState, RunCounters& counters,
          TFmText& textForm, TFmVar& varForm);
-  ~TFmKey() override { files_.OnGroupRead = nullptr; }
+  ~TFmKey() override {
+    files_.OnGroupRead = nullptr;
+    grid_.Document().OnChanged = nullptr;
+  }
 
   // The group being edited: the grid sg shows it.
   KeystrokeGrid& Grid() { return grid_; }
@@ -93,6 +100,9 @@ class TFmKey : public ui::Form, public EditorFocus {
   // Add a text step or a variable step through their dialogs.
   void SBtnTextClick();
   void SBtnVarClick();
+  // The current text or variable step in Set Text or Set Variable with what it holds; Ok
+  // writes what the dialog answers into the step. False for a step of another kind.
+  bool EditStepInDialog();
   // Opens PopupMenuKey at the Keystroke button's bottom-left corner.
   void SBtnKeyClick();
   // A named key chosen in the menu: a step of the item's Hint and HelpContext, with the
@@ -104,6 +114,28 @@ class TFmKey : public ui::Form, public EditorFocus {
   // Record starts recording the keys typed into other programs as steps (KeyRecorder) and
   // becomes Stop, latched down; Stop ends it. Closing the window by any path ends it too.
   void SBtnRecordClick();
+  // Takes back the last change of the group, or makes the last one taken back again; the
+  // current cell goes to the first step it touched.
+  void Undo();
+  void Redo();
+  // The selected steps onto the clipboard, in the program's own form and as readable text
+  // (group/step_text_form.h); Cut removes them after. Paste inserts in front of the current
+  // column the steps the clipboard holds, or one text step of any other text; a text in the
+  // steps' form that is damaged is refused with the line that is, and nothing is inserted.
+  void Copy();
+  void Cut();
+  void Paste();
+  void DeleteSelection();
+  // The selected steps one column to the left (-1) or the right (+1).
+  void MoveSelection(int delta);
+  // The grid's context menu at (x, y) on the screen: the editing commands, each greyed when
+  // it has nothing to act on.
+  void sgContextMenu(int x, int y);
+  void sgDblClick(int col, int row);
+  void SelectAll();
+  void MoveLeft() { MoveSelection(-1); }
+  void MoveRight() { MoveSelection(1); }
+  void EditCurrentStep() { EditStepInDialog(); }
   bool Recording() const { return hook_.has_value(); }
   // The grid's font for column col: the title font for the title column, the grid font for
   // every other.
@@ -130,6 +162,11 @@ class TFmKey : public ui::Form, public EditorFocus {
   ui::SpeedButton SBtnRecord;
   ui::Bevel BevelTop;
   ui::StringGrid sg;
+  // The status line at the window's foot: the steps, one playing's length, the file.
+  ui::Panel PanelStatus;
+  ui::Label LabelSteps;
+  ui::Label LabelLength;
+  ui::Label LabelFile;
   ui::Panel PanelButton;
   ui::LabeledEdit LabeledEditReTimes;
   // The hold that every step added from now on takes (the recorder's steps take their own).
@@ -143,6 +180,7 @@ class TFmKey : public ui::Form, public EditorFocus {
   // Invisible: it carries the title column's font.
   ui::Label LabelTiteFont;
   ui::PopupMenu PopupMenuKey;
+  ui::PopupMenu PopupMenuGrid;
   ui::FontDialog FontDlg;
 
  protected:
@@ -151,15 +189,30 @@ class TFmKey : public ui::Form, public EditorFocus {
  private:
   // Posted by the keyboard hook when recorded keys wait in its queue.
   static constexpr UINT kRecordedKeysMessage = WM_APP + 1;
+  // Posted once after the group changed: the status line follows when the change is done, so
+  // an edit of a long group is not slowed by adding up its pauses.
+  static constexpr UINT kGroupChangedMessage = WM_APP + 2;
 
   // The repeat-times field into the group, and the group into the grid and the field.
   void StoreRepeatTimes();
+  // Every command's change of the group goes through here: the grid's open cell editor is
+  // stored first and the view and the status line follow.
+  void EditGroup(const std::function<void()>& change);
   void ShowGroup();
+  void GroupChanged();
+  // After Undo or Redo: the view shows the group, col (when one) current.
+  void ShowUndone(int col);
   void StopRecording();
   void TakeRecordedKeys();
   void Layout();
   void LayoutToolbar();
+  // Whether the grid itself has the focus, not its cell editor nor a field: the keys that
+  // edit steps are then the grid's.
+  bool GridHasKeys() const;
   void LayoutButtonPanel();
+  void LayoutStatus();
+  // The status line after the group or its file changed.
+  void ShowStatus();
   // The window's icons, at the sizes of its DPI: when it is made and at a new DPI.
   void SetIcons();
   void HandleCreated() override;
@@ -173,4 +226,7 @@ class TFmKey : public ui::Form, public EditorFocus {
   KeyRecorder recorder_;
   // Present while recording; the program's end removes the hook with the window.
   std::optional<Win32KeyboardHook> hook_;
+  // A whole recording is one change of the group.
+  std::optional<GroupDocument::Change> recording_;
+  bool statusDue_ = false;
 };

@@ -1,6 +1,8 @@
 #include "editor/keystroke_grid.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <utility>
 
 #include "group/step_kind.h"
@@ -12,7 +14,7 @@ std::string KeyStateText(KeyboardState& keyboard, uint8_t vk) {
 
 KeystrokeGrid::KeystrokeGrid(GroupDocument& document, TextMeasure& measure, KeyboardState& keyboard)
     : document_(document), measure_(measure), keyboard_(keyboard) {
-  document_.OnColumnsCut = [this] { col_ = std::min(col_, ColCount() - 1); };
+  document_.OnColumnsCut = [this] { ColumnsCut(); };
 }
 
 KeystrokeGrid::KeystrokeGrid(TextMeasure& measure, KeyboardState& keyboard)
@@ -20,7 +22,7 @@ KeystrokeGrid::KeystrokeGrid(TextMeasure& measure, KeyboardState& keyboard)
       document_(*ownDocument_),
       measure_(measure),
       keyboard_(keyboard) {
-  document_.OnColumnsCut = [this] { col_ = std::min(col_, ColCount() - 1); };
+  document_.OnColumnsCut = [this] { ColumnsCut(); };
 }
 
 FontInfo KeystrokeGrid::TitleFont() {
@@ -35,6 +37,70 @@ FontInfo KeystrokeGrid::TitleFont() {
 void KeystrokeGrid::SetCurrentCell(int col, int row) {
   col_ = std::clamp(col, 1, ColCount() - 1);
   row_ = std::clamp(row, 0, kRowCount - 1);
+  Collapse();
+}
+
+void KeystrokeGrid::ColumnsCut() {
+  col_ = std::min(col_, ColCount() - 1);
+  anchor_ = std::min(anchor_, ColCount() - 1);
+}
+
+void KeystrokeGrid::SetColCount(int count) {
+  document_.SetColCount(count);
+  Collapse();
+}
+
+// Read clamped as well: the document can lose columns under the grid through another view.
+int KeystrokeGrid::AnchorCol() const {
+  return std::clamp(anchor_, 1, ColCount() - 1);
+}
+
+void KeystrokeGrid::SetAnchorCol(int col) {
+  anchor_ = std::clamp(col, 1, ColCount() - 1);
+}
+
+void KeystrokeGrid::SelectAll() {
+  anchor_ = 1;
+  col_ = std::max(ColCount() - 2, 1);
+}
+
+KeystrokeGrid::StepRange KeystrokeGrid::SelectedSteps() const {
+  const int first = std::min(AnchorCol(), col_);
+  const int last = std::min(std::max(AnchorCol(), col_), ColCount() - 2);
+  return {first, std::max(last - first + 1, 0)};
+}
+
+void KeystrokeGrid::DeleteSelection() {
+  const StepRange steps = SelectedSteps();
+  document_.EraseColumns(steps.first, steps.count);
+  col_ = steps.first;
+  Collapse();
+}
+
+void KeystrokeGrid::MoveSelection(int delta) {
+  const StepRange steps = SelectedSteps();
+  if (steps.count == 0 || (delta != -1 && delta != 1)) return;
+  const int last = steps.first + steps.count - 1;
+  // The step beside them goes round to their other side.
+  const int passed = delta < 0 ? steps.first - 1 : last + 1;
+  if (passed < 1 || IsInsertionColumn(passed)) return;
+  const int width = document_.ColWidth(passed);
+  // Copies: the document's views end with the erase.
+  std::array<std::string, kRowCount> texts;
+  const Cells cells = document_.ColumnCells(passed);
+  std::copy(cells.begin(), cells.end(), texts.begin());
+  Cells moved;
+  std::copy(texts.begin(), texts.end(), moved.begin());
+  // One step to undo.
+  const GroupDocument::Change change(document_);
+  document_.EraseColumn(passed);
+  document_.InsertColumn(delta < 0 ? last : steps.first, width, moved);
+  // The current cell keeps its end of the steps, also when it stood on the insertion column.
+  const bool currentLast = col_ >= AnchorCol();
+  const int newFirst = steps.first + delta;
+  const int newLast = last + delta;
+  col_ = currentLast ? newLast : newFirst;
+  anchor_ = currentLast ? newFirst : newLast;
 }
 
 void KeystrokeGrid::AddKeystroke(const std::string& name, const std::string& value) {
@@ -67,10 +133,23 @@ void KeystrokeGrid::Insert(const Cells& step) {
     document_.SetColumnCells(ColCount() - 1, Cells{});
     ++col_;
   }
+  Collapse();
 }
 
 void KeystrokeGrid::SetPause(int col, std::string pause) {
   SetWidening(col, kTimeRow, std::move(pause));
+}
+
+void KeystrokeGrid::SetValue(int col, std::string value) {
+  SetWidening(col, kKeyValueRow, std::move(value));
+}
+
+StepKind KeystrokeGrid::KindOf(int col) const {
+  std::string name(Cell(col, kKeyNameRow));
+  for (char& c : name) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return StepKindOfName(name);
 }
 
 void KeystrokeGrid::SetHold(int col, std::string hold) {
@@ -83,7 +162,20 @@ void KeystrokeGrid::SetWidening(int col, int row, std::string text) {
                                                     kMaxMeasuredWidth)));
 }
 
+void KeystrokeGrid::InsertCopiedSteps(CopiedSteps steps) {
+  if (steps.Empty()) return;
+  for (size_t step = 0; step < steps.Count(); ++step) {
+    if (steps.Width(step) <= 0)
+      steps.SetWidth(step, std::min(WidestText(steps.StepCells(step)) + 2, kMaxMeasuredWidth));
+  }
+  const int first = col_;
+  InsertSteps(document_, first, steps);
+  SetCurrentCell(first + static_cast<int>(steps.Count()) - 1, row_);
+  SetAnchorCol(first);
+}
+
 void KeystrokeGrid::DeleteStep() {
+  Collapse();
   if (IsInsertionColumn(col_)) return;
   document_.EraseColumn(col_);
 }
@@ -92,6 +184,7 @@ void KeystrokeGrid::DeleteAll() {
   SetColCount(1);
   col_ = 1;
   row_ = 0;
+  Collapse();
 }
 
 void KeystrokeGrid::RemeasureColumns() {

@@ -1,7 +1,9 @@
 // The editor's keystroke grid: a view over the group document that shows its columns as eight
 // rows of text cells, the fixed title column 0, one step column per step and the empty
-// insertion column last; it adds the current cell, measures the columns in the group's font
-// and holds the operations that change the group's shape as the editor's commands do.
+// insertion column last; it adds the current cell and the selected steps, measures the
+// columns in the group's font and holds the operations that change the group's shape as the
+// editor's commands do. Every such operation leaves the selection collapsed onto the current
+// cell.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,8 @@
 #include "base/text_measure.h"
 #include "base/user_error.h"
 #include "group/group_document.h"
+#include "group/step_kind.h"
+#include "group/step_text_form.h"
 #include "group/text_mode.h"
 #include "platform/keyboard_state.h"
 
@@ -53,7 +57,7 @@ class KeystrokeGrid : public GridModel {
   // See GroupDocument::SetColCount; the current cell moves onto the new last column when it
   // stood beyond it.
   int ColCount() const override { return document_.ColCount(); }
-  void SetColCount(int count) { document_.SetColCount(count); }
+  void SetColCount(int count);
 
   // Columns and rows out of range throw (std::out_of_range or UserError).
   int ColWidth(int col) const { return document_.ColWidth(col); }
@@ -68,6 +72,34 @@ class KeystrokeGrid : public GridModel {
   int Row() const override { return row_; }
   void SetCurrentCell(int col, int row) override;
   bool IsInsertionColumn(int col) const { return col == ColCount() - 1; }
+
+  // The selection's other end, clamped as the current column is.
+  int AnchorCol() const override;
+  void SetAnchorCol(int col) override;
+  // Every step: the anchor on column 1, the current cell on the last step in its row (on the
+  // insertion column when there is no step).
+  void SelectAll() override;
+
+  // The steps in the selection: the columns from the anchor to the current column without the
+  // insertion column, which is no step. Count 0 when the insertion column alone is selected.
+  struct StepRange {
+    int first;
+    int count;
+    bool operator==(const StepRange&) const = default;
+  };
+  StepRange SelectedSteps() const;
+
+  // Removes the selected steps; the current cell, in its row, goes onto the column that
+  // followed them, the selection collapsed onto it. With one step selected this is
+  // DeleteStep; with none, only the selection collapses.
+  void DeleteSelection();
+
+  // Moves the selected steps one column to the left (delta -1) or to the right (+1), their
+  // widths with them, over the step beside them, which goes to their other side. They stay
+  // selected, the current cell on the same end of them in its row. Nothing moves at the edges
+  // (column 1 on the left, the insertion column on the right), with no step selected, or for
+  // any other delta.
+  void MoveSelection(int delta);
 
   // The font of every cell outside the title column, in which the widths are measured.
   // Setting it leaves the widths as they are; RemeasureColumns fits them to it.
@@ -91,12 +123,23 @@ class KeystrokeGrid : public GridModel {
   const std::string& NewStepHold() const { return newStepHold_; }
   void SetNewStepHold(std::string hold) { newStepHold_ = std::move(hold); }
 
+  // Writes the value of the step in column col, and widens the column as SetPause does.
+  void SetValue(int col, std::string value);
+
+  // The kind of the step in column col, as compiling reads its name.
+  StepKind KindOf(int col) const;
+
   // Writes the hold of the step in column col, and widens the column as SetPause does.
   void SetHold(int col, std::string hold);
 
   // Writes the pause of the step in column col and widens the column as far as the texts of
   // an inserted step would have it; it never narrows.
   void SetPause(int col, std::string pause);
+
+  // Inserts steps in front of the current column as AddKeystroke inserts one, each step
+  // without a width measured as an added step is; they are selected afterwards, the current
+  // cell on the last of them.
+  void InsertCopiedSteps(CopiedSteps steps);
 
   // Removes the current step; the current cell stays in its column, which then holds the
   // next step or the insertion column. Does nothing on the insertion column.
@@ -118,6 +161,8 @@ class KeystrokeGrid : public GridModel {
   using Cells = GroupDocument::Cells;
 
   void Insert(const Cells& step);
+  void Collapse() { anchor_ = col_; }
+  void ColumnsCut();
   int WidestText(const Cells& cells) const;
   void SetWidening(int col, int row, std::string text);
 
@@ -128,4 +173,5 @@ class KeystrokeGrid : public GridModel {
   std::string newStepHold_;
   int col_ = 1;
   int row_ = 0;
+  int anchor_ = 1;
 };

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "editor/var_text.h"
+#include "group/var_cell.h"
 
 namespace {
 
@@ -64,6 +65,21 @@ std::optional<std::string> TFmVar::Ask() {
   LabeledEditStart.SelectAll();
   if (!Confirmed()) return std::nullopt;
   return varText_;
+}
+
+std::optional<std::string> TFmVar::Ask(const std::string& cell) {
+  if (const std::optional<VarCellFields> fields = FieldsOfVarCell(cell)) {
+    LabeledEditStart.SetText(fields->start);
+    RadioButtonInc.SetChecked(fields->increase);
+    RadioButtonDec.SetChecked(!fields->increase);
+    (fields->increase ? EditInc : EditDec).SetText(fields->step);
+    if (fields->increase) {
+      ChooseDirection(EditInc, EditDec);
+    } else {
+      ChooseDirection(EditDec, EditInc);
+    }
+  }
+  return Ask();
 }
 
 void TFmVar::ChooseDirection(ui::Edit& chosen, ui::Edit& other) {

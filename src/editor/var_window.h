@@ -30,6 +30,9 @@ class TFmVar : public ui::Dialog {
   // selected so that typing replaces it. The variable text on Ok; nothing on Cancel or the
   // close box.
   std::optional<std::string> Ask();
+  // The same with the fields that wrote cell, when a variable cell of the dialog's shape; a
+  // cell of another shape leaves the fields as they were.
+  std::optional<std::string> Ask(const std::string& cell);
 
   // The variable text of the last Ok, as typed: start "(" step ")" or start "(-" step ")".
   const std::string& VarText() const { return varText_; }

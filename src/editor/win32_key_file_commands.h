@@ -26,15 +26,26 @@ class KeyFileCommands {
   // Reads the keystroke file at path into the group and then, also when it throws, tells
   // OnGroupRead. A file of
   // another kind is left unread. A file that cannot be opened or read throws its error text;
-  // what a failed read applied before the error stays applied.
+  // what a failed read applied before the error stays applied. A read that got past the
+  // signature, failed or not, starts the group's undo history anew, as saved.
   void Load(const std::string& path);
-  // Asks over owner for a file and writes the group to it; a file that cannot be created or
-  // written throws its error text. A cancelled dialog writes nothing.
-  void Save(HWND owner);
+  // Asks over owner for a file and writes the group to it, which then counts as saved; a file
+  // that cannot be created or written throws its error text. A cancelled dialog writes nothing.
+  // True when a file was written.
+  bool Save(HWND owner);
+
+  // Before something replaces a group changed since it was last opened or saved: asks over
+  // owner whether to save it first. Yes saves as Save does; true when the group may go (it
+  // was saved, the user said No, or it had not changed), false to keep everything as it is
+  // (Cancel, or a Save dialog cancelled).
+  bool MayReplaceGroup(HWND owner);
 
   // Whether the last Load found a keystroke file: true once the file's signature has matched,
   // so also for a file that then failed to read; false after ChooseOpen.
   bool KeyFileLoaded() const { return keyFileLoaded_; }
+
+  // The keystroke file last read or written, empty until one was.
+  const std::string& FileName() const { return fileName_; }
 
   // The group's view, to show what was read.
   std::function<void()> OnGroupRead;
@@ -45,6 +56,7 @@ class KeyFileCommands {
  private:
   GroupDocument& group_;
   const std::string exeDir_;
+  std::string fileName_;
   Win32KeyFileStore store_;
   // The code page of the text that older copies read in the file.
   Win32AnsiCodePage ansi_;

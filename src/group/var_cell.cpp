@@ -16,3 +16,16 @@ VarCell ReadVarCell(std::string_view cell) {
   const auto step = static_cast<uint64_t>(Int64OfText(cell.substr(stepStart, stepLength), 0));
   return {Int64OfText(cell.substr(0, open), 0), static_cast<int32_t>(static_cast<uint32_t>(step))};
 }
+
+std::optional<VarCellFields> FieldsOfVarCell(std::string_view cell) {
+  const size_t open = cell.find('(');
+  if (open == std::string_view::npos || cell.size() < open + 2 || cell.back() != ')')
+    return std::nullopt;
+  VarCellFields fields;
+  fields.start = cell.substr(0, open);
+  fields.increase = cell[open + 1] != '-';
+  const size_t stepStart = open + (fields.increase ? 1 : 2);
+  if (stepStart > cell.size() - 1) return std::nullopt;
+  fields.step = cell.substr(stepStart, cell.size() - 1 - stepStart);
+  return fields;
+}

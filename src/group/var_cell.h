@@ -5,11 +5,21 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // The cell of start and step exactly as typed: '007(01)' stays as it is.
 std::string VarCellText(const std::string& start, bool increase, const std::string& step);
+
+// The fields that wrote a cell, when the cell is in the shape VarCellText gives: the start
+// before the first "(", "(" or "(-", the step, ")" last; nullopt for any other cell.
+struct VarCellFields {
+  std::string start;
+  bool increase = true;
+  std::string step;
+};
+std::optional<VarCellFields> FieldsOfVarCell(std::string_view cell);
 
 // The start value and the step that a cell gives; 0 for what does not read as a number.
 struct VarCell {

@@ -1,11 +1,14 @@
 // The group document as the keystroke file sees it: Save writes it through this adapter;
 // Open reads into it, and raises OnSignatureMatched as soon as the file is known to be a
-// keystroke file.
+// keystroke file. A read is no edit of the group: from the signature on, until the adapter is
+// gone, the document records none of it (GroupDocument::Unrecorded), so a long file costs no
+// history, and the history before it is dropped; the reader's owner starts a new one.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +35,7 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
   KeyFileOptions Options() const override { return {.scanCodes = group_.SendScanCodes()}; }
 
   void SignatureMatched() override {
+    unrecorded_.emplace(group_);
     if (OnSignatureMatched) OnSignatureMatched();
   }
   void SetFont(const FontInfo& font) override { group_.SetFont(font); }
@@ -75,6 +79,7 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
 
  private:
   GroupDocument& group_;
+  std::optional<GroupDocument::Unrecorded> unrecorded_;
   // The first column that the last SetColCount added; until one, no column counts as added.
   int32_t firstNewCol_ = std::numeric_limits<int32_t>::max();
 };

@@ -1,5 +1,6 @@
 #include "playback/group_compiler.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -61,6 +62,16 @@ TKeyInfos CompileGroup(const GroupDocument& group) {
     CompileColumn(group.ColumnCells(col), keyInfos.emplace_back());
   }
   return keyInfos;
+}
+
+int64_t GroupPlayingMs(const GroupDocument& group) {
+  int64_t total = 0;
+  for (int col = 1; col + 1 < group.ColCount(); ++col) {
+    const GroupDocument::Cells cells = group.ColumnCells(col);
+    total += std::max(Int32OfText(cells[kTimeRow], 0), 0);
+    total += std::max(Int32OfText(cells[kHoldRow], 0), 0);
+  }
+  return total;
 }
 
 void StartGroupRun(RunState& state, const GroupDocument& group, RunCounters& counters) {

@@ -2,6 +2,8 @@
 // here once its checks passed; a group opened from a file comes here unchecked.
 #pragma once
 
+#include <cstdint>
+
 #include "group/group_document.h"
 #include "playback/run_counters.h"
 #include "playback/run_state.h"
@@ -10,6 +12,10 @@
 // column included. Text that does not read as a number gives 0; a modifier is pressed only
 // when its cell is exactly "1".
 TKeyInfos CompileGroup(const GroupDocument& group);
+
+// How long one playing of group pauses and holds, in milliseconds: the sum of its steps'
+// pauses and holds as compiling reads them, a negative one counting as none.
+int64_t GroupPlayingMs(const GroupDocument& group);
 
 // Starts a new run of group: its compiled steps, the total its repeat text gives (0 when it
 // does not read as a number), nothing played yet; counters show the total and 0.

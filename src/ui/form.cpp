@@ -80,6 +80,7 @@ Form::Form(const std::string& className) : CustomControl(nullptr) {
 Form::~Form() {
   OnCreate = nullptr;
   OnShow = nullptr;
+  OnCloseQuery = nullptr;
   OnClose = nullptr;
   OnDestroy = nullptr;
   onDropFiles_ = nullptr;
@@ -220,6 +221,7 @@ void Form::Close() {
     modalResult_ = mrCancel;
     return;
   }
+  if (OnCloseQuery && !OnCloseQuery()) return;
   if (OnClose) OnClose();
   Application* application = Application::Current();
   if (application && application->MainForm() == this)
@@ -267,9 +269,29 @@ void Form::SetDefaultButton(Button* button) {
 }
 
 bool Form::PreTranslateMessage(MSG& message) {
+  if (ShortcutKey(message)) return true;
   if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) return EnterKey();
   if (message.message == WM_KEYDOWN) return TabKey(message);
   if (message.message == WM_SYSCHAR) return AccessKey(static_cast<char32_t>(message.wParam));
+  return false;
+}
+
+void Form::AddShortcut(WORD key, unsigned mods, std::function<bool()> action) {
+  shortcuts_.push_back({key, mods, std::move(action)});
+}
+
+// Alt turns a key into WM_SYSKEYDOWN, which a shortcut with Alt answers too.
+bool Form::ShortcutKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+  if (shortcuts_.empty()) return false;
+  const HWND focus = GetFocus();
+  if (!focus || (focus != Handle() && !IsChild(Handle(), focus))) return false;
+  const unsigned mods = (GetKeyState(VK_CONTROL) < 0 ? kCtrl : 0) |
+                        (GetKeyState(VK_SHIFT) < 0 ? kShift : 0) |
+                        (GetKeyState(VK_MENU) < 0 ? kAlt : 0);
+  for (const Shortcut& shortcut : shortcuts_) {
+    if (shortcut.key == message.wParam && shortcut.mods == mods && shortcut.action()) return true;
+  }
   return false;
 }
 

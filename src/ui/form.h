@@ -102,6 +102,13 @@ class Form : public CustomControl {
   // nothing. The button must be one of the form's controls and outlive the setting.
   void SetDefaultButton(Button* button);
 
+  // A key of the form's own: key (a virtual-key code) pressed with exactly the modifiers of
+  // mods, while the focus is in the form, runs action before any control sees the key. An
+  // action returns false to leave the key to the focused control after all (a command that
+  // is for the grid alone, say, when a field has the focus).
+  static constexpr unsigned kNoModifier = 0, kCtrl = 1, kShift = 2, kAlt = 4;
+  void AddShortcut(WORD key, unsigned mods, std::function<bool()> action);
+
   // Files dropped on the form from Explorer, their full paths in the drop's order: the
   // form accepts dropped files while it has a handler. A drop on a disabled form (another
   // is modal over it) is ignored.
@@ -110,6 +117,9 @@ class Form : public CustomControl {
 
   std::function<void()> OnCreate;
   std::function<void()> OnShow;
+  // Asked before a form that is not modal closes: false keeps it open (a question the user
+  // cancelled, say). A modal form's close is its Cancel and asks nothing.
+  std::function<bool()> OnCloseQuery;
   std::function<void()> OnClose;
   std::function<void()> OnDestroy;
 
@@ -129,6 +139,7 @@ class Form : public CustomControl {
   void KeepMinSize(MINMAXINFO& info) const;
   bool TabKey(const MSG& message);
   bool EnterKey();
+  bool ShortcutKey(const MSG& message);
   bool AccessKey(char32_t key);
   // The control that had the focus when the form was last deactivated, or its first tab
   // stop, gets the focus back when the form is activated; false when there is none.
@@ -153,6 +164,12 @@ class Form : public CustomControl {
   bool modal_ = false;
   int modalResult_ = mrNone;
   DropFilesEvent onDropFiles_;
+  struct Shortcut {
+    WORD key;
+    unsigned mods;
+    std::function<bool()> action;
+  };
+  std::vector<Shortcut> shortcuts_;
 };
 
 }  // namespace ui

@@ -155,6 +155,10 @@ void PopupMenu::Append(HMENU menu, const MenuItem& item) {
       commands_.push_back(&item);
       info.wID = static_cast<UINT>(commands_.size());
     }
+    if (!item.enabled) {
+      info.fMask |= MIIM_STATE;
+      info.fState = MFS_GRAYED;
+    }
     if (item.imageIndex >= 0 && item.imageIndex < ImageCount()) {
       info.fMask |= MIIM_BITMAP | MIIM_DATA;
       info.hbmpItem = HBMMENU_CALLBACK;

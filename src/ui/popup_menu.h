@@ -26,6 +26,8 @@ struct MenuItem {
   // A picture of the menu's row of pictures; -1 for none.
   int imageIndex = -1;
   bool separator = false;
+  // A greyed item takes no click.
+  bool enabled = true;
   // A submenu's items; a submenu takes no click itself.
   std::vector<MenuItem> items;
   std::function<void(const MenuItem& item)> OnClick;

@@ -1,10 +1,13 @@
 #include "ui/string_grid.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/win32_text.h"
@@ -33,6 +36,29 @@ COLORREF CurrentCellColor(COLORREF background) {
   return RGB(mix(GetRValue(highlight), GetRValue(background)),
              mix(GetGValue(highlight), GetGValue(background)),
              mix(GetBValue(highlight), GetBValue(background)));
+}
+
+// How light a colour looks, 0 to 1: its channels' light, each near its square, weighted as
+// the eye weighs them.
+double Lightness(COLORREF color) {
+  const auto light = [](int channel) { return channel * channel / (255.0 * 255.0); };
+  return 0.2126 * light(GetRValue(color)) + 0.7152 * light(GetGValue(color)) +
+         0.0722 * light(GetBValue(color));
+}
+
+// The contrast between two colours as the ratio of their lightness, the brighter one first.
+double Contrast(COLORREF a, COLORREF b) {
+  const double lightA = Lightness(a) + 0.05;
+  const double lightB = Lightness(b) + 0.05;
+  return lightA > lightB ? lightA / lightB : lightB / lightA;
+}
+
+// A warning's red, as readable as red can be on the cell's background: a deep red on light
+// colours, a light one on dark colours such as many a selection colour.
+COLORREF WarningTextColor(COLORREF background) {
+  const COLORREF deep = RGB(200, 0, 0);
+  const COLORREF light = RGB(255, 190, 190);
+  return Contrast(deep, background) >= Contrast(light, background) ? deep : light;
 }
 
 // Grid lines halfway between the face and the shadow colours: visible on white under any
@@ -64,6 +90,33 @@ bool SameFrame(const SCROLLBARINFO& a, const SCROLLBARINFO& b) {
   return EqualRect(&a.rcScrollBar, &b.rcScrollBar) && a.rgstate[0] == b.rgstate[0];
 }
 
+// The cell editor: an EDIT that tells of each press of the left button on it, once the EDIT has
+// taken the press.
+class CellEditor : public Edit {
+ public:
+  CellEditor(WinControl& parent, std::function<void()> pressed)
+      : Edit(parent, ES_MULTILINE | ES_AUTOHSCROLL, 0), pressed_(std::move(pressed)) {}
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    const LRESULT result = Edit::OnMessage(message, wParam, lParam);
+    if (message == WM_LBUTTONDOWN) pressed_();
+    return result;
+  }
+
+ private:
+  std::function<void()> pressed_;
+};
+
+// The message's own time and place, as the system compares presses for a double click.
+POINT MessagePoint() {
+  const DWORD position = GetMessagePos();
+  return {GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+}
+
+// The keyboard's request for a context menu, as WM_CONTEXTMENU carries it.
+const LPARAM kKeyboardMenuPoint = MAKELPARAM(-1, -1);
+
 }  // namespace
 
 StringGrid::StringGrid(WinControl& parent, GridModel& model)
@@ -72,10 +125,10 @@ StringGrid::StringGrid(WinControl& parent, GridModel& model)
   CreateOwnWindow(
       "StrokewrightStringGrid",
       WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-      WS_EX_CLIENTEDGE);
+      WS_EX_CLIENTEDGE, nullptr, CS_DBLCLKS);
   // Multi-line, so that a text step's line breaks survive a visit of the editor; Enter
   // closes it rather than breaking the line.
-  editor_ = std::make_unique<Edit>(*this, ES_MULTILINE | ES_AUTOHSCROLL, 0);
+  editor_ = std::make_unique<CellEditor>(*this, [this] { EditorPressed(); });
   editor_->SetVisible(false);
   editor_->OnKeyDown = [this](WORD& key) { EditorKeyDown(key); };
   editor_->OnKeyPress = [](char32_t& key) {
@@ -87,6 +140,7 @@ StringGrid::StringGrid(WinControl& parent, GridModel& model)
 }
 
 void StringGrid::ModelChanged() {
+  ForgetTip();
   EndEdit(false, editor_->Focused());
   if (!(Font() == model_.Font())) SetFont(model_.Font());
   Refresh();
@@ -104,6 +158,7 @@ void StringGrid::ChangeModel(const std::function<void()>& change) {
 }
 
 void StringGrid::CellsChanged() {
+  ForgetTip();
   geometry_.SetColWidths(model_.ColWidths());
   GeometryChanged();
 }
@@ -123,6 +178,7 @@ void StringGrid::GeometryChanged() {
 
 void StringGrid::SetLeftCol(int col) {
   CommitEdit();
+  ForgetTip();
   geometry_.SetLeftCol(col);
   UpdateScrollBar();
   Invalidate();
@@ -135,11 +191,34 @@ std::optional<RECT> StringGrid::CellRect(int col, int row) const {
 }
 
 void StringGrid::MoveTo(int col, int row) {
+  Select(col, row, false);
+}
+
+void StringGrid::ExtendTo(int col, int row) {
+  Select(col, row, true);
+}
+
+void StringGrid::Select(int col, int row, bool extend) {
   CommitEdit();
+  const int anchor = model_.AnchorCol();
   model_.SetCurrentCell(col, row);
+  if (extend) model_.SetAnchorCol(anchor);
   geometry_.ScrollInView(model_.Col());
   UpdateScrollBar();
   Invalidate();
+}
+
+void StringGrid::SelectAll() {
+  CommitEdit();
+  model_.SelectAll();
+  geometry_.ScrollInView(model_.Col());
+  UpdateScrollBar();
+  Invalidate();
+}
+
+bool StringGrid::IsSelected(int col) const {
+  const int anchor = model_.AnchorCol();
+  return col >= std::min(anchor, model_.Col()) && col <= std::max(anchor, model_.Col());
 }
 
 bool StringGrid::Focused() const {
@@ -150,8 +229,10 @@ void StringGrid::Focus() {
   SetFocus(Handle());
 }
 
+// The text goes into the current cell alone: the selection collapses onto it.
 void StringGrid::ShowEditor() {
   if (editing_) return;
+  model_.SetAnchorCol(model_.Col());
   geometry_.ScrollInView(model_.Col());
   UpdateScrollBar();
   editCol_ = model_.Col();
@@ -176,8 +257,11 @@ void StringGrid::CancelEdit() {
 void StringGrid::EndEdit(bool store, bool focusGrid) {
   if (!editing_) return;
   editing_ = false;
-  if (store && editor_->Modified() && editCol_ < model_.ColCount())
+  editorPress_.reset();
+  if (store && editor_->Modified() && editCol_ < model_.ColCount()) {
     model_.SetCell(editCol_, editRow_, editor_->Text());
+    ForgetTip();
+  }
   // The grid takes the focus before the editor hides, so that it is not lost.
   if (focusGrid) Focus();
   editor_->SetVisible(false);
@@ -232,8 +316,54 @@ LRESULT StringGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       CharTyped(wParam, lParam);
       return 0;
     case WM_LBUTTONDOWN:
-      MouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      RelayToTooltip(message, wParam, lParam);
+      editorPress_.reset();
+      if (MouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), (wParam & MK_SHIFT) != 0))
+        editorPress_ = Press{static_cast<DWORD>(GetMessageTime()), MessagePoint()};
       return 0;
+    case WM_LBUTTONDBLCLK:
+      RelayToTooltip(message, wParam, lParam);
+      DoubleClicked(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), (wParam & MK_SHIFT) != 0);
+      return 0;
+    case WM_RBUTTONDOWN:
+      RelayToTooltip(message, wParam, lParam);
+      RightPressed(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      break;
+    case WM_RBUTTONUP: {
+      RelayToTooltip(message, wParam, lParam);
+      const LRESULT result = CustomControl::OnMessage(message, wParam, lParam);
+      // As the system's windows do, in their default handling of the release.
+      POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ClientToScreen(Handle(), &point);
+      SendMessageW(Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Handle()),
+                   MAKELPARAM(point.x, point.y));
+      return result;
+    }
+    case WM_MOUSEMOVE:
+      Hovered(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      RelayToTooltip(message, wParam, lParam);
+      break;
+    case WM_LBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+      RelayToTooltip(message, wParam, lParam);
+      break;
+    case WM_CONTEXTMENU:
+      if (!OnContextMenu) break;
+      ContextMenu(lParam);
+      return 0;
+    // Shift+F10 asks here, as the default handling would, but without the F10 going on to
+    // start the menu mode on its release. The Applications key needs nothing: the system
+    // itself sends WM_CONTEXTMENU as the key comes up.
+    case WM_SYSKEYDOWN:
+      if (wParam != VK_F10 || !Held(VK_SHIFT)) break;
+      SendMessageW(Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Handle()),
+                   kKeyboardMenuPoint);
+      return 0;
+    case WM_DESTROY:
+      tooltip_.Reset();
+      tipCell_.reset();
+      break;
     case WM_HSCROLL:
       Scrolled(LOWORD(wParam));
       return 0;
@@ -254,35 +384,38 @@ LRESULT StringGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return CustomControl::OnMessage(message, wParam, lParam);
 }
 
+// With Shift every move keeps the anchor; the moves that change only the row then leave the
+// selection as it was.
 void StringGrid::KeyDown(WORD key) {
   const int col = model_.Col();
   const int row = model_.Row();
   const int lastCol = model_.ColCount() - 1;
   const int lastRow = model_.RowCount() - 1;
+  const bool extend = Held(VK_SHIFT);
   switch (key) {
     case VK_LEFT:
-      MoveTo(col - 1, row);
+      Select(col - 1, row, extend);
       break;
     case VK_RIGHT:
-      MoveTo(col + 1, row);
+      Select(col + 1, row, extend);
       break;
     case VK_UP:
-      MoveTo(col, row - 1);
+      Select(col, row - 1, extend);
       break;
     case VK_DOWN:
-      MoveTo(col, row + 1);
+      Select(col, row + 1, extend);
       break;
     case VK_HOME:
-      MoveTo(1, Held(VK_CONTROL) ? 0 : row);
+      Select(1, Held(VK_CONTROL) ? 0 : row, extend);
       break;
     case VK_END:
-      MoveTo(lastCol, Held(VK_CONTROL) ? lastRow : row);
+      Select(lastCol, Held(VK_CONTROL) ? lastRow : row, extend);
       break;
     case VK_PRIOR:
-      MoveTo(col, 0);
+      Select(col, 0, extend);
       break;
     case VK_NEXT:
-      MoveTo(col, lastRow);
+      Select(col, lastRow, extend);
       break;
     case VK_RETURN:
     case VK_F2:
@@ -298,16 +431,122 @@ void StringGrid::CharTyped(WPARAM character, LPARAM lParam) {
   SendMessageW(editor_->Handle(), WM_CHAR, character, lParam);
 }
 
-void StringGrid::MouseDown(int x, int y) {
+// A plain press on the current cell of a collapsed selection opens its editor; any other
+// press moves there, collapsing an extended selection, or with Shift extends it.
+bool StringGrid::MouseDown(int x, int y, bool extend) {
   const bool hadFocus = Focused();
   // An open editor stores its text as it loses the focus.
   if (!hadFocus) Focus();
   const std::optional<GridCell> cell = geometry_.HitTest(x, y);
-  if (!cell || cell->col == 0) return;
-  if (hadFocus && IsCurrent(cell->col, cell->row))
+  if (!cell || cell->col == 0) return false;
+  if (!extend && hadFocus && IsCurrent(cell->col, cell->row) && !SelectionExtended()) {
     ShowEditor();
-  else
-    MoveTo(cell->col, cell->row);
+    return editing_;
+  }
+  Select(cell->col, cell->row, extend);
+  return false;
+}
+
+// The second press of a double click. Where the first one opened the editor, the second lands
+// on the editor (EditorPressed) or beside its field in the same cell; else it is the click it
+// would be without the double click, which opens the editor of a cell that the first one made
+// current.
+void StringGrid::DoubleClicked(int x, int y, bool extend) {
+  editorPress_.reset();
+  const std::optional<GridCell> cell = geometry_.HitTest(x, y);
+  const bool onEditor = editing_ && cell && cell->col == editCol_ && cell->row == editRow_;
+  if (!onEditor) MouseDown(x, y, extend);
+  if (cell && cell->col != 0 && OnDblClick) OnDblClick(cell->col, cell->row);
+}
+
+// A press on the editor's field right after the press that opened it: the system tells no
+// double click, since the two went to different windows, so the grid does, by the system's
+// own time and distance.
+void StringGrid::EditorPressed() {
+  const std::optional<Press> first = std::exchange(editorPress_, std::nullopt);
+  if (!first || !editing_) return;
+  const POINT point = MessagePoint();
+  const DWORD elapsed = static_cast<DWORD>(GetMessageTime()) - first->time;
+  if (elapsed > GetDoubleClickTime() ||
+      std::abs(point.x - first->screen.x) > GetSystemMetrics(SM_CXDOUBLECLK) / 2 ||
+      std::abs(point.y - first->screen.y) > GetSystemMetrics(SM_CYDOUBLECLK) / 2)
+    return;
+  // The editor holds the mouse for a drag over its text; a dialog that the handler opens must
+  // get the button's release.
+  if (GetCapture() == editor_->Handle()) ReleaseCapture();
+  if (OnDblClick) OnDblClick(editCol_, editRow_);
+}
+
+// A cell in an extended selection keeps it, for a menu about the selected columns.
+void StringGrid::RightPressed(int x, int y) {
+  if (!Focused()) Focus();
+  const std::optional<GridCell> cell = geometry_.HitTest(x, y);
+  if (!cell || cell->col == 0) return;
+  if (SelectionExtended() && IsSelected(cell->col)) return;
+  MoveTo(cell->col, cell->row);
+}
+
+void StringGrid::ContextMenu(LPARAM lParam) {
+  POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  if (point.x == -1 && point.y == -1) {
+    geometry_.ScrollInView(model_.Col());
+    UpdateScrollBar();
+    Invalidate();
+    const std::optional<GridRect> cell = geometry_.CellRect(model_.Col(), model_.Row());
+    point = cell ? POINT{cell->left, cell->bottom} : POINT{0, 0};
+    ClientToScreen(Handle(), &point);
+  }
+  OnContextMenu(point.x, point.y);
+}
+
+void StringGrid::HandleCreated() {
+  CustomControl::HandleCreated();
+  tooltip_.Reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                 WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                                 GetModuleHandleW(nullptr), nullptr));
+}
+
+// The tooltip has one tool, over the cell under the mouse when that cell has a warning. It is
+// made anew for each cell: the tooltip then takes the mouse as coming onto a new tool, hides
+// the old text and waits before it shows the new one.
+void StringGrid::Hovered(int x, int y) {
+  std::optional<GridCell> cell = geometry_.HitTest(x, y);
+  if (cell && cell->col == 0) cell.reset();
+  if (cell == tipCell_) return;
+  ForgetTip();
+  tipCell_ = cell;
+  if (!cell || !tooltip_ || !OnCellWarning) return;
+  std::wstring tip = Wide(OnCellWarning(cell->col, cell->row));
+  const std::optional<GridRect> rect = geometry_.CellRect(cell->col, cell->row);
+  if (tip.empty() || !rect) return;
+  TTTOOLINFOW tool = {};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = Handle();
+  tool.uId = 1;
+  tool.rect = ToRect(*rect);
+  // The tooltip keeps a copy of the text.
+  tool.lpszText = tip.data();
+  SendMessageW(tooltip_.Get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+// The cells moved or changed: the tool goes, and the next move of the mouse makes it again.
+void StringGrid::ForgetTip() {
+  if (!tipCell_) return;
+  tipCell_.reset();
+  if (!tooltip_) return;
+  TTTOOLINFOW tool = {};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = Handle();
+  tool.uId = 1;
+  SendMessageW(tooltip_.Get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void StringGrid::RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!tooltip_) return;
+  MSG relayed = {Handle(), message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+  relayed.pt = MessagePoint();
+  SendMessageW(tooltip_.Get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
 void StringGrid::Scrolled(WORD request) {
@@ -343,6 +582,7 @@ void StringGrid::Scrolled(WORD request) {
 }
 
 void StringGrid::Resized(int width, int height) {
+  ForgetTip();
   geometry_.SetClientSize(width, height);
   GeometryChanged();
 }
@@ -408,6 +648,21 @@ COLORREF StringGrid::CellBackground(int col, int row) const {
   return CurrentCellColor(background);
 }
 
+// A selected cell takes the system's selection colours while the grid has the focus and the
+// face colour with the window's text colour while it has not; the current cell keeps its own
+// look among them. A warning turns the text red on any of these.
+StringGrid::CellColors StringGrid::ColorsOf(int col, int row, COLORREF fontColor, bool selected,
+                                            bool active) const {
+  CellColors colors = {CellBackground(col, row), fontColor};
+  if (selected && (!IsCurrent(col, row) || editing_)) {
+    colors = active ? CellColors{GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_HIGHLIGHTTEXT)}
+                    : CellColors{GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_WINDOWTEXT)};
+  }
+  if (col != 0 && OnCellWarning && !OnCellWarning(col, row).empty())
+    colors.text = WarningTextColor(colors.background);
+  return colors;
+}
+
 // Each GDI call costs about as much as the text it draws, so the grid lines are one fill
 // under every cell in view, and a cell is one opaque text call on it: the fill shows through
 // as the line on the right of each cell and below it. The font changes once per column.
@@ -453,13 +708,19 @@ void StringGrid::PaintColumn(HDC dc, int col, int rows) {
   const Control& fontOwner = OnColumnFont ? OnColumnFont(col) : *this;
   const FontInfo& font = fontOwner.Font();
   const SelectedObject selected(dc, fontOwner.FontHandle());
-  SetTextColor(dc, ToColorRef(font.color));
+  const COLORREF fontColor = ToColorRef(font.color);
+  const bool inSelection = col != 0 && SelectionExtended() && IsSelected(col);
+  const bool active = Focused();
+  COLORREF textColor = fontColor;
+  SetTextColor(dc, textColor);
   std::wstring text;
   for (int row = 0; row < rows; ++row) {
     const GridRect cell = *geometry_.CellRect(col, row);
     const RECT rect = ToRect(cell);
     const GridPoint origin = GridGeometry::TextOrigin(col, cell, font.height, Dpi());
-    SetBkColor(dc, CellBackground(col, row));
+    const CellColors colors = ColorsOf(col, row, fontColor, inSelection, active);
+    SetBkColor(dc, colors.background);
+    if (colors.text != textColor) SetTextColor(dc, textColor = colors.text);
     WideInto(text, model_.Cell(col, row));
     ExtTextOutW(dc, origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, &rect, text.data(),
                 static_cast<UINT>(text.size()), nullptr);

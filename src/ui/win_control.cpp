@@ -98,13 +98,14 @@ RECT WinControl::AlignArea() const {
   return client;
 }
 
-void WinControl::RegisterWindowClass(const std::string& className) {
+void WinControl::RegisterWindowClass(const std::string& className, UINT classStyle) {
   // A handful of classes: a list is all the lookup they need.
   static std::vector<std::string> registered;
   if (std::find(registered.begin(), registered.end(), className) != registered.end()) return;
   const std::wstring name = Wide(className);
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof windowClass;
+  windowClass.style = classStyle;
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = Instance();
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
@@ -119,15 +120,15 @@ bool WinControl::HookSystemWindow(HWND hwnd) {
 }
 
 void WinControl::CreateOwnWindow(const std::string& className, DWORD style, DWORD exStyle,
-                                 HWND owner) {
-  recipe_ = {className, style, exStyle, owner, false};
+                                 HWND owner, UINT classStyle) {
+  recipe_ = {className, style, exStyle, owner, classStyle, false};
   recorded_ = true;
   if (!(style & WS_VISIBLE)) StoreVisible(false);
   if (Parent() && Parent()->handle_) MakeWindow();
 }
 
 void WinControl::CreateSystemWindow(const std::string& className, DWORD style, DWORD exStyle) {
-  recipe_ = {className, style | WS_CHILD, exStyle, nullptr, true};
+  recipe_ = {className, style | WS_CHILD, exStyle, nullptr, 0, true};
   recorded_ = true;
   if (!(style & WS_VISIBLE)) StoreVisible(false);
   if (Parent()->handle_) MakeWindow();
@@ -176,7 +177,7 @@ void WinControl::MakeWindow() {
     subclassed_ = true;
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
   } else {
-    RegisterWindowClass(recipe_.className);
+    RegisterWindowClass(recipe_.className, recipe_.classStyle);
     CreateWindowExW(exStyle, className.c_str(), text.c_str(), style, Left(), Top(), Width(),
                     Height(), parent, nullptr, Instance(), this);
     if (!handle_) throw UserError("Cannot create a window of class " + recipe_.className);

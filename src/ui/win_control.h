@@ -62,14 +62,15 @@ class WinControl : public Control {
   void DpiChanged() override;
 
  protected:
-  // Registers one of our window classes once per process.
-  static void RegisterWindowClass(const std::string& className);
-  // How the window is made: of one of our classes (owner: the owner of a top-level window),
-  // or a child window of a system class, subclassed. The window is made at once when the
-  // parent's exists, else with the parent's. A child's WS_VISIBLE and WS_DISABLED follow
-  // Visible and Enabled from then on.
+  // Registers one of our window classes once per process, with the class styles given the
+  // first time (CS_DBLCLKS for a control that tells double clicks).
+  static void RegisterWindowClass(const std::string& className, UINT classStyle = 0);
+  // How the window is made: of one of our classes (owner: the owner of a top-level window;
+  // classStyle: the class's styles), or a child window of a system class, subclassed. The
+  // window is made at once when the parent's exists, else with the parent's. A child's
+  // WS_VISIBLE and WS_DISABLED follow Visible and Enabled from then on.
   void CreateOwnWindow(const std::string& className, DWORD style, DWORD exStyle,
-                       HWND owner = nullptr);
+                       HWND owner = nullptr, UINT classStyle = 0);
   void CreateSystemWindow(const std::string& className, DWORD style, DWORD exStyle);
   // The styles the window is made with, from what the control holds at that moment; the
   // default keeps the recorded ones with the visibility and the enabled state.
@@ -125,6 +126,7 @@ class WinControl : public Control {
     DWORD style = 0;
     DWORD exStyle = 0;
     HWND owner = nullptr;
+    UINT classStyle = 0;
     bool system = false;
   };
   Recipe recipe_;

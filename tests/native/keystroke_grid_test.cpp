@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -354,6 +356,191 @@ TEST(KeystrokeGridViewTest, TheGridIsAViewOverTheGroupItIsGiven) {
   // Growing it again leaves the current cell where the cut put it.
   group.SetColCount(6);
   EXPECT_EQ(grid.Col(), 2);
+}
+
+}  // namespace
+
+// Found by GoogleTest beside the type, in the global namespace.
+void PrintTo(const KeystrokeGrid::StepRange& steps, std::ostream* out) {
+  *out << "{first " << steps.first << ", count " << steps.count << "}";
+}
+
+namespace {
+
+// Four steps of four widths (a 28, bbbbbbbbbb 52, cccccccc 42, dddddd 32), each with its own
+// pause, and text typed into the insertion column (5), so that a column that moves shows
+// whether all its cells and its width went with it.
+class StepSelectionTest : public KeystrokeGridTest {
+ protected:
+  void SetUp() override {
+    AddSteps({"a", "bbbbbbbbbb", "cccccccc", "dddddd"});
+    for (int col = 1; col <= 4; ++col) grid.SetCell(col, kTimeRow, std::to_string(col * 10));
+    grid.SetCell(5, KeystrokeGrid::kKeyValueRow, "typed");
+  }
+
+  void Reset() {
+    grid.DeleteAll();
+    SetUp();
+  }
+
+  // Selects from anchor to col, the current cell in row 3.
+  void Select(int anchor, int col) {
+    grid.SetCurrentCell(col, 3);
+    grid.SetAnchorCol(anchor);
+  }
+
+  // The steps' first letters in their order, each followed by "?" when its width or its pause
+  // is not the one it was made with, then "|" and the insertion column's key value.
+  std::string Order() const {
+    static constexpr int kWidths[] = {28, 52, 42, 32};
+    std::string order;
+    for (int col = 1; col < grid.ColCount() - 1; ++col) {
+      const char letter = grid.Cell(col, 0).empty() ? '-' : grid.Cell(col, 0)[0];
+      order += letter;
+      const int made = letter - 'a';
+      if (made < 0 || made > 3 || grid.ColWidth(col) != kWidths[made] ||
+          grid.Cell(col, kTimeRow) != std::to_string((made + 1) * 10))
+        order += '?';
+    }
+    return order + "|" + std::string(grid.Cell(grid.ColCount() - 1, KeystrokeGrid::kKeyValueRow));
+  }
+
+  static constexpr auto kTimeRow = KeystrokeGrid::kTimeRow;
+};
+
+TEST_F(StepSelectionTest, TheSelectedStepsRunFromTheAnchorToTheCurrentColumnWithoutTheInsertion) {
+  const struct {
+    int anchor, col;
+    KeystrokeGrid::StepRange steps;
+  } cases[] = {
+      {2, 2, {2, 1}}, {1, 3, {1, 3}}, {3, 1, {1, 3}}, {2, 5, {2, 3}},
+      {5, 2, {2, 3}}, {5, 5, {5, 0}}, {0, 2, {1, 2}}, {9, 4, {4, 1}},
+  };
+  for (const auto& c : cases) {
+    Select(c.anchor, c.col);
+    EXPECT_EQ(grid.SelectedSteps(), c.steps) << c.anchor << ".." << c.col;
+    EXPECT_EQ(grid.Row(), 3);
+  }
+  // A plain move collapses the selection onto the current column.
+  grid.SetCurrentCell(4, 0);
+  EXPECT_EQ(grid.AnchorCol(), 4);
+  EXPECT_EQ(grid.SelectedSteps(), (KeystrokeGrid::StepRange{4, 1}));
+  // Columns cut under the grid take the anchor with them.
+  Select(5, 5);
+  grid.Document().SetColCount(3);
+  EXPECT_EQ(grid.AnchorCol(), 2);
+  EXPECT_EQ(grid.SelectedSteps(), (KeystrokeGrid::StepRange{2, 0}));
+}
+
+TEST_F(StepSelectionTest, SelectAllSelectsEveryStepAndNothingInAnEmptyGroup) {
+  grid.SetCurrentCell(2, 4);
+  grid.SelectAll();
+  EXPECT_EQ(grid.SelectedSteps(), (KeystrokeGrid::StepRange{1, 4}));
+  EXPECT_EQ(grid.Col(), 4);
+  EXPECT_EQ(grid.Row(), 4);
+  grid.DeleteAll();
+  grid.SelectAll();
+  EXPECT_EQ(grid.SelectedSteps(), (KeystrokeGrid::StepRange{1, 0}));
+  EXPECT_EQ(grid.Col(), 1);
+}
+
+TEST_F(StepSelectionTest, DeleteSelectionRemovesTheStepsAndGoesOntoTheColumnAfterThem) {
+  const struct {
+    int anchor, col;
+    const char* left;
+    int current;
+  } cases[] = {
+      {2, 3, "ad|typed", 2},  {3, 3, "abd|typed", 3},  {4, 1, "|typed", 1}, {5, 3, "ab|typed", 3},
+      {4, 5, "abc|typed", 4}, {5, 5, "abcd|typed", 5},  // the insertion column alone: nothing goes
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.anchor) + ".." + std::to_string(c.col));
+    Reset();
+    Select(c.anchor, c.col);
+    grid.DeleteSelection();
+    EXPECT_EQ(Order(), c.left);
+    EXPECT_EQ(grid.ColWidths().back(), KeystrokeGrid::kDefaultColWidth);
+    EXPECT_EQ(grid.Col(), c.current);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.AnchorCol(), c.current);
+  }
+}
+
+TEST_F(StepSelectionTest, MoveSelectionTakesTheStepsPastTheirNeighbourButNotPastTheEdges) {
+  const struct {
+    int anchor, col, delta;
+    const char* order;
+    int wantAnchor, wantCol;
+  } cases[] = {
+      {2, 3, -1, "bcad|typed", 1, 2},
+      {3, 2, +1, "adbc|typed", 4, 3},
+      {4, 4, -1, "abdc|typed", 3, 3},
+      // From the insertion column the current cell comes onto the steps' end beside it.
+      {2, 5, -1, "bcda|typed", 1, 3},
+      {1, 2, -1, "abcd|typed", 1, 2},
+      {3, 4, +1, "abcd|typed", 3, 4},
+      {5, 5, -1, "abcd|typed", 5, 5},
+      {2, 2, +2, "abcd|typed", 2, 2},
+      {2, 2, 0, "abcd|typed", 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.anchor) + ".." + std::to_string(c.col) + " by " +
+                 std::to_string(c.delta));
+    Reset();
+    Select(c.anchor, c.col);
+    grid.MoveSelection(c.delta);
+    EXPECT_EQ(Order(), c.order);
+    EXPECT_EQ(grid.AnchorCol(), c.wantAnchor);
+    EXPECT_EQ(grid.Col(), c.wantCol);
+    EXPECT_EQ(grid.Row(), 3);
+  }
+}
+
+TEST_F(StepSelectionTest, DeletingOrMovingTheSelectionIsOneStepToUndo) {
+  grid.Document().ClearHistory();
+  Select(2, 4);
+  grid.DeleteSelection();
+  EXPECT_EQ(Order(), "a|typed");
+  EXPECT_GE(grid.Document().Undo(), 0);
+  EXPECT_EQ(Order(), "abcd|typed");
+  EXPECT_FALSE(grid.Document().CanUndo());
+
+  Select(2, 3);
+  grid.MoveSelection(+1);
+  EXPECT_EQ(Order(), "adbc|typed");
+  EXPECT_GE(grid.Document().Undo(), 0);
+  EXPECT_EQ(Order(), "abcd|typed");
+  EXPECT_FALSE(grid.Document().CanUndo());
+}
+
+// Every edit of the group's shape leaves the selection collapsed onto the current cell.
+TEST_F(StepSelectionTest, ChangesOfShapeCollapseTheSelection) {
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    int current;
+  } cases[] = {
+      {"AddKeystroke", [&] { grid.AddKeystroke("x", "88"); }, 2},
+      {"AddTextStep", [&] { grid.AddTextStep("hello", TextMode::kType); }, 2},
+      {"DeleteStep", [&] { grid.DeleteStep(); }, 2},
+      {"DeleteAll", [&] { grid.DeleteAll(); }, 1},
+      {"growing", [&] { grid.SetColCount(9); }, 2},
+      {"shrinking", [&] { grid.SetColCount(4); }, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    Select(4, 2);
+    c.change();
+    EXPECT_EQ(grid.Col(), c.current);
+    EXPECT_EQ(grid.AnchorCol(), grid.Col());
+  }
+  // At the insertion column the current cell moves on with the new insertion column.
+  Reset();
+  Select(2, 5);
+  grid.AddKeystroke("y", "89");
+  EXPECT_EQ(grid.Col(), 6);
+  EXPECT_EQ(grid.SelectedSteps(), (KeystrokeGrid::StepRange{6, 0}));
 }
 
 }  // namespace

@@ -12,14 +12,14 @@ BOOL CALLBACK FindIcon(HWND child, LPARAM data) {
 
 }  // namespace
 
-MessageBoxReader::MessageBoxReader(HWND watched, std::chrono::milliseconds timeout)
-    : thread_([this, watched, timeout] {
+MessageBoxReader::MessageBoxReader(HWND watched, std::chrono::milliseconds timeout, int button)
+    : thread_([this, watched, timeout, button] {
         box_ = WaitForMessageBox(GetCurrentProcessId(), timeout);
         if (box_.hwnd) {
           owner_ = GetWindow(box_.hwnd, GW_OWNER);
           EnumChildWindows(box_.hwnd, FindIcon, reinterpret_cast<LPARAM>(&icon_));
           watchedVisible_ = watched && IsWindowVisible(watched);
-          CloseMessageBox(box_.hwnd);
+          CloseMessageBox(box_.hwnd, button);
           WaitFor([&] { return !IsWindow(box_.hwnd); });
         }
         finished_ = true;

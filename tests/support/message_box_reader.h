@@ -15,9 +15,11 @@ namespace wt {
 class MessageBoxReader {
  public:
   // watched: a window whose visibility is noted while the box is open (the dialog that
-  // should stay open behind it), or null.
+  // should stay open behind it), or null. The box is closed with its button of the id
+  // button (IDOK, IDCANCEL, IDYES...).
   explicit MessageBoxReader(HWND watched = nullptr,
-                            std::chrono::milliseconds timeout = std::chrono::seconds(10));
+                            std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                            int button = IDOK);
   ~MessageBoxReader();
   MessageBoxReader(const MessageBoxReader&) = delete;
   MessageBoxReader& operator=(const MessageBoxReader&) = delete;

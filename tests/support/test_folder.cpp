@@ -32,6 +32,8 @@ TestFolder::TestFolder(const std::string& prefix, const std::string& inner) {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   outer_ = Utf8(temp) + prefix + std::to_string(GetCurrentProcessId()) + "_" +
            (test ? test->name() : "suite") + "\\";
+  // A run that was killed leaves its folder behind, and Wine gives its process ids out again.
+  RemoveFolder(outer_);
   made_ = CreateDirectoryW(Wide(outer_).c_str(), nullptr) != FALSE;
   path_ = outer_;
   if (made_ && !inner.empty()) {

@@ -430,6 +430,7 @@ TEST_F(DpiLayoutTest, ScreenshotsOfTextInManyScripts) {
   ASSERT_TRUE(folder.Made());
   const std::string path = folder.Path() + "scripts.swq";
   ASSERT_TRUE(wt::WriteFileBytes(path, bytes.Bytes()));
+  forms_->Group->MarkSaved();  // the other tests' changes: nothing to ask about
   forms_->FmKey.LoadKeyFile(path);
   ASSERT_EQ(forms_->Group->Cell(1, kKeyValueRow), text);
 

@@ -182,11 +182,12 @@ TEST_F(EditorWindowTest, ThePanelsKeepToTheirEdgesAndTheGridFillsTheMiddle) {
     Form().SetSize(size.cx, size.cy);
     const int width = Form().ClientWidth();
     const int height = Form().ClientHeight();
-    // Two panels of 80 and two spacers of 6 around the grid.
+    // Two panels of 80 and two spacers of 6 around the grid, the status line of 20 below.
     EXPECT_TRUE(SameRect(Bounds(Form().PanelTop), {0, 0, width, 80}));
-    EXPECT_TRUE(SameRect(Bounds(Form().sg), {0, 86, width, height - 86}))
+    EXPECT_TRUE(SameRect(Bounds(Form().sg), {0, 86, width, height - 106}))
         << RectText(Bounds(Form().sg));
-    EXPECT_TRUE(SameRect(Bounds(Form().PanelButton), {0, height - 80, width, height}));
+    EXPECT_TRUE(SameRect(Bounds(Form().PanelButton), {0, height - 100, width, height - 20}));
+    EXPECT_TRUE(SameRect(Bounds(Form().PanelStatus), {0, height - 20, width, height}));
     // Ok and Cancel stay at the right end, inside the panel's bevels.
     const int panelWidth = Form().PanelButton.Width();
     EXPECT_TRUE(SameRect(Bounds(Form().PanelBtn), {panelWidth - 290, 2, panelWidth - 2, 78}))

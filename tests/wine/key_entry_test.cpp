@@ -156,11 +156,13 @@ TEST_F(KeyEntryTest, KeysWithCtrlOrAltAndTheGridsOwnKeysAddNothingAndWorkAsBefor
     bool gridFocused;
   };
   const Case cases[] = {
-      {"Ctrl+A", 'A', wt::kCtrl, 2, 1, false, true}, {"Alt+A", 'A', wt::kAlt, 2, 1, false, true},
-      {"F5", VK_F5, 0, 2, 1, false, true},           {"Left", VK_LEFT, 0, 1, 1, false, true},
-      {"Right", VK_RIGHT, 0, 3, 1, false, true},     {"Up", VK_UP, 0, 2, 0, false, true},
-      {"Down", VK_DOWN, 0, 2, 2, false, true},       {"Enter", VK_RETURN, 0, 2, 1, true, false},
-      {"Backspace", VK_BACK, 0, 2, 1, true, false},  {"Tab", VK_TAB, 0, 2, 1, false, false},
+      // Ctrl+A selects every step, the current cell on the last.
+      {"Ctrl+A", 'A', wt::kCtrl, 3, 1, false, true}, {"Ctrl+B", 'B', wt::kCtrl, 2, 1, false, true},
+      {"Alt+A", 'A', wt::kAlt, 2, 1, false, true},   {"F5", VK_F5, 0, 2, 1, false, true},
+      {"Left", VK_LEFT, 0, 1, 1, false, true},       {"Right", VK_RIGHT, 0, 3, 1, false, true},
+      {"Up", VK_UP, 0, 2, 0, false, true},           {"Down", VK_DOWN, 0, 2, 2, false, true},
+      {"Enter", VK_RETURN, 0, 2, 1, true, false},    {"Backspace", VK_BACK, 0, 2, 1, true, false},
+      {"Tab", VK_TAB, 0, 2, 1, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -220,6 +220,9 @@ class KeyFileWindowTest : public ::testing::Test {
     FmKey.AddKeystroke("[Text]", "two\r\nlines");
     FmKey.Grid().SetCell(2, KeystrokeGrid::kTimeRow, "250");
     FmKey.sg.ModelChanged();
+    // The test's group, not the user's work: Open does not ask to save it first (the question
+    // has tests of its own).
+    FmKey.Grid().Document().MarkSaved();
   }
 
   RunState state_;
@@ -276,7 +279,10 @@ TEST_F(KeyFileWindowTest, SaveWritesTheGroupAndOpenBringsItBack) {
   // and the editor holds the saved group again.
   FmKey.SBtnClear.Click();
   FmKey.SetRepeatTimesText("3");
+  FmKey.Grid().Document().SetRepeatText("3");
   FmKey.Grid().SetFont(FontInfo{});
+  // Open would ask to save these changes first; the question has tests of its own.
+  FmKey.Grid().Document().MarkSaved();
   {
     FileDialogUser user(path);
     FmKey.SBtnOpen.Click();

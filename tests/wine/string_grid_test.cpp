@@ -1,20 +1,26 @@
 // The string grid control on a real window: text widths measured in real fonts, the fixed
-// column staying in view while the others scroll, the current cell under keys and mouse,
-// in-place editing with typed keys, and Tab leaving the grid.
+// column staying in view while the others scroll, the current cell and the selection under
+// keys and mouse, in-place editing with typed keys, Tab leaving the grid, double clicks and
+// context menus told to the owner, and cells marked with a warning.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
-#include <memory>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "editor/cell_warning.h"
 #include "editor/keystroke_grid.h"
 #include "form_driver.h"
 #include "program_windows.h"
 #include "base/font_info.h"
+#include "platform/win32_text.h"
 #include "ui/dpi.h"
 #include "ui/drawing.h"
 #include "ui/edit.h"
@@ -426,6 +432,320 @@ TEST_F(StringGridTest, TheEditorSitsOnItsCellWhereTheTextIsDrawn) {
   EXPECT_FALSE(Grid().Editing());
   EXPECT_EQ(model_.Cell(2, 3), "kept");
   EXPECT_TRUE(Grid().Focused());
+}
+
+// The colour of a cell's corner, away from its text.
+COLORREF CornerPixel(ui::StringGrid& grid, int col, int row) {
+  const RECT cell = *grid.CellRect(col, row);
+  grid.Repaint();
+  wt::PumpApp();
+  HDC dc = GetDC(grid.Handle());
+  const COLORREF pixel = GetPixel(dc, cell.right - 3, cell.top + 3);
+  ReleaseDC(grid.Handle(), dc);
+  return pixel;
+}
+
+// How many of a cell's pixels pass test.
+int CountPixels(ui::StringGrid& grid, int col, int row, const std::function<bool(COLORREF)>& test) {
+  const RECT cell = *grid.CellRect(col, row);
+  grid.Repaint();
+  wt::PumpApp();
+  HDC dc = GetDC(grid.Handle());
+  int count = 0;
+  for (int y = cell.top; y < cell.bottom; ++y) {
+    for (int x = cell.left; x < cell.right; ++x) count += test(GetPixel(dc, x, y)) ? 1 : 0;
+  }
+  ReleaseDC(grid.Handle(), dc);
+  return count;
+}
+
+bool Reddish(COLORREF pixel) {
+  return GetRValue(pixel) > 150 && GetRValue(pixel) > GetGValue(pixel) + 60 &&
+         GetRValue(pixel) > GetBValue(pixel) + 60;
+}
+
+class StringGridSelectionTest : public StringGridTest {
+ protected:
+  void ExpectSelection(int anchor, int col, int row) {
+    EXPECT_EQ(model_.AnchorCol(), anchor);
+    ExpectCurrent(col, row);
+  }
+
+  POINT CellCentre(int col, int row) {
+    const RECT rect = *Grid().CellRect(col, row);
+    POINT point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(Grid().Handle(), &point);
+    return point;
+  }
+
+  // Two presses of the left button in quick succession, as the user's mouse makes them.
+  void DoubleClick(POINT screen) {
+    SetCursorPos(screen.x, screen.y);
+    for (int i = 0; i < 2; ++i) {
+      wt::MouseAt(screen, MOUSEEVENTF_LEFTDOWN);
+      wt::MouseAt(screen, MOUSEEVENTF_LEFTUP);
+    }
+  }
+
+  // Moves the mouse onto a point of the screen, as the user does.
+  void Hover(POINT screen) {
+    SetCursorPos(screen.x, screen.y);
+    wt::MouseAt(screen, 0);
+  }
+
+  // The text of the tip that the grid's tooltip shows, "" while it shows none.
+  std::string ShownTip() {
+    HWND tooltip = Grid().TooltipHandle();
+    if (!IsWindowVisible(tooltip)) return "";
+    wchar_t text[256] = {};
+    TTTOOLINFOW tool = {};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.lpszText = text;
+    if (!SendMessageW(tooltip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) return "";
+    return Utf8(text);
+  }
+};
+
+TEST_F(StringGridSelectionTest, ShiftWithTheMovingKeysSelectsColumnsAndUpAndDownMoveOnlyTheRow) {
+  AddSteps(5, 40);
+  Grid().MoveTo(2, 0);
+  struct Step {
+    BYTE key;
+    int modifiers;
+    int anchor, col, row;
+  };
+  constexpr int kShift = wt::kShift;
+  constexpr int kLast = KeystrokeGrid::kRowCount - 1;
+  const Step steps[] = {
+      {VK_RIGHT, kShift, 2, 3, 0},
+      {VK_RIGHT, kShift, 2, 4, 0},
+      {VK_DOWN, kShift, 2, 4, 1},
+      {VK_NEXT, kShift, 2, 4, kLast},
+      {VK_LEFT, kShift, 2, 3, kLast},
+      {VK_HOME, kShift, 2, 1, kLast},
+      {VK_PRIOR, kShift, 2, 1, 0},
+      {VK_RIGHT, 0, 2, 2, 0},
+      {VK_END, kShift, 2, 6, 0},
+      {VK_UP, 0, 6, 6, 0},
+      {VK_HOME, kShift | wt::kCtrl, 6, 1, 0},
+      {VK_DOWN, 0, 1, 1, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE("key " + std::to_string(step.key) + " modifiers " +
+                 std::to_string(step.modifiers));
+    wt::PressKey(step.key, step.modifiers);
+    ExpectSelection(step.anchor, step.col, step.row);
+  }
+  // Shift+Right twice from a step: three columns, the insertion column as the last of them.
+  Grid().MoveTo(4, 2);
+  wt::PressKey(VK_RIGHT, kShift);
+  wt::PressKey(VK_RIGHT, kShift);
+  EXPECT_EQ(model_.SelectedSteps(), (KeystrokeGrid::StepRange{4, 2}));
+  EXPECT_TRUE(Grid().IsSelected(6));
+  EXPECT_FALSE(Grid().IsSelected(3));
+  EXPECT_FALSE(Grid().Editing());
+}
+
+TEST_F(StringGridSelectionTest, ShiftClickExtendsAndAPlainClickCollapsesBeforeItEdits) {
+  AddSteps(4, 40);
+  Grid().MoveTo(2, 1);
+  const RECT target = *Grid().CellRect(4, 3);
+  const LPARAM at = MAKELPARAM((target.left + target.right) / 2, (target.top + target.bottom) / 2);
+  SendMessageW(Grid().Handle(), WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, at);
+  SendMessageW(Grid().Handle(), WM_LBUTTONUP, MK_SHIFT, at);
+  ExpectSelection(2, 4, 3);
+  EXPECT_FALSE(Grid().Editing());
+  // On the current cell of an extended selection a click collapses it; the next one edits.
+  ClickCell(4, 3);
+  ExpectSelection(4, 4, 3);
+  EXPECT_FALSE(Grid().Editing());
+  ClickCell(4, 3);
+  EXPECT_TRUE(Grid().Editing());
+}
+
+// Selected cells in the system's selection colours while the grid has the focus and in the face
+// colour while it has not; the current cell keeps its own look, and a collapsed selection
+// shows nothing but the current cell.
+TEST_F(StringGridSelectionTest, SelectAllSelectsEveryStepInTheSelectionColours) {
+  AddSteps(3, 40);
+  const COLORREF white = CornerPixel(Grid(), 2, 4);
+  const COLORREF current = CornerPixel(Grid(), 1, 0);
+  ASSERT_NE(current, white);
+  Grid().SelectAll();
+  EXPECT_EQ(model_.SelectedSteps(), (KeystrokeGrid::StepRange{1, 3}));
+  ExpectCurrent(3, 0);
+  for (const int col : {1, 2}) {
+    for (const int row : {0, 4})
+      EXPECT_EQ(CornerPixel(Grid(), col, row), GetSysColor(COLOR_HIGHLIGHT));
+  }
+  EXPECT_EQ(CornerPixel(Grid(), 3, 0), current);
+  EXPECT_EQ(CornerPixel(Grid(), 3, 1), GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(CornerPixel(Grid(), 4, 1), white);
+  // The text is drawn in the selection's text colour.
+  EXPECT_GT(CountPixels(Grid(), 1, 0,
+                        [](COLORREF pixel) { return pixel == GetSysColor(COLOR_HIGHLIGHTTEXT); }),
+            0);
+
+  form_->after.Focus();
+  ASSERT_TRUE(wt::WaitInApp([&] { return !Grid().Focused(); }));
+  EXPECT_EQ(CornerPixel(Grid(), 2, 4), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(model_.SelectedSteps(), (KeystrokeGrid::StepRange{1, 3}));
+  Grid().Focus();
+  EXPECT_EQ(CornerPixel(Grid(), 2, 4), GetSysColor(COLOR_HIGHLIGHT));
+
+  Grid().MoveTo(2, 4);
+  EXPECT_EQ(CornerPixel(Grid(), 1, 0), white);
+  EXPECT_EQ(CornerPixel(Grid(), 2, 4), current);
+}
+
+// Both ways a double click comes: on a cell that the first click makes current, the second
+// click opens the editor; on the current cell the first click opens it and the second lands
+// on the editor. Either way the grid tells the cell once, with its editor open once, and a
+// handler can close the editor for a dialog of its own.
+TEST_F(StringGridSelectionTest, ADoubleClickTellsItsCellOnce) {
+  AddSteps(3, 60);
+  std::vector<std::pair<int, int>> told;
+  bool closeEditor = false;
+  Grid().OnDblClick = [&](int col, int row) {
+    told.emplace_back(col, row);
+    if (closeEditor) Grid().CancelEdit();
+  };
+  const struct {
+    const char* name;
+    int col, row;
+    bool onCurrent, close;
+  } cases[] = {
+      {"a cell not current", 2, 1, false, false},
+      {"the current cell", 3, 4, true, false},
+      {"a cell not current, editor closed by the handler", 1, 5, false, true},
+      {"the current cell, editor closed by the handler", 2, 2, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.onCurrent)
+      Grid().MoveTo(c.col, c.row);
+    else
+      Grid().MoveTo(c.col == 1 ? 2 : 1, 0);
+    told.clear();
+    closeEditor = c.close;
+    const std::string before(model_.Cell(c.col, c.row));
+    DoubleClick(CellCentre(c.col, c.row));
+    ASSERT_TRUE(wt::WaitInApp([&] { return !told.empty(); }));
+    ASSERT_TRUE(wt::WaitInApp([] { return GetAsyncKeyState(VK_LBUTTON) >= 0; }));
+    wt::PumpApp();
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{c.col, c.row}}));
+    ExpectCurrent(c.col, c.row);
+    EXPECT_EQ(Grid().Editing(), !c.close);
+    EXPECT_EQ(GetFocus(), c.close ? Grid().Handle() : Grid().EditorHandle());
+    Grid().CancelEdit();
+    EXPECT_EQ(model_.Cell(c.col, c.row), before);
+  }
+}
+
+TEST_F(StringGridSelectionTest, ARightClickAndTheMenuKeysAskForAContextMenu) {
+  AddSteps(4, 40);
+  std::vector<POINT> asked;
+  Grid().OnContextMenu = [&](int x, int y) { asked.push_back({x, y}); };
+  const auto rightClick = [&](int col, int row) {
+    const RECT rect = *Grid().CellRect(col, row);
+    POINT point = {rect.left + 5, rect.top + 7};
+    SendMessageW(Grid().Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(point.x, point.y));
+    SendMessageW(Grid().Handle(), WM_RBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    wt::PumpApp();
+    ClientToScreen(Grid().Handle(), &point);
+    return point;
+  };
+  const auto expectAsked = [&](POINT point) {
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].x, point.x);
+    EXPECT_EQ(asked[0].y, point.y);
+    asked.clear();
+  };
+  // The clicked cell becomes current.
+  expectAsked(rightClick(3, 2));
+  ExpectSelection(3, 3, 2);
+  // In an extended selection the selection stays.
+  Grid().MoveTo(1, 0);
+  Grid().ExtendTo(3, 0);
+  expectAsked(rightClick(2, 4));
+  ExpectSelection(1, 3, 0);
+  // Outside it, the click collapses it.
+  expectAsked(rightClick(4, 1));
+  ExpectSelection(4, 4, 1);
+
+  // The keys: at the current cell's bottom left.
+  Grid().MoveTo(2, 3);
+  const RECT current = *Grid().CellRect(2, 3);
+  POINT corner = {current.left, current.bottom};
+  ClientToScreen(Grid().Handle(), &corner);
+  wt::PressKey(VK_F10, wt::kShift);
+  expectAsked(corner);
+  wt::PressKey(VK_APPS);
+  expectAsked(corner);
+  EXPECT_TRUE(Grid().Focused());
+  ExpectCurrent(2, 3);
+}
+
+TEST_F(StringGridSelectionTest, AWarningMarksItsCellInRedAndShowsInTheTooltip) {
+  AddSteps(3, 60);
+  Grid().OnCellWarning = [&](int col, int row) { return CellWarning(model_.Document(), col, row); };
+  model_.SetCell(2, KeystrokeGrid::kTimeRow, "soon");
+  model_.SetCell(3, KeystrokeGrid::kShiftRow, "yes");
+  Grid().CellsChanged();
+  EXPECT_GT(CountPixels(Grid(), 2, KeystrokeGrid::kTimeRow, Reddish), 0);
+  EXPECT_EQ(CountPixels(Grid(), 1, KeystrokeGrid::kTimeRow, Reddish), 0);
+  // Selected, the mark stays red and readable on the selection colour.
+  Grid().SelectAll();
+  EXPECT_EQ(CornerPixel(Grid(), 2, KeystrokeGrid::kTimeRow), GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_GT(CountPixels(Grid(), 2, KeystrokeGrid::kTimeRow, Reddish), 0);
+  Grid().MoveTo(1, 0);
+
+  HWND tooltip = Grid().TooltipHandle();
+  ASSERT_TRUE(IsWindow(tooltip));
+  Hover(CellCentre(2, KeystrokeGrid::kTimeRow));
+  EXPECT_TRUE(wt::WaitInApp([&] { return ShownTip() == "Not a number: plays as 0 ms"; }))
+      << ShownTip();
+  // A cell without a warning shows no tip; another warning shows its own.
+  Hover(CellCentre(2, KeystrokeGrid::kKeyValueRow));
+  EXPECT_TRUE(wt::WaitInApp([&] { return !IsWindowVisible(tooltip); }));
+  Hover(CellCentre(3, KeystrokeGrid::kShiftRow));
+  EXPECT_TRUE(wt::WaitInApp([&] { return ShownTip() == "Neither 1 nor 0: plays without Shift"; }))
+      << ShownTip();
+
+  // The mark follows the cell.
+  model_.SetCell(2, KeystrokeGrid::kTimeRow, "250");
+  Grid().CellsChanged();
+  EXPECT_EQ(CountPixels(Grid(), 2, KeystrokeGrid::kTimeRow, Reddish), 0);
+
+  // The tooltip goes with the grid.
+  wt::TestApplication().DestroyForms();
+  EXPECT_FALSE(IsWindow(tooltip));
+}
+
+// A selection of two steps and a warning with its tip, as the user sees them, at the test's DPI.
+TEST_F(StringGridSelectionTest, Screenshot) {
+  AddSteps(4, 60);
+  Grid().OnCellWarning = [&](int col, int row) { return CellWarning(model_.Document(), col, row); };
+  model_.SetCell(3, KeystrokeGrid::kTimeRow, "0.5");
+  model_.SetCell(1, KeystrokeGrid::kKeyValueRow, "300");
+  Grid().MoveTo(2, 1);
+  Grid().ExtendTo(3, 1);
+  // The form first: the tip covers part of it.
+  Grid().Repaint();
+  ASSERT_TRUE(wt::WaitOnScreen(form_->Handle()));
+  Hover(CellCentre(1, KeystrokeGrid::kKeyValueRow));
+  ASSERT_TRUE(wt::WaitInApp([&] { return !ShownTip().empty(); }));
+  ASSERT_TRUE(wt::WaitOnScreen(Grid().TooltipHandle()));
+  RECT area;
+  GetWindowRect(form_->Handle(), &area);
+  InflateRect(&area, 8, 8);
+  RECT tip;
+  GetWindowRect(Grid().TooltipHandle(), &tip);
+  UnionRect(&area, &area, &tip);
+  const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  IntersectRect(&area, &area, &screen);
+  const std::string dpi = std::to_string(ui::WindowDpi(form_->Handle()));
+  EXPECT_TRUE(wt::SaveScreenshot(ARTEFACT_DIR "/string_grid_" + dpi + "dpi.bmp", area));
 }
 
 }  // namespace

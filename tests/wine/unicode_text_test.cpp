@@ -361,6 +361,7 @@ TEST_F(UnicodePathTest, AGroupSavedByTheEditorIsOpenedByOpenAndByADrop) {
   EXPECT_TRUE(std::wstring(found.cFileName) == L"Grüße 😀.swq");
 
   FmKey.SBtnClear.Click();
+  FmKey.Grid().Document().MarkSaved();  // the question before Open has tests of its own
   {
     FileDialogAnswer answer(path);
     FmMain.SBtnOpen.Click();
