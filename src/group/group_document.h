@@ -95,6 +95,10 @@ class GroupDocument {
   // still undoes in one pass, but each call moves the columns behind it.
   void InsertColumns(int col, std::span<const int> widths, std::span<const Cells> cells);
   void EraseColumns(int col, int count);
+  // Gives the empty columns from col on, which the last SetColCount opened, their widths and
+  // cells, as SetColWidth and SetColumnCells would one by one: their opening, the history's
+  // last record, covers their filling, which then costs a paste no more than a file's read.
+  void FillOpenedColumns(int col, std::span<const int> widths, std::span<const Cells> cells);
 
   // The font of every cell outside the title column.
   const FontInfo& Font() const { return properties_.font; }

@@ -610,6 +610,7 @@ void InsertAll(GroupDocument& group, int col, const Steps& steps) {
   if (steps.Count() == 0) return;
   // One paste is one step of the group's history.
   const GroupDocument::Change change(group);
+  const int count = static_cast<int>(steps.Count());
   std::vector<int> widths;
   std::vector<GroupDocument::Cells> cells;
   widths.reserve(steps.Count());
@@ -618,7 +619,18 @@ void InsertAll(GroupDocument& group, int col, const Steps& steps) {
     widths.push_back(steps.Width(step));
     cells.push_back(steps.StepCells(step));
   }
-  group.InsertColumns(col, widths, cells);
+  if (col != insertion) {
+    group.InsertColumns(col, widths, cells);
+    return;
+  }
+  // Appended as a file's columns are read: the insertion column takes the first step, the
+  // columns opened behind it the others, and the last of those is the new insertion column.
+  // The opened columns are filled first: their opening, while it is the history's last record,
+  // covers their filling.
+  group.SetColCount(insertion + count + 1);
+  group.FillOpenedColumns(col + 1, std::span(widths).subspan(1), std::span(cells).subspan(1));
+  group.SetColWidth(col, widths[0]);
+  group.SetColumnCells(col, cells[0]);
 }
 
 }  // namespace

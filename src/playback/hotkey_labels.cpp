@@ -1,7 +1,5 @@
 #include "playback/hotkey_labels.h"
 
-#include <utility>
-
 namespace {
 
 constexpr CaptionForm kText[] = {{"", ""}};

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <utility>
 
 // One form of a line: the text before the key's name and the text after it.
 struct CaptionForm {

@@ -271,17 +271,12 @@ void Win32PlaybackWatch::Fail(const std::string& text) {
   throw UserError(text);
 }
 
-// The hotkey window's queue is looked at only once the raw input has shown a press of hotkey 1:
-// a look is a call into the system that takes 20 us, and a group with no pauses asks between
-// every two steps. Which of the two the system makes first, the raw input or the WM_HOTKEY, it
-// does not promise: after a press the queue is looked at each millisecond for a while, and a
-// press that brings no WM_HOTKEY costs only those looks.
+// While a modifier of a hotkey that the user pressed is down for the system and waits for the
+// key after it, the answer waits with it, so that nothing is typed meanwhile; the messages that
+// others send are answered while it waits (a target asking for a pasted text among them).
 StopCause Win32PlaybackWatch::Cause() {
   StopCause cause = LookOnce();
   if (cause != StopCause::kNone || !modifierWaits_) return cause;
-  // A modifier of a hotkey is down for the system and waits for the key after it: nothing is
-  // typed meanwhile. The sent messages are answered while it waits (a target asking for a
-  // pasted text among them).
   const uint64_t until = clock_.NowMicros() + kModifierWaitMicros;
   while (modifierWaits_) {
     if (clock_.NowMicros() >= until) {
@@ -296,6 +291,11 @@ StopCause Win32PlaybackWatch::Cause() {
   return LookOnce();
 }
 
+// The hotkey window's queue is looked at only once the raw input has shown a press of hotkey 1:
+// a look is a call into the system that takes 20 us, and a group with no pauses asks between
+// every two steps. Which of the two the system makes first, the raw input or the WM_HOTKEY, it
+// does not promise: after a press the queue is looked at each millisecond for a while, and a
+// press that brings no WM_HOTKEY costs only those looks.
 StopCause Win32PlaybackWatch::LookOnce() {
   if (cause_ != StopCause::kNone) return cause_;
   const bool pressed = hotkeyPressed_.exchange(false);
