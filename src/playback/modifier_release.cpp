@@ -10,10 +10,6 @@ namespace {
 
 constexpr int16_t kDownBit = static_cast<int16_t>(0x8000);
 
-bool IsDown(KeyboardState& keyboard, uint8_t vk) {
-  return (keyboard.GetAsyncKeyState(vk) & kDownBit) != 0;
-}
-
 // The unassigned key, as a virtual key whatever the group's mode: its scan code is 0.
 void MaskMenu(KeyboardOutput& out) {
   SendKey(out, VK_UNASSIGNED, 0);
@@ -25,32 +21,33 @@ void SendEach(KeyboardOutput& out, ModifierKeys keys, uint8_t flags) {
     if (keys & (1u << i)) SendKey(out, kModifierKeys[i], flags);
 }
 
-uint8_t Mode(bool scanCodes) {
-  return scanCodes ? KEYEVENTF_SCANCODE : 0;
-}
-
-void Release(KeyboardOutput& out, ModifierKeys keys, bool scanCodes) {
-  if (keys == 0) return;
-  if (keys & kMenuModifierKeys) MaskMenu(out);
-  SendEach(out, keys, Mode(scanCodes) | KEYEVENTF_KEYUP);
-}
-
 }  // namespace
 
-ModifierKeys ReleaseModifiers(KeyboardOutput& out, bool scanCodes) {
+ModifierRelease::ModifierRelease(KeyboardOutput& out, PlaybackWatch& watch, bool scanCodes)
+    : out_(out), watch_(watch), mode_(scanCodes ? KEYEVENTF_SCANCODE : 0) {
   KeyboardState& keyboard = out.Keyboard();
-  const ModifierKeys down = ModifierKeysDown([&](uint8_t vk) { return IsDown(keyboard, vk); });
-  Release(out, down, scanCodes);
-  return down;
+  released_ =
+      ModifierKeysDown([&](uint8_t vk) { return (keyboard.GetAsyncKeyState(vk) & kDownBit) != 0; });
+  Release(released_);
 }
 
 // A group that released nothing asks the watch nothing: the question waits for its thread.
-void RestoreModifiers(KeyboardOutput& out, PlaybackWatch& watch, ModifierKeys released,
-                      bool scanCodes) {
-  if (released == 0) return;
-  const ModifierKeys pressed = released & watch.HeldModifiers();
+ModifierRelease::~ModifierRelease() {
+  if (released_ == 0) return;
+  const ModifierKeys pressed = released_ & watch_.HeldModifiers();
   if (pressed == 0) return;
-  SendEach(out, pressed, Mode(scanCodes));
-  if (pressed & kMenuModifierKeys) MaskMenu(out);
-  Release(out, pressed & ~watch.HeldModifiers(), scanCodes);
+  SendEach(out_, pressed, mode_);
+  if (pressed & kMenuModifierKeys) MaskMenu(out_);
+  Release(pressed & ~watch_.HeldModifiers());
+}
+
+StopCause ModifierRelease::Cause() {
+  if (released_ != 0) Release(watch_.RepeatedModifiers() & released_);
+  return watch_.Cause();
+}
+
+void ModifierRelease::Release(ModifierKeys keys) {
+  if (keys == 0) return;
+  if (keys & kMenuModifierKeys) MaskMenu(out_);
+  SendEach(out_, keys, mode_ | KEYEVENTF_KEYUP);
 }

@@ -40,6 +40,10 @@ class PlaybackWatch {
   // far has been looked at, so that a press in the last moments of the group is not left for
   // after it.
   virtual StopCause FinalCause() = 0;
+  // The modifier keys released for the group that the keyboard's auto-repeat has pressed
+  // again since the last call (the user still holds them), for the group to release once more;
+  // none where the watch cannot tell.
+  virtual ModifierKeys RepeatedModifiers() { return 0; }
   // The group is over: the modifier keys that the user holds now, as far as the watch has
   // seen them (those held at its start, pressed since and not released), for the group to put
   // back down; from here to the next Begin the system sees them as the user holds them.

@@ -156,9 +156,8 @@ void RunControl::PlayNextGroup() {
 // that failed, so that no step types with the user's modifiers and the keyboard is left as
 // the user holds it.
 StopCause RunControl::PlayWatched() {
-  const ModifierKeys released = ReleaseModifiers(output_, state_.ScanCodes);
-  ScopeExit restore([&] { RestoreModifiers(output_, watch_, released, state_.ScanCodes); });
-  const StopCause cause = PlayGroup(output_, state_.KeyInfos, watch_, state_.ScanCodes);
+  ModifierRelease released(output_, watch_, state_.ScanCodes);
+  const StopCause cause = PlayGroup(output_, state_.KeyInfos, released, state_.ScanCodes);
   return cause != StopCause::kNone ? cause : watch_.FinalCause();
 }
 

@@ -10,7 +10,11 @@ void Takeover::Begin(const std::bitset<256>& held, Hotkey hotkey1, Hotkey hotkey
   hotkey1Down_ = hotkey1.vk != 0 && held.test(hotkey1.vk);
   hotkey1Pressed_ = false;
   heldModifiers_ = ModifierKeysDown([&](uint8_t vk) { return held.test(vk); });
+  // A modifier held by its generic code alone is held by the side it counts as.
+  for (size_t i = 0; i < kModifierKeys.size(); ++i)
+    if (heldModifiers_ & (1u << i)) held_.set(kModifierKeys[i]);
   released_ = heldModifiers_;
+  repeated_ = 0;
   waiting_ = 0;
   chord_ = false;
 }
@@ -38,7 +42,15 @@ bool Takeover::IsHotkey(const Hotkey& hotkey, uint8_t vk) const {
 }
 
 StopCause Takeover::KeyDown(uint8_t vk) {
-  if (held_.test(vk)) return StopCause::kNone;
+  if (held_.test(vk)) {
+    repeated_ |= ModifierKeysOfKey(vk) & released_;
+    // A combination's key repeating while its modifiers are released for the group is no
+    // hotkey any more: it reaches the target as a key of its own.
+    for (const Hotkey* hotkey : {&hotkey1_, &hotkey2_})
+      if (hotkey->modifiers != 0 && vk == hotkey->vk && !IsHotkey(*hotkey, vk))
+        return StopCause::kKey;
+    return StopCause::kNone;
+  }
   if (const ModifierKeys keys = ModifierKeysOfKey(vk)) {
     heldModifiers_ |= keys;
     if (HotkeyModifiersOf(keys) & (hotkey1_.modifiers | hotkey2_.modifiers)) {

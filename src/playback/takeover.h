@@ -8,13 +8,17 @@
 // A modifier of one of the hotkeys, pressed during the run, is not judged at once: the key
 // after it tells. The hotkey's own key makes it that hotkey, and its modifiers' releases then
 // count for nothing; any other key, or the modifier released alone, is the user taking over.
-// While the modifier waits the group must type nothing, since the system holds it down.
+// While the modifier waits the group must type nothing, since the system holds it down. The
+// key of a combination held since the group began, repeating while its modifiers are released
+// for the group, reaches the target as a key of its own, and so takes over too.
 //
 // The takeover also follows the modifier keys that the user holds, side by side: those held
 // when the watch began, pressed since and not released. The group releases those held at its
 // start for its keys and puts them back down after it, so during a group the system sees only
 // the ones pressed since, and a hotkey's key is that hotkey only with exactly its modifiers
-// among those.
+// among those. A released key that the user still holds comes down again for the system with
+// the keyboard's auto-repeat (Windows repeats the modifiers too): each such repeat is noted for
+// the group to release the key once more.
 #pragma once
 
 #include <bitset>
@@ -52,6 +56,13 @@ class Takeover {
   bool Waiting() const { return waiting_ != 0; }
   // The modifier keys that the user holds.
   ModifierKeys HeldModifiers() const { return heldModifiers_; }
+  // The keys released for the group that their auto-repeat has pressed again since the last
+  // call.
+  ModifierKeys TakeRepeated() {
+    const ModifierKeys repeated = repeated_;
+    repeated_ = 0;
+    return repeated;
+  }
 
  private:
   StopCause KeyDown(uint8_t vk);
@@ -66,6 +77,7 @@ class Takeover {
   ModifierKeys heldModifiers_ = 0;
   // Released for the group that plays: the system counts them as up.
   ModifierKeys released_ = 0;
+  ModifierKeys repeated_ = 0;
   // Pressed during the run, waiting for the key after them; chord_: that key was a hotkey's.
   ModifierKeys waiting_ = 0;
   bool chord_ = false;

@@ -196,6 +196,7 @@ LRESULT Win32PlaybackWatch::WindowMessage(HWND window, UINT message, WPARAM wPar
     case WM_WATCHHELD:
       TakeRawInputBuffer();
       takeover_.GroupEnds();
+      repeatedModifiers_ = 0;
       return static_cast<LRESULT>(takeover_.HeldModifiers());
     case WM_WATCHOFF:
       // An end posted for a span before the one now watched came after that span's start.
@@ -216,6 +217,7 @@ void Win32PlaybackWatch::Take(const WatchedInput& input) {
   const StopCause cause = takeover_.Take(input);
   if (takeover_.Hotkey1Pressed()) hotkeyPressed_ = true;
   modifierWaits_ = takeover_.Waiting();
+  if (const ModifierKeys repeated = takeover_.TakeRepeated()) repeatedModifiers_ |= repeated;
   StopCause none = StopCause::kNone;
   if (cause != StopCause::kNone) cause_.compare_exchange_strong(none, cause);
 }
@@ -240,6 +242,7 @@ DWORD Win32PlaybackWatch::StartWatching(uint32_t span, Hotkey hotkey1, Hotkey ho
   takeover_.Begin(held, hotkey1, hotkey2);
   hotkeyPressed_ = false;
   modifierWaits_ = false;
+  repeatedModifiers_ = 0;
   cause_ = StopCause::kNone;
   return RegisterInput(registration_, watchWindow_, RIDEV_INPUTSINK);
 }

@@ -58,6 +58,7 @@ class Win32PlaybackWatch : public PlaybackWatch, private MessageWindowOwner {
   StopCause Cause() override;
   StopCause FinalCause() override;
   ModifierKeys HeldModifiers() override;
+  ModifierKeys RepeatedModifiers() override { return repeatedModifiers_.exchange(0); }
   void End() override;
 
  private:
@@ -89,8 +90,10 @@ class Win32PlaybackWatch : public PlaybackWatch, private MessageWindowOwner {
   Win32Clock clock_;
   // Set by the watch's thread when the raw input shows hotkey 1 pressed; Cause then looks.
   std::atomic<bool> hotkeyPressed_{false};
-  // Set by the watch's thread while a modifier of a hotkey waits for the key after it.
+  // Set by the watch's thread while a modifier of a hotkey waits for the key after it, and with
+  // the released modifiers that their auto-repeat pressed again.
   std::atomic<bool> modifierWaits_{false};
+  std::atomic<ModifierKeys> repeatedModifiers_{0};
   // The GUI thread's: until when, and when next, Cause looks at the hotkey window's queue; 0:
   // no press to look for.
   uint64_t lookUntil_ = 0;

@@ -27,6 +27,7 @@ class FakePlaybackWatch : public PlaybackWatch {
   }
   StopCause Cause() override { return ++asked > stopAfter ? cause : StopCause::kNone; }
   StopCause FinalCause() override { return std::exchange(atEnd, StopCause::kNone); }
+  ModifierKeys RepeatedModifiers() override { return std::exchange(repeated, 0); }
   ModifierKeys HeldModifiers() override {
     ++heldAsked;
     return heldModifiers ? heldModifiers() : 0;
@@ -52,4 +53,6 @@ class FakePlaybackWatch : public PlaybackWatch {
   // What HeldModifiers answers (none when unset), and how often it was asked.
   std::function<ModifierKeys()> heldModifiers;
   int heldAsked = 0;
+  // What RepeatedModifiers answers once, as the raw input of an auto-repeat shows it.
+  ModifierKeys repeated = 0;
 };

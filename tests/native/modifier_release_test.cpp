@@ -52,6 +52,8 @@ class SimulatedKeyboard : public FakeKeyboardOutput {
     held.erase(vk);
     Event(vk, false);
   }
+  // The keyboard's auto-repeat of a key that the user holds: down for the system again.
+  void UserRepeat(uint8_t vk) { Event(vk, true); }
 
   // The modifier keys as a set, of those the user holds and of those the system has down.
   ModifierKeys Held() const { return Keys(held); }
@@ -196,8 +198,9 @@ TEST_F(ModifierReleaseTest, NothingHeldAddsNoEvent) {
 }
 
 // What the user does during the group and how the group ends: a modifier that the user lets
-// go of is not put back; a group stopped inside a held key, or ended by a clipboard that
-// fails, still leaves the keyboard as the user holds it.
+// go of is not put back; one that the keyboard's auto-repeat presses again is released before
+// the next key; a group stopped inside a held key, or ended by a clipboard that fails, still
+// leaves the keyboard as the user holds it.
 TEST_F(ModifierReleaseTest, TheUsersHandDuringTheGroupAndEveryEndAreFollowed) {
   const auto userUp = [this](uint8_t vk) { return [this, vk](size_t) { out.UserUp(vk); }; };
   const struct {
@@ -220,6 +223,15 @@ TEST_F(ModifierReleaseTest, TheUsersHandDuringTheGroupAndEveryEndAreFollowed) {
        Group({KeyStep('A')}),
        {"A"},
        0},
+      {"Ctrl repeating",
+       [this](size_t) {
+         out.UserRepeat(kLCtrl);
+         watch.repeated = ModifierBit(kLCtrl);
+       },
+       StopCause::kNone,
+       Group({KeyStep('A'), KeyStep('B')}),
+       {"A", "B"},
+       ModifierBit(kLCtrl) | ModifierBit(kLAlt)},
       {"a stop inside a held Shift+B",
        nullptr,
        StopCause::kKey,

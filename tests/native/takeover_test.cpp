@@ -105,8 +105,12 @@ TEST(TakeoverTest, CombinationsAreToldFromTheUsersKeys) {
     bool waiting;
     ModifierKeys held;
   } cases[] = {
-      {"the trigger repeating",
-       {Down(kLCtrl), Down('P'), Down(kLAlt)},
+      {"the trigger's modifiers repeating",
+       {Down(kLCtrl), Down(kLAlt)},
+       false,
+       ModifierBit(kLCtrl) | ModifierBit(kLAlt)},
+      {"the trigger's key repeating under its released modifiers",
+       {Down('P', StopCause::kKey)},
        false,
        ModifierBit(kLCtrl) | ModifierBit(kLAlt)},
       {"the trigger let go of and pressed again",
@@ -169,9 +173,16 @@ TEST(TakeoverTest, TheSystemsModifiersFollowTheGroups) {
   takeover.GroupBegins();
   EXPECT_EQ(takeover.Take({Kind::kKeyUp, 'P', false}), StopCause::kNone);
   EXPECT_EQ(takeover.Take({Kind::kKeyDown, 'P', false}), StopCause::kKey);
+  // The held Shift, released for the group, repeating: noted once for the group to release.
+  EXPECT_EQ(takeover.Take({Kind::kKeyDown, kLShift, false}), StopCause::kNone);
+  EXPECT_EQ(takeover.TakeRepeated(), ModifierBit(kLShift));
+  EXPECT_EQ(takeover.TakeRepeated(), 0);
   EXPECT_EQ(takeover.Take({Kind::kKeyUp, kLShift, true}), StopCause::kNone);
   EXPECT_EQ(takeover.Take({Kind::kKeyDown, win::VK_RSHIFT, true}), StopCause::kNone);
   EXPECT_EQ(takeover.HeldModifiers(), ModifierBit(kLShift));
+  takeover.GroupEnds();
+  EXPECT_EQ(takeover.Take({Kind::kKeyDown, kLShift, false}), StopCause::kNone);
+  EXPECT_EQ(takeover.TakeRepeated(), 0) << "down for the system between groups anyway";
 }
 
 }  // namespace
