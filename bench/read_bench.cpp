@@ -212,8 +212,15 @@ void PasteBench(int pairs) {
     };
   };
   bench::Interleave("B13 paste", pairs * 9, "ms", paste([&] { return ReadStepsText(text); }), open);
-  bench::Interleave("B13 paste private", pairs * 9, "ms",
-                    paste([&] { return ReadStepsBytes(bytes); }), open);
+  const auto pasteBytes = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    GroupDocument group;
+    if (!InsertStepsBytes(group, 1, bytes)) throw std::runtime_error("not steps");
+    const double figure = Milliseconds(start);
+    if (group.ColCount() != kPasteSteps + 2) throw std::runtime_error("pasted too few steps");
+    return figure;
+  };
+  bench::Interleave("B13 paste private", pairs * 9, "ms", pasteBytes, open);
 }
 
 }  // namespace

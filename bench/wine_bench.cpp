@@ -1,13 +1,16 @@
-// The benchmarks that run under Wine: start-up (B2), playback (B3), pauses (B4), holds (B10),
+// The benchmarks that run under Wine: start-up (B2), playback (B3, also with a held
+// combination as hotkey 1, and with the stop for another program in front on and off), pauses
+// (B4) and pauses at a speed (B15), holds (B10),
 // editing (B6), the soak (B7), the recorder's keyboard hook (B8), pasted text of many scripts
 // (B11) and typed text (B12). The program's windows are made in this process as start-up makes
 // them; keys go to a window of another process. Every wait is a bounded poll, and a figure that
 // cannot be taken, or keys that never arrive, fail the run.
 //   wine_bench startup OURS_EXE OURS_CLASS REFERENCE_EXE REFERENCE_CLASS PAIRS
-//   wine_bench playback STEPS PAIRS | pauses PAIRS | holds PAIRS | editing STEPS PAIRS
+//   wine_bench playback STEPS PAIRS | combination STEPS PAIRS | pauses PAIRS | holds PAIRS
+//   wine_bench editing STEPS PAIRS
 //   wine_bench soak GROUPS
 //   wine_bench hook EVENTS PAIRS | watch STEPS PAIRS STOP_PAIRS
-//   wine_bench paste STEPS PAIRS | typing CHARACTERS PAIRS
+//   wine_bench paste STEPS PAIRS | typing CHARACTERS PAIRS | front STEPS PAIRS
 #include <windows.h>
 #include <mmsystem.h>
 #include <psapi.h>
@@ -210,6 +213,45 @@ void Playback(char** args) {
       });
 }
 
+// B3 with hotkey 1 a held combination: B3's group started by hotkey 1 as Ctrl+Alt+F11 while
+// this process holds Ctrl and Alt down, as a user holds them (the program releases them for the
+// group and puts them back after it), over the same group started by hotkey 1 as bare F11. Each
+// playing is a run of its own, so that the request that ends the one before plays nothing.
+void Combination(char** args) {
+  const int steps = std::stoi(args[0]);
+  RunState state;
+  wt::ProgramWindows windows(state);
+  Target target;
+  const TKeyInfos group = Group(std::vector<TKeyInfo>(static_cast<size_t>(steps), KeyStep('A')));
+  const auto hold = [](bool down) {
+    for (const BYTE vk : {BYTE{VK_CONTROL}, BYTE{VK_MENU}})
+      keybd_event(vk, static_cast<BYTE>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)),
+                  down ? 0 : KEYEVENTF_KEYUP, 0);
+  };
+  const auto play = [&](UINT modifiers) {
+    target.Focus();
+    target.Reset();
+    if (modifiers) hold(true);
+    BeginRun(state, group, 1);
+    state.HotKeyVkAll = VK_F11;
+    state.HotKeyModifiersAll = static_cast<uint8_t>(modifiers);
+    state.HotKeyVkOne = VK_F12;
+    state.HotkeysRegistered = true;
+    const Stopwatch watch;
+    windows.FmMain.WMHotKey(MAKELPARAM(modifiers, VK_F11));
+    LoopUntil([&] { return state.CurrentTimes == 1; }, 120s, "the group's end");
+    const double figure = watch.Milliseconds();
+    if (modifiers) hold(false);
+    Require(GetAsyncKeyState(VK_CONTROL) >= 0 && GetAsyncKeyState(VK_MENU) >= 0,
+            "Ctrl or Alt left down");
+    target.Settle();
+    return figure;
+  };
+  bench::Interleave(
+      "B3 held combination", std::stoi(args[1]), "ms", [&] { return play(MOD_CONTROL | MOD_ALT); },
+      [&] { return play(0); });
+}
+
 // B4: 200 steps without a key that only pause 5 ms each, against the 1 s they ask for.
 void Pauses(char** args) {
   RunState state;
@@ -221,6 +263,35 @@ void Pauses(char** args) {
   bench::Interleave(
       "B4 pauses", std::stoi(args[0]), "s",
       [&] { return PlayOneGroup(state, windows.FmMain, group) / 1000; }, [] { return 1.0; });
+
+  // B15: 200 pauses of 10 ms at a speed of 200 %, against the 1 s they then ask for.
+  state.Playback.speedPercent = 200;
+  const TKeyInfos faster = Group(std::vector<TKeyInfo>(200, KeyStep(0, 10)));
+  bench::Interleave(
+      "B15 speed", std::stoi(args[0]), "s",
+      [&] { return PlayOneGroup(state, windows.FmMain, faster) / 1000; }, [] { return 1.0; });
+  state.Playback = {};
+}
+
+// B3's group played with the stop for another program in front on and with it off.
+void Front(char** args) {
+  const int steps = std::stoi(args[0]);
+  RunState state;
+  wt::ProgramWindows windows(state);
+  Target target;
+  const TKeyInfos group = Group(std::vector<TKeyInfo>(static_cast<size_t>(steps), KeyStep('A')));
+  const auto play = [&](bool on) {
+    state.Playback.stopOnFrontChange = on;
+    target.Focus();
+    target.Reset();
+    const double figure = PlayOneGroup(state, windows.FmMain, group);
+    Require(state.CurrentTimes == 1 && !state.PlayAll, "the group did not play whole");
+    target.Settle();
+    return figure;
+  };
+  bench::Interleave(
+      "B3 front on/off", std::stoi(args[1]), "ms", [&] { return play(true); },
+      [&] { return play(false); });
 }
 
 // B10: 100 keys held 20 ms each into a window of another process, against the 2 s their holds
@@ -259,7 +330,7 @@ class EditorPair {
       : big_(windows.FmKey),
         small_(wt::TestApplication().CreateForm<TFmKey>(smallGroup.group, smallGroup.files, state,
                                                         windows.FmMain, windows.FmText,
-                                                        windows.FmVar)) {
+                                                        windows.FmVar, windows.FmPlayback)) {
     windows.FmMain.Hide();
     Fill(big_, steps);
     Fill(small_, 10);
@@ -520,7 +591,7 @@ void Watch(char** args) {
     target.Focus();
     target.Reset();
     const Stopwatch time;
-    with.Begin(0, 0);
+    with.Begin({}, {});
     StopCause cause = PlayGroup(output, group, with);
     if (cause == StopCause::kNone) cause = with.FinalCause();
     with.End();
@@ -544,7 +615,7 @@ void Watch(char** args) {
       keybd_event(VK_SHIFT, 0, 0, 0);
       keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
     });
-    watch.Begin(0, 0);
+    watch.Begin({}, {});
     const StopCause cause = PlayGroup(output, paused, watch);
     watch.End();
     LARGE_INTEGER ended;
@@ -678,14 +749,16 @@ int main(int argc, char** argv) try {
   timeBeginPeriod(1);
   const std::string command = argc > 1 ? argv[1] : "";
   const std::vector<std::pair<std::string, int>> arities = {
-      {"startup", 5}, {"playback", 2}, {"pauses", 1}, {"holds", 1}, {"editing", 2},
-      {"soak", 1},    {"hook", 2},     {"watch", 3},  {"paste", 2}, {"typing", 2}};
+      {"startup", 5}, {"playback", 2}, {"combination", 2}, {"pauses", 1},
+      {"holds", 1},   {"editing", 2},  {"soak", 1},        {"hook", 2},
+      {"watch", 3},   {"paste", 2},    {"typing", 2},      {"front", 2}};
   for (const auto& [name, count] : arities) {
     if (command != name) continue;
     Require(argc == count + 2, "wrong number of arguments for " + name);
     char** args = argv + 2;
     if (name == "startup") Startup(args);
     if (name == "playback") Playback(args);
+    if (name == "combination") Combination(args);
     if (name == "pauses") Pauses(args);
     if (name == "holds") Holds(args);
     if (name == "editing") Editing(args);
@@ -694,10 +767,12 @@ int main(int argc, char** argv) try {
     if (name == "watch") Watch(args);
     if (name == "paste") Paste(args);
     if (name == "typing") Typing(args);
+    if (name == "front") Front(args);
     return 0;
   }
   throw std::runtime_error(
-      "usage: wine_bench startup|playback|pauses|holds|editing|soak|hook|watch|paste|typing ...");
+      "usage: wine_bench startup|playback|combination|pauses|holds|editing|soak|hook|watch|paste|"
+      "typing|front ...");
 } catch (const std::exception& error) {
   std::fprintf(stderr, "wine_bench: %s\n", error.what());
   return 1;

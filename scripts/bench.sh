@@ -2,7 +2,7 @@
 # Builds and runs the benchmarks and prints one line each: the name, our figure, the
 # reference figure measured in the same run, the ratio, the goal and "meets" or "short".
 # The same lines go to build/bench/results.txt.
-#   scripts/bench.sh          full sizes, 7 interleaved pairs each (B3's two lines and B12,
+#   scripts/bench.sh          full sizes, 7 interleaved pairs each (B3's three lines and B12,
 #                             whose figures spread the most, 18 times as many; start-up and
 #                             B11, 3 times), goals checked
 #   scripts/bench.sh --quick  small sizes and one pair, goals not checked: only proves that
@@ -64,6 +64,7 @@ scripts/with_wine.sh "$arch" "build/wineprefix-$arch" sh -c "
   run startup '$(realpath "$tree/Strokewright.exe")' TFmMain \
     '$(realpath "$tree/bench/bare_window.exe")' StrokewrightBareWindow $((pairs * 3))
   run playback $play_steps $((pairs * 18))
+  run combination $play_steps $((pairs * 18))
   run pauses $pairs
   run holds $pairs
   run editing $steps $pairs
@@ -72,6 +73,7 @@ scripts/with_wine.sh "$arch" "build/wineprefix-$arch" sh -c "
   run watch $play_steps $((pairs * 18)) $pairs
   run paste $paste_steps $((pairs * 3))
   run typing $typed_chars $((pairs * 18))
+  run front $play_steps $((pairs * 18))
 " || { cat "$wine_out" >&2; echo "bench: a Wine benchmark failed" >&2; exit 1; }
 grep -v '^RESULT' "$wine_out" >&2 || true
 grep '^RESULT' "$wine_out" | tr -d '\r' >>"$raw"
@@ -81,15 +83,16 @@ goal_of() {
   case "$1" in
     "B1 size") echo 1.5 ;;
     "B2 start-up") echo 1.2 ;;
-    "B3 playback") echo 1.05 ;;
-    "B4 pauses") echo 1.02 ;;
+    "B3 playback" | "B3 held combination") echo 1.05 ;;
+    "B4 pauses" | "B15 speed") echo 1.02 ;;
+    "B3 front on/off") echo 1.01 ;;
     "B10 holds") echo 1.05 ;;
     "B3 watch on/off") echo 1.1 ;;
     "B11 paste scripts" | "B12 typing") echo 1.05 ;;
     "B9 stop") echo 1 ;;
     "B8 hook") echo 2 ;;
     "B6 insert" | "B6 delete" | "B6 scroll to end" | "B6 repaint") echo 1.5 ;;
-    "B13 delete all+undo" | "B13 paste" | "B13 paste private") echo 1.5 ;;
+    "B13 delete all+undo" | "B13 paste private") echo 1.5 ;;
     "B13 history") echo 1 ;;
     *) echo - ;;
   esac

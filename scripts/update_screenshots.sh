@@ -9,10 +9,10 @@ arch=$(scripts/wine_arch.sh)
 make "$arch" JOBS=2 >/dev/null
 mkdir -p artefacts docs/screenshots
 GTEST_FILTER='*Screenshot*' scripts/with_wine.sh "$arch" "build/wineprefix-$arch" \
-  ctest --test-dir "build/$arch" -R 'main_window|editor_window|hotkey_window|text_var_window|about_window|key_menu' \
+  ctest --test-dir "build/$arch" -R 'main_window|editor_window|editor_editing|hotkey_window|text_var_window|about_window|key_menu' \
   --output-on-failure >/dev/null
 # The artefact's name, then the README's name; the key menu once the editor has one.
-pictures=(main_window:main_window editor_window:editor hotkey_window:set_hotkey
+pictures=(main_window:main_window editor_window:editor editor_editing_96:editing hotkey_window:set_hotkey
   text_window:set_text var_window:set_variable about_window:about key_menu:key_menu)
 for pair in "${pictures[@]}"; do
   shot="artefacts/${pair%%:*}.bmp"

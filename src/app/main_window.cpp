@@ -22,6 +22,9 @@ constexpr ui::Color kButtonPanelColor = 0x00C8D0D4;
 
 constexpr size_t kMaxHandedFiles = 16;
 
+// The room a hotkey line leaves to the window's right edge, where the picture has its frame.
+constexpr int kHotkeyLineMargin = 6;
+
 void PlaceButton(ui::Panel& panel, ui::SpeedButton& button, int left, int top,
                  const char* caption) {
   panel.SetBounds(left, top, 100, 25);
@@ -90,8 +93,9 @@ TFmMain::TFmMain(RunState& runState, std::string exeDir)
       exeDir_(std::move(exeDir)),
       hotkeyPort_(LaidOutWindow()),
       playbackWatch_(Handle()),
-      runControl_(runState_, keyboardOutput_, hotkeyPort_, *this, foregroundRights_,
-                  playbackWatch_) {
+      frontWatch_(playbackWatch_, frontWindow_, clock_, runState_),
+      timedOutput_(keyboardOutput_, runState_, clock_),
+      runControl_(runState_, timedOutput_, hotkeyPort_, *this, foregroundRights_, frontWatch_) {
   OnShow = [this] { FormShow(); };
   OnDestroy = [this] { FormDestroy(); };
   ImgBack.OnMouseDown = [this](ui::MouseButton button, int, int) { ImgBackMouseDown(button); };
@@ -172,12 +176,36 @@ void TFmMain::SetLink(ui::Label& label, int left, int top, const char* caption) 
   label.SetPosition(left, top);
 }
 
+void TFmMain::ShowHotkey1Text(const HotkeyCaption& caption) {
+  hotkey1Caption_ = caption;
+  FitCaption(LblHotKeyAll, caption);
+}
+
+void TFmMain::ShowHotkey2Text(const HotkeyCaption& caption) {
+  hotkey2Caption_ = caption;
+  FitCaption(LblHotKeyOne, caption);
+}
+
+// The label sizes itself to its text; the last form is the shortest, shown when none fits.
+void TFmMain::FitCaption(ui::Label& label, const HotkeyCaption& caption) {
+  for (size_t form = 0; form < caption.FormCount(); ++form) {
+    label.SetCaption(caption.Form(form));
+    if (label.BoundsRect().right <= ClientWidth() - Scale(kHotkeyLineMargin)) return;
+  }
+}
+
+void TFmMain::DpiChanged() {
+  ui::Form::DpiChanged();
+  FitCaption(LblHotKeyAll, hotkey1Caption_);
+  FitCaption(LblHotKeyOne, hotkey2Caption_);
+}
+
 void TFmMain::PostPlayGroup(uint32_t request) {
   PostMessageW(Handle(), WM_PLAYGROUP, request, 0);
 }
 
 void TFmMain::WMHotKey(LPARAM lParam) {
-  runControl_.WMHotKey(HIWORD(lParam));
+  runControl_.WMHotKey(HIWORD(lParam), LOWORD(lParam));
 }
 
 // A clipboard that cannot be opened throws out of here; the window's message boundary shows

@@ -13,12 +13,16 @@
 #include <functional>
 #include <string>
 
+#include "platform/win32_clock.h"
 #include "platform/win32_foreground_rights.h"
+#include "platform/win32_front_window.h"
 #include "platform/win32_hotkey_port.h"
 #include "platform/win32_keyboard_output.h"
+#include "playback/front_watch.h"
 #include "playback/run_control.h"
 #include "playback/run_host.h"
 #include "playback/run_state.h"
+#include "playback/step_timing.h"
 #include "playback/win32_playback_watch.h"
 #include "ui/bevel.h"
 #include "ui/form.h"
@@ -54,9 +58,10 @@ class TFmMain : public ui::Form, public RunHost {
   // keys for a group just compiled, which plays nothing until they are armed again.
   void DisarmHotkeys();
 
-  // What compiling, run control and the Set Hotkey dialog write on the window.
-  void ShowHotkey1Text(const std::string& caption) override { LblHotKeyAll.SetCaption(caption); }
-  void ShowHotkey2Text(const std::string& caption) override { LblHotKeyOne.SetCaption(caption); }
+  // What compiling, run control and the Set Hotkey dialog write on the window. A hotkey line
+  // shows the first form of its caption that stays on the window.
+  void ShowHotkey1Text(const HotkeyCaption& caption) override;
+  void ShowHotkey2Text(const HotkeyCaption& caption) override;
   void ShowHotkey1Armed(bool enabled) override { LblHotKeyAll.SetEnabled(enabled); }
   void ShowHotkey2Armed(bool enabled) override { LblHotKeyOne.SetEnabled(enabled); }
   void ShowTotal(const std::string& text) override { StcTextTotal.SetCaption(text); }
@@ -66,8 +71,8 @@ class TFmMain : public ui::Form, public RunHost {
   void PostPlayGroup(uint32_t request) override;
   void RepaintNow() override { Repaint(); }
 
-  // WM_HOTKEY, whose lParam carries the key in its high word, and WM_PLAYGROUP, whose wParam
-  // carries the number run control gave the request.
+  // WM_HOTKEY, whose lParam carries the key in its high word and its modifiers in the low
+  // one, and WM_PLAYGROUP, whose wParam carries the number run control gave the request.
   void WMHotKey(LPARAM lParam);
   void WMPlayGroup(WPARAM wParam);
 
@@ -112,6 +117,8 @@ class TFmMain : public ui::Form, public RunHost {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The hotkey lines are fitted again at the new scale.
+  void DpiChanged() override;
 
  private:
   // Lays the form out and then makes its window, with every control's as laid out: the
@@ -121,6 +128,7 @@ class TFmMain : public ui::Form, public RunHost {
   void Layout();
   void AddKeys();
   void SetLink(ui::Label& label, int left, int top, const char* caption);
+  void FitCaption(ui::Label& label, const HotkeyCaption& caption);
 
   RunState& runState_;
   const std::string exeDir_;
@@ -128,8 +136,17 @@ class TFmMain : public ui::Form, public RunHost {
   Win32KeyboardOutput keyboardOutput_;
   Win32HotkeyPort hotkeyPort_;
   Win32ForegroundRights foregroundRights_;
-  // Stops a playing group when hotkey 1 is pressed or the user takes over.
+  // Stops a playing group when hotkey 1 is pressed or the user takes over, and, while the
+  // group asks for it, when another program's window comes to the front.
   Win32PlaybackWatch playbackWatch_;
+  Win32Clock clock_;
+  Win32FrontWindow frontWindow_;
+  FrontWatch frontWatch_;
+  // The pauses and holds at the group's speed and variation.
+  TimedKeyboardOutput timedOutput_;
   RunControl runControl_;
   std::deque<std::string> handedFiles_;
+  // The captions of the two hotkey lines, in all their forms.
+  HotkeyCaption hotkey1Caption_{""};
+  HotkeyCaption hotkey2Caption_{""};
 };

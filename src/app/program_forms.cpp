@@ -11,13 +11,15 @@ ProgramForms CreateProgramForms(ui::Application& application, RunState& runState
   // The editor's dialogs first, so that it is given them when it is made.
   TFmText& FmText = application.CreateForm<TFmText>();
   TFmVar& FmVar = application.CreateForm<TFmVar>(desktop);
-  TFmKey& FmKey = application.CreateForm<TFmKey>(*group, *files, runState, FmMain, FmText, FmVar);
+  TFmPlayback& FmPlayback = application.CreateForm<TFmPlayback>();
+  TFmKey& FmKey =
+      application.CreateForm<TFmKey>(*group, *files, runState, FmMain, FmText, FmVar, FmPlayback);
   TFmAbout& FmAbout = application.CreateForm<TFmAbout>(desktop);
 
   // Last, since its creation names the keys on the main window's two hotkey labels.
   TFmHotKey& FmHotKey = application.CreateForm<TFmHotKey>(runState, FmMain.Hotkeys(), FmMain);
 
   auto flows = std::make_unique<ProgramFlows>(*group, *files, FmMain, FmKey, FmHotKey, FmAbout);
-  return {std::move(group), std::move(files), FmMain,          FmKey, FmText, FmVar,
-          FmAbout,          FmHotKey,         std::move(flows)};
+  return {std::move(group), std::move(files), FmMain,   FmKey,           FmText, FmVar,
+          FmPlayback,       FmAbout,          FmHotKey, std::move(flows)};
 }

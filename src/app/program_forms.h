@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/program_flows.h"
 #include "editor/editor_window.h"
+#include "editor/playback_window.h"
 #include "editor/text_window.h"
 #include "editor/var_window.h"
 #include "editor/win32_key_file_commands.h"
@@ -29,6 +30,7 @@ struct ProgramForms {
   TFmKey& FmKey;
   TFmText& FmText;
   TFmVar& FmVar;
+  TFmPlayback& FmPlayback;
   TFmAbout& FmAbout;
   TFmHotKey& FmHotKey;
   std::unique_ptr<ProgramFlows> Flows;

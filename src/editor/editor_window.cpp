@@ -84,7 +84,7 @@ void PlaceAligned(ui::Control& control, int height, ui::Alignment align) {
 }  // namespace
 
 TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
-               RunCounters& counters, TFmText& textForm, TFmVar& varForm)
+               RunCounters& counters, TFmText& textForm, TFmVar& varForm, TFmPlayback& playbackForm)
     : ui::Form("TFmKey"),
       grid_(group, textMeasure_, keyboard_),
       compiler_(grid_, *this, errorBox_, runState, counters),
@@ -108,6 +108,7 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
       LabeledEditReTimes(PanelButton),
       LabeledEditHold(PanelButton),
       CheckScanCodes(PanelButton),
+      BtnPlayback(PanelButton),
       PanelBtn(PanelButton),
       BtnOk(PanelBtn),
       BtnExit(PanelBtn),
@@ -116,10 +117,10 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
       files_(files),
       textForm_(textForm),
       varForm_(varForm),
+      playbackForm_(playbackForm),
       // The hotkeys that the Set Hotkey dialog set are the system's keys, not the target's.
-      recorder_(grid_, keyboard_, [&runState](uint8_t vk) {
-        return runState.HotkeysRegistered &&
-               (vk == runState.HotKeyVkAll || vk == runState.HotKeyVkOne);
+      recorder_(grid_, keyboard_, [&runState](uint8_t vk, uint8_t modifiers) {
+        return IsRegisteredHotkey(runState, {vk, modifiers});
       }) {
   Layout();
 
@@ -150,6 +151,7 @@ TFmKey::TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState,
   LabeledEditReTimes.OnKeyPress = [this](char32_t& key) { LabeledEditReTimesKeyPress(key); };
   LabeledEditHold.OnKeyPress = [this](char32_t& key) { LabeledEditReTimesKeyPress(key); };
   CheckScanCodes.OnClick = [this] { CheckScanCodesClick(); };
+  BtnPlayback.OnClick = [this] { BtnPlaybackClick(); };
   BtnOk.OnClick = [this] { BtnOkClick(); };
   BtnExit.OnClick = [this] { BtnExitClick(); };
 }
@@ -299,6 +301,12 @@ void TFmKey::LayoutButtonPanel() {
   CheckScanCodes.SetBounds(80, 55, 180, 17);
   CheckScanCodes.SetCaption("Send scan codes (games)");
   CheckScanCodes.SetChecked(grid_.Document().SendScanCodes());
+
+  // Under the hold field, ending where it ends.
+  BtnPlayback.SetFont(MakeFont("MS Sans Serif", -11, FontInfo::kWindowText));
+  BtnPlayback.SetBounds(kHoldFieldLeft + kHoldFieldWidth - 94, 53, 94, 23);
+  BtnPlayback.SetCaption("&Playback...");
+  BtnPlayback.SetHint("Repeat until stopped, speed, variation, and the stop for other windows.");
 
   PanelBtn.SetBevelOuter(ui::BevelCut::kNone);
   PanelBtn.SetSize(kButtonPanelWidth, PanelBtn.Height());
@@ -548,12 +556,14 @@ void TFmKey::Cut() {
 void TFmKey::Paste() {
   sg.CommitEdit();
   const ClipboardSteps content = ReadClipboardSteps(Handle());
-  std::optional<CopiedSteps> steps;
-  if (content.privateBytes) steps = ReadStepsBytes(*content.privateBytes);
-  if (!steps && content.text) steps = ReadStepsText(*content.text);
-  if (steps) {
+  bool pasted = false;
+  if (content.privateBytes) {
+    EditGroup([&] { pasted = grid_.InsertStepsBytes(*content.privateBytes); });
+  }
+  if (pasted || !content.text) return;
+  if (std::optional<CopiedSteps> steps = ReadStepsText(*content.text)) {
     EditGroup([&] { grid_.InsertCopiedSteps(std::move(*steps)); });
-  } else if (content.text && !content.text->empty()) {
+  } else if (!content.text->empty()) {
     grid_.SetNewStepHold(LabeledEditHold.Text());
     EditGroup([&] { grid_.AddTextStep(*content.text, TextMode::kPaste); });
   }
@@ -633,6 +643,11 @@ void TFmKey::LabeledEditReTimesKeyPress(char32_t& key) {
 
 void TFmKey::CheckScanCodesClick() {
   grid_.Document().SetSendScanCodes(CheckScanCodes.Checked());
+}
+
+void TFmKey::BtnPlaybackClick() {
+  if (const auto options = playbackForm_.Ask(grid_.Document().Playback()))
+    grid_.Document().SetPlayback(*options);
 }
 
 void TFmKey::BtnOkClick() {

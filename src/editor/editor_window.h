@@ -39,6 +39,7 @@
 #include "ui/speed_button.h"
 #include "ui/string_grid.h"
 
+#include "editor/playback_window.h"
 #include "editor/text_window.h"
 #include "editor/var_window.h"
 
@@ -58,9 +59,10 @@ class TFmKey : public ui::Form, public EditorFocus {
 
   // Shows and edits group; Open and Save go through files, which reads and writes group. Ok
   // writes the step table and run state, and shows the new counts on counters. Text and
-  // Variable ask through textForm and varForm. The references must outlive the window.
+  // Variable ask through textForm and varForm, Playback through playbackForm. The references
+  // must outlive the window.
   TFmKey(GroupDocument& group, KeyFileCommands& files, RunState& runState, RunCounters& counters,
-         TFmText& textForm, TFmVar& varForm);
+         TFmText& textForm, TFmVar& varForm, TFmPlayback& playbackForm);
   ~TFmKey() override {
     files_.OnGroupRead = nullptr;
     grid_.Document().OnChanged = nullptr;
@@ -142,6 +144,7 @@ class TFmKey : public ui::Form, public EditorFocus {
   const ui::Control& sgDrawCell(int col) const;
   void LabeledEditReTimesKeyPress(char32_t& key);
   void CheckScanCodesClick();
+  void BtnPlaybackClick();
   void BtnOkClick();
   void BtnExitClick();
 
@@ -173,6 +176,8 @@ class TFmKey : public ui::Form, public EditorFocus {
   ui::LabeledEdit LabeledEditHold;
   // The group's keys as scan codes: "Send scan codes (games)".
   ui::CheckBox CheckScanCodes;
+  // Opens the group's playback options (TFmPlayback).
+  ui::Button BtnPlayback;
   ui::Panel PanelBtn;
   ui::Button BtnOk;
   ui::Button BtnExit;
@@ -223,6 +228,7 @@ class TFmKey : public ui::Form, public EditorFocus {
   KeyFileCommands& files_;
   TFmText& textForm_;
   TFmVar& varForm_;
+  TFmPlayback& playbackForm_;
   KeyRecorder recorder_;
   // Present while recording; the program's end removes the hook with the window.
   std::optional<Win32KeyboardHook> hook_;

@@ -59,7 +59,7 @@ class TargetKeyboard : public KeyboardState {
 }  // namespace
 
 KeyRecorder::KeyRecorder(KeystrokeGrid& grid, KeyboardState& keyboard,
-                         std::function<bool(uint8_t vk)> isHotkey)
+                         std::function<bool(uint8_t vk, uint8_t modifiers)> isHotkey)
     : grid_(grid), keyboard_(keyboard), isHotkey_(std::move(isHotkey)) {}
 
 void KeyRecorder::Start() {
@@ -107,8 +107,9 @@ void KeyRecorder::Track(const HookedKey& key) {
 
 bool KeyRecorder::Records(const HookedKey& key) const {
   if (key.ours || key.intoOwnWindow || IsModifier(key.vk)) return false;
-  const bool bare = !key.shift && !key.ctrl && !key.alt;
-  return !(bare && isHotkey_ && isHotkey_(key.vk));
+  const uint8_t modifiers = (key.shift ? win::MOD_SHIFT : 0) | (key.ctrl ? win::MOD_CONTROL : 0) |
+                            (key.alt ? win::MOD_ALT : 0) | (key.win ? win::MOD_WIN : 0);
+  return !(isHotkey_ && isHotkey_(key.vk, modifiers));
 }
 
 std::string KeyRecorder::NameOf(const HookedKey& key) {

@@ -10,8 +10,8 @@
 // up to the next recorded key-down, none when the next key went down first; both rounded to
 // 10 ms and cut to 10 s. The last step keeps a pause of "0", a step whose key is still down at
 // the end no hold. Keys
-// typed into the program's own windows, keys that it injects itself and the bare keys that are its
-// hotkeys make no step.
+// typed into the program's own windows, keys that it injects itself and the keys that, with the
+// modifiers held at them, are its hotkeys make no step.
 #pragma once
 
 #include <array>
@@ -29,11 +29,11 @@ class KeyRecorder {
  public:
   static constexpr uint32_t kLongestPause = 10000;
 
-  // isHotkey tells whether a key pressed without modifiers is one of the program's hotkeys,
-  // which the system takes before any window sees it. The references must outlive the
-  // recorder.
+  // isHotkey tells whether a key pressed with the modifiers held (MOD_* of
+  // platform/win_constants.h) is one of the program's hotkeys, which the system takes before
+  // any window sees it. The references must outlive the recorder.
   KeyRecorder(KeystrokeGrid& grid, KeyboardState& keyboard,
-              std::function<bool(uint8_t vk)> isHotkey);
+              std::function<bool(uint8_t vk, uint8_t modifiers)> isHotkey);
 
   // A new recording: no key held, Caps Lock as the keyboard reports it now, no step yet.
   void Start();
@@ -68,7 +68,7 @@ class KeyRecorder {
 
   KeystrokeGrid& grid_;
   KeyboardState& keyboard_;
-  std::function<bool(uint8_t)> isHotkey_;
+  std::function<bool(uint8_t, uint8_t)> isHotkey_;
   std::bitset<256> held_;
   bool capsLock_ = false;
   // The column count behind the step recorded last, by which a grid changed meanwhile is noticed.

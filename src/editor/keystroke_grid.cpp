@@ -174,6 +174,15 @@ void KeystrokeGrid::InsertCopiedSteps(CopiedSteps steps) {
   SetAnchorCol(first);
 }
 
+bool KeystrokeGrid::InsertStepsBytes(std::string_view bytes) {
+  const int first = col_;
+  const int before = ColCount();
+  if (!::InsertStepsBytes(document_, first, bytes)) return false;
+  SetCurrentCell(first + ColCount() - before - 1, row_);
+  SetAnchorCol(first);
+  return true;
+}
+
 void KeystrokeGrid::DeleteStep() {
   Collapse();
   if (IsInsertionColumn(col_)) return;

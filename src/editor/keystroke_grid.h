@@ -140,6 +140,9 @@ class KeystrokeGrid : public GridModel {
   // without a width measured as an added step is; they are selected afterwards, the current
   // cell on the last of them.
   void InsertCopiedSteps(CopiedSteps steps);
+  // The same for steps in the program's own form, read straight from its bytes: false, with
+  // nothing inserted, for bytes that are not that form.
+  bool InsertStepsBytes(std::string_view bytes);
 
   // Removes the current step; the current cell stays in its column, which then holds the
   // next step or the insertion column. Does nothing on the insertion column.

@@ -190,6 +190,30 @@ void GroupDocument::InsertColumns(int col, std::span<const int> widths,
   if (MustRecord(GroupEdit::Kind::kColumns, col)) history_.Add(std::move(edit));
 }
 
+void GroupDocument::FillOpenedColumns(int col, std::span<const int> widths,
+                                      std::span<const Cells> cells) {
+  if (widths.size() != cells.size()) ThrowUserError("GroupDocument: a width for each column");
+  const int end = col + static_cast<int>(cells.size());
+  if (col < 0 || end > ColCount()) ThrowUserError("GroupDocument: no such column");
+  if (cells.empty()) return;
+  const Change change(*this);
+  const bool covered =
+      history_.Suspended() || (history_.LastCovers(GroupEdit::Kind::kCells, col) &&
+                               history_.LastCovers(GroupEdit::Kind::kCells, end - 1) &&
+                               history_.LastCovers(GroupEdit::Kind::kWidth, col) &&
+                               history_.LastCovers(GroupEdit::Kind::kWidth, end - 1));
+  for (int at = col; at < end; ++at) {
+    const size_t i = static_cast<size_t>(at - col);
+    if (!covered || RecordOf(at) != kEmptyRecord) {
+      SetColWidth(at, widths[i]);
+      SetColumnCells(at, cells[i]);
+      continue;
+    }
+    widths_[at] = widths[i];
+    records_[at] = Append(cells[i]);
+  }
+}
+
 void GroupDocument::EraseColumn(int col) {
   EraseColumns(col, 1);
 }
@@ -218,6 +242,10 @@ void GroupDocument::SetRepeatText(std::string text) {
 
 void GroupDocument::SetSendScanCodes(bool on) {
   SetProperty(&GroupProperties::sendScanCodes, on);
+}
+
+void GroupDocument::SetPlayback(const PlaybackOptions& options) {
+  SetProperty(&GroupProperties::playback, options);
 }
 
 template <typename T>

@@ -1,7 +1,8 @@
 // The group as the program's data: its columns of cells exactly as text, column 0 the title
 // column and the last the empty insertion column, each column's width, the font of the steps'
-// cells, the repeat text and whether its keys go out as scan codes. The application owns one; the
-// keystroke file reads and writes it, the editor's grid shows and edits it, and compiling reads it.
+// cells, the repeat text, whether its keys go out as scan codes and its playback options. The
+// application owns one; the keystroke file reads and writes it, the editor's grid shows and edits
+// it, and compiling reads it.
 //
 // Every change is recorded in the document's undo history (group_history.h has its bounds): the
 // changes made while a Change is open form one step, and a change outside any is a step of its
@@ -94,6 +95,10 @@ class GroupDocument {
   // still undoes in one pass, but each call moves the columns behind it.
   void InsertColumns(int col, std::span<const int> widths, std::span<const Cells> cells);
   void EraseColumns(int col, int count);
+  // Gives the empty columns from col on, which the last SetColCount opened, their widths and
+  // cells, as SetColWidth and SetColumnCells would one by one: their opening, the history's
+  // last record, covers their filling, which then costs a paste no more than a file's read.
+  void FillOpenedColumns(int col, std::span<const int> widths, std::span<const Cells> cells);
 
   // The font of every cell outside the title column.
   const FontInfo& Font() const { return properties_.font; }
@@ -106,6 +111,11 @@ class GroupDocument {
   // Whether the group's keys go out as scan codes, for programs that read only those.
   bool SendScanCodes() const { return properties_.sendScanCodes; }
   void SetSendScanCodes(bool on);
+
+  // How the group plays beside its steps: repeat until stopped, speed, variation, and the stop
+  // when another program comes to the front.
+  const PlaybackOptions& Playback() const { return properties_.playback; }
+  void SetPlayback(const PlaybackOptions& options);
 
   // Whether a step can be undone or redone: never while a Change is open.
   bool CanUndo() const { return history_.CanUndo(); }

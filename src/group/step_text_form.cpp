@@ -5,8 +5,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
-#include <utility>
 
 #include "base/small_copy.h"
 #include "base/throw_user_error.h"
@@ -140,37 +138,25 @@ void AppendCell(std::string& out, std::string_view cell) {
   out += '"';
 }
 
-// The error of a line of the readable form, its text the parts in order.
-[[noreturn]] void Fail(int line, std::initializer_list<std::string_view> parts) {
+// Ends a read with "Line N: " and what, then piece (cut to some 30 bytes, between
+// characters), then after: one place that makes the message, so that the many refusals cost
+// the program little.
+[[noreturn]] void Fail(int line, std::string_view what, std::string_view piece = {},
+                       std::string_view after = {}) {
+  constexpr size_t kMostShown = 30;
   std::string text = "Line " + std::to_string(line) + ": ";
-  for (const std::string_view part : parts) text += part;
+  text += what;
+  if (piece.size() > kMostShown) {
+    size_t end = kMostShown;
+    while (end > 0 && (static_cast<unsigned char>(piece[end]) & 0xC0) == 0x80) --end;
+    text += piece.substr(0, end);
+    text += "...";
+  } else {
+    text += piece;
+  }
+  text += after;
   ThrowUserError(text);
 }
-
-// A piece of the text to show in a message: at most some 30 bytes, cut between characters, and
-// "..." where the text goes on. It holds its bytes itself, so that a message needs no string
-// more for it.
-class Shown {
- public:
-  explicit Shown(std::string_view text) {
-    size_ = text.size();
-    if (size_ > kMostShown) {
-      size_ = kMostShown;
-      while (size_ > 0 && (static_cast<unsigned char>(text[size_]) & 0xC0) == 0x80) --size_;
-    }
-    std::memcpy(bytes_, text.data(), size_);
-    if (size_ < text.size()) {
-      std::memcpy(bytes_ + size_, "...", 3);
-      size_ += 3;
-    }
-  }
-  operator std::string_view() const { return {bytes_, size_}; }
-
- private:
-  static constexpr size_t kMostShown = 30;
-  char bytes_[kMostShown + 3];
-  size_t size_;
-};
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -278,9 +264,9 @@ constexpr std::array<uint8_t, 256> ByteClasses() {
 constexpr std::array<uint8_t, 256> kByteClasses = ByteClasses();
 
 // Reads the lines of steps that follow the header, one step a line, into a builder, in one
-// pass over the text: a paste of megabytes is read in time linear in its size. It reads a copy
-// of the text that ends in a line feed, so that every scan stops at a line's end without a
-// test of its own for the text's end.
+// pass over the text: a paste of megabytes is read in time linear in its size. It reads a copy of
+// the text that ends in a line feed, so that every scan stops at a line's end without a test of its
+// own for the text's end.
 class StepLinesReader {
  public:
   StepLinesReader(std::string_view text, int firstLine, StepsBuilder& build, size_t maxCellLength)
@@ -297,8 +283,7 @@ class StepLinesReader {
       SkipBlanks();
       if (ClassAt(at_) != kBreakByte) {
         if (steps++ == kMaxCopiedSteps)
-          Fail(number_,
-               {"at most ", std::to_string(kMaxCopiedSteps), " steps can be pasted at once"});
+          Fail(number_, "at most 1000000 steps can be pasted at once");
         ReadStep();
       }
       if (at_ == end) return;
@@ -326,149 +311,109 @@ class StepLinesReader {
   }
 
   void ReadStep() {
-    AppendCell();
+    Put(Cell(kKeyNameRow));
     SkipBlanks();
-    if (AtLineEnd()) Fail(number_, {"a step needs a name and a value, as in: F5 116"});
-    AppendCell();
-    SkipBlanks();
-    if (AtLineEnd()) {
-      // Most steps: every row after the value as a new step has it.
-      for (const RowWord& word : kRowWords) {
-        build_.Put(word.usual);
-        build_.EndCell();
-      }
-      build_.EndStep(0);
-      return;
-    }
+    if (AtLineEnd()) Fail(number_, "a step needs a name and a value, as in: F5 116");
+    Put(Cell(kKeyValueRow));
     // The rows from Shift on, as the row words give them or as a new step has them.
-    std::array<std::string_view, std::size(kRowWords)> rows;
-    for (size_t i = 0; i < rows.size(); ++i) rows[i] = kRowWords[i].usual;
+    CopiedSteps::Cells cells;
+    for (const RowWord& word : kRowWords) cells[word.row] = word.usual;
     unsigned given = 0;
-    for (; !AtLineEnd(); SkipBlanks()) {
+    for (SkipBlanks(); !AtLineEnd(); SkipBlanks()) {
       const size_t start = at_;
       while (ClassAt(at_) == kWordByte || ClassAt(at_) >= kQuoteByte) ++at_;
-      const size_t index = WordIndex(std::string_view(text_).substr(start, at_ - start));
-      if (index == std::size(kRowWords)) {
-        Fail(number_, {"\"", Shown(WordAt(start)),
-                       "\" is no row of a step; the rows are shift, ctrl, alt, pause=, "
-                       "hold= and type"});
-      }
-      const RowWord& word = kRowWords[index];
-      if (given & 1u << index) Fail(number_, {word.word, " is given twice"});
-      given |= 1u << index;
+      const RowWord* word = WordOf(std::string_view(text_).substr(start, at_ - start));
+      if (!word)
+        Fail(number_, "\"", WordAt(start),
+             "\" is no row of a step; the rows are shift, ctrl, alt, pause=, hold= and type");
+      if (given & 1u << word->row) Fail(number_, "", word->word, " is given twice");
+      given |= 1u << word->row;
       if (ClassAt(at_) == kEqualsByte) {
         ++at_;
         if (ClassAt(at_) == kBreakByte || ClassAt(at_) == kBlankByte)
-          Fail(number_,
-               {word.word, "= needs a text after it; ", word.word, "=\"\" is an empty one"});
-        if (ClassAt(at_) == kQuoteByte) {
-          Quoted(decoded_[index]);
-          rows[index] = decoded_[index];
-        } else {
-          rows[index] = Plain();
-        }
-        CheckLength(rows[index].size());
-      } else if (word.alone.empty()) {
-        Fail(number_, {word.word, " needs a value, as in ", word.word, "=100"});
+          Fail(number_, "", word->word, "= needs a text after it; \"\" is an empty one");
+        cells[word->row] = Cell(word->row);
+      } else if (word->alone.empty()) {
+        Fail(number_, "", word->word, " needs = and a value, as in pause=100");
       } else {
-        rows[index] = word.alone;
+        cells[word->row] = word->alone;
       }
     }
-    for (const std::string_view row : rows) {
-      build_.Put(row);
-      build_.EndCell();
-    }
+    for (int row = kShiftRow; row < kStepRowCount; ++row) Put(cells[row]);
     build_.EndStep(0);
   }
 
-  // The row word's index, std::size(kRowWords) for none: six words, each told from the others
-  // by its length or its first letter, so a look at each is soon over.
-  static size_t WordIndex(std::string_view text) {
-    size_t index = 0;
-    while (index < std::size(kRowWords) && !EqualsIgnoringCase(text, kRowWords[index].word))
-      ++index;
-    return index;
-  }
-
-  void CheckLength(size_t length) const {
-    if (length > maxCellLength_)
-      Fail(number_,
-           {"a text is longer than a cell holds (", std::to_string(maxCellLength_), " bytes)"});
-  }
-
-  // The cell that starts here, quoted or plain, as the builder's next cell.
-  void AppendCell() {
-    if (ClassAt(at_) == kQuoteByte) {
-      Quoted(decodedCell_);
-      build_.Put(decodedCell_);
-    } else {
-      build_.Put(Plain());
-    }
-    CheckLength(build_.CellLength());
+  void Put(std::string_view cell) {
+    build_.Put(cell);
     build_.EndCell();
   }
 
-  std::string_view Plain() {
-    const size_t start = at_;
-    while (ClassAt(at_) <= kEqualsByte) ++at_;
-    if (ClassAt(at_) == kQuoteByte)
-      Fail(number_, {"a quote inside ", Shown(WordAt(start)),
-                     "; put the whole text in quotes, and \\\" for the quote"});
-    if (ClassAt(at_) == kBackslashByte)
-      Fail(number_, {"a backslash outside quotes; write it in quotes, as \"\\\\\""});
-    return std::string_view(text_).substr(start, at_ - start);
+  static const RowWord* WordOf(std::string_view text) {
+    for (const RowWord& word : kRowWords) {
+      if (!text.empty() && LowerAscii(text[0]) == word.word[0] &&
+          EqualsIgnoringCase(text, word.word))
+        return &word;
+    }
+    return nullptr;
   }
 
-  // The text in quotes that starts here, decoded into out.
-  void Quoted(std::string& out) {
+  // The cell that starts here, quoted or plain: a view of the text, or of the row's room for
+  // a quoted text, which holds until the step is added.
+  std::string_view Cell(int row) {
+    std::string_view cell;
+    if (ClassAt(at_) == kQuoteByte) {
+      cell = Quoted(quoted_[row]);
+    } else {
+      const size_t start = at_;
+      while (ClassAt(at_) <= kEqualsByte) ++at_;
+      if (ClassAt(at_) == kQuoteByte)
+        Fail(number_, "a quote inside ", WordAt(start),
+             "; put the whole text in quotes, and \\\" for the quote");
+      if (ClassAt(at_) == kBackslashByte)
+        Fail(number_, "a backslash outside quotes; write it in quotes, as \"\\\\\"");
+      cell = std::string_view(text_).substr(start, at_ - start);
+    }
+    if (cell.size() > maxCellLength_)
+      Fail(number_, "a text is longer than a cell holds (", std::to_string(maxCellLength_),
+           " bytes)");
+    return cell;
+  }
+
+  // The text in quotes that starts here, decoded into out. Out of line: the plain cells, most
+  // of them, are read inline.
+  [[gnu::noinline]] std::string_view Quoted(std::string& out) {
     out.clear();
     ++at_;
     for (;;) {
-      size_t special = at_;
-      while (ClassAt(special) < kBreakByte) ++special;
-      out.append(text_.data() + at_, special - at_);
-      at_ = special;
-      if (AtLineEnd()) Fail(number_, {"a text in quotes does not end on its line"});
+      const size_t start = at_;
+      while (ClassAt(at_) < kBreakByte) ++at_;
+      out.append(text_.data() + start, at_ - start);
+      if (AtLineEnd()) Fail(number_, "a text in quotes does not end on its line");
       if (text_[at_++] == '"') break;
-      if (AtLineEnd()) Fail(number_, {"a backslash ends the line; write \\\\ for one"});
+      if (AtLineEnd()) Fail(number_, "a backslash ends the line; write \\\\ for one");
       const char escape = text_[at_++];
-      switch (escape) {
-        case '"':
-          out += '"';
-          break;
-        case '\\':
-          out += '\\';
-          break;
-        case 'r':
-          out += '\r';
-          break;
-        case 'n':
-          out += '\n';
-          break;
-        case 't':
-          out += '\t';
-          break;
-        case 'x':
-        case 'X': {
-          // The copy's terminating zero stands behind its last line feed.
-          const int high = HexDigit(text_[at_]);
-          const int low = high < 0 ? -1 : HexDigit(text_[at_ + 1]);
-          if (high < 0 || low < 0) Fail(number_, {"\\x needs two hexadecimal digits, as in \\x1B"});
-          out += static_cast<char>(high << 4 | low);
-          at_ += 2;
-          break;
-        }
-        default: {
-          // The escape shown whole, also a character of several bytes.
-          size_t end = at_ - 1;
-          NextCodePoint(text_, end);
-          Fail(number_, {"\\", std::string_view(text_).substr(at_ - 1, end - (at_ - 1)),
-                         " means nothing in quotes; \\\\ is a backslash"});
-        }
+      constexpr std::string_view kEscapes = "\"\\rnt";
+      constexpr std::string_view kEscaped = "\"\\\r\n\t";
+      if (const size_t which = kEscapes.find(escape); which != std::string_view::npos) {
+        out += kEscaped[which];
+      } else if (escape == 'x' || escape == 'X') {
+        // The copy's terminating zero stands behind its last line feed.
+        const int high = HexDigit(text_[at_]);
+        const int low = high < 0 ? -1 : HexDigit(text_[at_ + 1]);
+        if (low < 0) Fail(number_, "\\x needs two hexadecimal digits, as in \\x1B");
+        out += static_cast<char>(high << 4 | low);
+        at_ += 2;
+      } else {
+        // The escape shown whole, also a character of several bytes.
+        size_t end = at_ - 1;
+        NextCodePoint(text_, end);
+        Fail(number_, "\\", std::string_view(text_).substr(at_ - 1, end - (at_ - 1)),
+             " means nothing in quotes; \\\\ is a backslash");
       }
     }
     if (ClassAt(at_) != kBlankByte && !AtLineEnd())
-      Fail(number_, {"a blank must follow the closing quote"});
+      Fail(number_, "a blank must follow the closing quote");
+    return out;
   }
 
   std::string text_;
@@ -476,10 +421,8 @@ class StepLinesReader {
   int number_;
   StepsBuilder& build_;
   size_t maxCellLength_;
-  // The quoted texts decoded, kept from line to line for their room: a cell's, before the
-  // builder takes it, and one for each row after the value.
-  std::string decodedCell_;
-  std::array<std::string, std::size(kRowWords)> decoded_;
+  // Room for each row's quoted text, kept from line to line.
+  std::array<std::string, kStepRowCount> quoted_;
 };
 
 // The lines of a text, each without its line break: CR LF, LF or CR.
@@ -600,36 +543,112 @@ CopiedSteps CopySteps(const GroupDocument& group, int firstCol, int count) {
     ThrowUserError("CopySteps: no such column");
   const int end = firstCol + std::min(count, insertion - firstCol);
   if (static_cast<size_t>(end - firstCol) > kMaxCopiedSteps)
-    ThrowUserError({"At most ", std::to_string(kMaxCopiedSteps), " steps can be copied at once"});
+    ThrowUserError("At most 1000000 steps can be copied at once");
   CopiedSteps steps;
   for (int col = firstCol; col < end; ++col) steps.Add(group.ColWidth(col), group.ColumnCells(col));
   return steps;
 }
 
-void InsertSteps(GroupDocument& group, int col, const CopiedSteps& steps) {
+namespace {
+
+// The steps of the private form where they lie in its bytes: each step's offset, read once.
+class StepsInBytes {
+ public:
+  using Cells = GroupDocument::Cells;
+
+  // False when bytes are not the private form, of this version, whole and undamaged.
+  bool Read(std::string_view bytes) {
+    bytes_ = bytes;
+    ByteReader in(bytes);
+    std::string_view signature;
+    uint32_t version = 0;
+    uint32_t count = 0;
+    if (!in.Bytes(kSignature.size(), signature) || signature != kSignature || !in.Uint32(version) ||
+        version != kBytesVersion || !in.Uint32(count))
+      return false;
+    if (count > kMaxCopiedSteps || count > in.Remaining() / kMinStepBytes) return false;
+    offsets_.reserve(count);
+    for (uint32_t step = 0; step < count; ++step) {
+      offsets_.push_back(bytes.size() - in.Remaining());
+      uint32_t width = 0;
+      std::string_view text;
+      if (!in.Uint32(width)) return false;
+      for (int row = 0; row < kStepRowCount; ++row) {
+        uint32_t length = 0;
+        if (!in.Uint32(length) || length > static_cast<uint32_t>(kMaxCellLength) ||
+            !in.Bytes(length, text))
+          return false;
+      }
+    }
+    return true;
+  }
+
+  size_t Count() const { return offsets_.size(); }
+  int Width(size_t step) const { return static_cast<int32_t>(Number(offsets_[step])); }
+  Cells StepCells(size_t step) const {
+    Cells cells;
+    size_t at = offsets_[step] + 4;
+    for (std::string_view& cell : cells) {
+      const uint32_t length = Number(at);
+      cell = bytes_.substr(at + 4, length);
+      at += 4 + length;
+    }
+    return cells;
+  }
+
+ private:
+  uint32_t Number(size_t at) const {
+    uint32_t value = 0;
+    std::memcpy(&value, bytes_.data() + at, 4);
+    return value;
+  }
+
+  std::string_view bytes_;
+  std::vector<size_t> offsets_;
+};
+
+// InsertSteps over any steps that give their count, widths and cells.
+template <typename Steps>
+void InsertAll(GroupDocument& group, int col, const Steps& steps) {
   const int insertion = group.ColCount() - 1;
   if (col < 1 || col > insertion) ThrowUserError("InsertSteps: no such column");
-  if (steps.Empty()) return;
+  if (steps.Count() == 0) return;
   // One paste is one step of the group's history.
   const GroupDocument::Change change(group);
   const int count = static_cast<int>(steps.Count());
-  if (col == insertion) {
-    // Appended as a file's columns are read: the insertion column takes the first step, the
-    // others fill the empty columns opened behind it, and the last of those is the new
-    // insertion column. The new columns are filled before the insertion column: the
-    // history's record of their opening covers their filling only while it is the last record.
-    group.SetColCount(insertion + count + 1);
-    const auto fill = [&](int step) {
-      group.SetColWidth(col + step, steps.Width(static_cast<size_t>(step)));
-      group.SetColumnCells(col + step, steps.StepCells(static_cast<size_t>(step)));
-    };
-    for (int step = 1; step < count; ++step) fill(step);
-    fill(0);
+  std::vector<int> widths;
+  std::vector<GroupDocument::Cells> cells;
+  widths.reserve(steps.Count());
+  cells.reserve(steps.Count());
+  for (size_t step = 0; step < steps.Count(); ++step) {
+    widths.push_back(steps.Width(step));
+    cells.push_back(steps.StepCells(step));
+  }
+  if (col != insertion) {
+    group.InsertColumns(col, widths, cells);
     return;
   }
-  std::vector<CopiedSteps::Cells> cells(steps.Count());
-  for (size_t step = 0; step < cells.size(); ++step) cells[step] = steps.StepCells(step);
-  group.InsertColumns(col, steps.Widths(), cells);
+  // Appended as a file's columns are read: the insertion column takes the first step, the
+  // columns opened behind it the others, and the last of those is the new insertion column.
+  // The opened columns are filled first: their opening, while it is the history's last record,
+  // covers their filling.
+  group.SetColCount(insertion + count + 1);
+  group.FillOpenedColumns(col + 1, std::span(widths).subspan(1), std::span(cells).subspan(1));
+  group.SetColWidth(col, widths[0]);
+  group.SetColumnCells(col, cells[0]);
+}
+
+}  // namespace
+
+void InsertSteps(GroupDocument& group, int col, const CopiedSteps& steps) {
+  InsertAll(group, col, steps);
+}
+
+bool InsertStepsBytes(GroupDocument& group, int col, std::string_view bytes) {
+  StepsInBytes steps;
+  if (!steps.Read(bytes)) return false;
+  InsertAll(group, col, steps);
+  return true;
 }
 
 std::string StepsText(const CopiedSteps& steps) {
@@ -669,8 +688,8 @@ std::optional<CopiedSteps> ReadStepsText(std::string_view text, size_t maxCellLe
   const std::optional<std::string_view> version = HeaderVersion(line);
   if (!version) return std::nullopt;
   if (*version != kTextVersion)
-    Fail(lines.Number(), {"these steps are written in version ", Shown(*version),
-                          " of their text form; this Strokewright reads version ", kTextVersion});
+    Fail(lines.Number(), "these steps are written in version ", *version,
+         " of their text form; this Strokewright reads version 1");
   CopiedSteps steps;
   StepsBuilder build(steps);
   // The cells' text is shorter than the lines it comes from, but for the rows a line leaves

@@ -23,7 +23,8 @@
 // A cell is written as it is when it is printable ASCII without blanks, quotes or backslashes;
 // otherwise in double quotes, where \" is a quote, \\ a backslash, \r, \n and \t a carriage
 // return, a line feed and a tab, and \xHH a byte of the text's UTF-8 (written for the other
-// control characters and for bytes that are not UTF-8). Any other character stands for itself.
+// control characters, for the few characters that an editor may drop or take for a line break,
+// and for bytes that are not UTF-8). Any other character stands for itself.
 // Words are parted by blanks or tabs; the words of the rows may come in any order, and case
 // does not matter in them or in the header. Blank lines, blanks around words, a byte order mark
 // and blank lines before the header are ignored; lines may end in CR LF, LF or CR. The form
@@ -84,8 +85,9 @@ class CopiedSteps {
   std::vector<int> widths_;
 };
 
-// The most steps one copy or paste moves: a long group of tiny steps would otherwise take
-// more memory for the copy than the group itself does.
+// The most steps one copy or paste moves, so that a text of megabytes of tiny lines cannot
+// make the program take gigabytes: a step takes some 40 bytes besides its text while it
+// travels (72 on a 64-bit build), and some 20 more in the group.
 inline constexpr size_t kMaxCopiedSteps = 1000000;
 
 // The steps of columns firstCol to firstCol + count - 1, cut short at the insertion column,
@@ -97,8 +99,8 @@ CopiedSteps CopySteps(const GroupDocument& group, int firstCol, int count);
 // Inserts the steps, in their order, in front of column col (1 to the insertion column), with
 // the widths they carry: a caller measures steps of width 0 before it inserts them. At the
 // insertion column they are appended, as a new step is, and the insertion column after them
-// is empty and of the default width. In time linear in the group and the steps. Throws
-// UserError for any other col.
+// is empty and of the default width. One step of the group's history; in time linear in the
+// group and the steps. Throws UserError for any other col.
 void InsertSteps(GroupDocument& group, int col, const CopiedSteps& steps);
 
 // The readable form of the steps, its lines ended by CR LF.
@@ -117,3 +119,8 @@ std::string StepsBytes(const CopiedSteps& steps);
 // The steps of bytes in the private form; nullopt when they are not that form, of a version
 // this program does not know, cut short or damaged.
 std::optional<CopiedSteps> ReadStepsBytes(std::string_view bytes);
+
+// Inserts the steps of bytes in the private form as InsertSteps inserts them, straight from the
+// bytes; false, with nothing inserted, for bytes that ReadStepsBytes gives nullopt for. The
+// widths are those the bytes carry.
+bool InsertStepsBytes(GroupDocument& group, int col, std::string_view bytes);

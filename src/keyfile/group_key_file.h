@@ -32,7 +32,9 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
   std::string ExtraCell(int32_t col, int32_t row) const override {
     return std::string(group_.Cell(col, row));
   }
-  KeyFileOptions Options() const override { return {.scanCodes = group_.SendScanCodes()}; }
+  KeyFileOptions Options() const override {
+    return {.scanCodes = group_.SendScanCodes(), .playback = group_.Playback()};
+  }
 
   void SignatureMatched() override {
     unrecorded_.emplace(group_);
@@ -73,6 +75,7 @@ class GroupKeyFile : public KeyFileSource, public KeyFileTarget {
       }
     }
     group_.SetSendScanCodes(extras.options.scanCodes);
+    group_.SetPlayback(extras.options.playback);
   }
 
   std::function<void()> OnSignatureMatched;

@@ -50,7 +50,9 @@ constexpr int32_t Tag(const char (&letters)[5]) {
                               uint32_t(uint8_t(letters[2])) << 16 |
                               uint32_t(uint8_t(letters[3])) << 24);
 }
-// The options: pairs of an option's number and its value, every option the writer knows.
+// The options: pairs of an option's number and its value: the scan codes always, the playback
+// options only where they differ from their defaults, so that every group the options before
+// them could make is written as it was.
 constexpr int32_t kOptionsTag = Tag("OPTS");
 // One row after the column records': its row, the count of column records it was written for,
 // then each cell that is not empty as its column, its length and its bytes, in rising column
@@ -65,8 +67,13 @@ constexpr int32_t kTextsTag = Tag("UTF8");
 // The face name as UTF-8, the whole body, when the code page cannot hold it.
 constexpr int32_t kFaceTag = Tag("FACE");
 
-// The options' numbers in the options section.
+// The options' numbers in the options section. A flag is 0 or 1; speed and variation are
+// percentages.
 constexpr int32_t kScanCodesOption = 1;
+constexpr int32_t kUntilStoppedOption = 2;
+constexpr int32_t kSpeedOption = 3;
+constexpr int32_t kVariationOption = 4;
+constexpr int32_t kStopOnFrontOption = 5;
 
 // A column record is at least a width and six empty cells' lengths.
 constexpr uint64_t kMinRecordSize = 4 + kKeyFileRows * 4;
@@ -238,9 +245,27 @@ void EndSection(std::string& bytes, size_t at) {
 }
 
 void AppendOptions(std::string& bytes, const KeyFileOptions& options) {
+  const PlaybackOptions& playback = options.playback;
+  const PlaybackOptions defaults;
+  const struct {
+    int32_t number;
+    int32_t value;
+    bool written;
+  } pairs[] = {
+      {kScanCodesOption, options.scanCodes, true},
+      {kUntilStoppedOption, playback.untilStopped, playback.untilStopped != defaults.untilStopped},
+      {kSpeedOption, playback.speedPercent, playback.speedPercent != defaults.speedPercent},
+      {kVariationOption, playback.variationPercent,
+       playback.variationPercent != defaults.variationPercent},
+      {kStopOnFrontOption, playback.stopOnFrontChange,
+       playback.stopOnFrontChange != defaults.stopOnFrontChange},
+  };
   const size_t at = BeginSection(bytes, kOptionsTag);
-  AppendInt32(bytes, kScanCodesOption);
-  AppendInt32(bytes, options.scanCodes);
+  for (const auto& pair : pairs) {
+    if (!pair.written) continue;
+    AppendInt32(bytes, pair.number);
+    AppendInt32(bytes, pair.value);
+  }
   EndSection(bytes, at);
 }
 
@@ -310,11 +335,29 @@ class BodyReader {
   size_t at_ = 0;
 };
 
-// Sets the option that number names; a number this reader does not know, or a value that the
-// option cannot take, changes nothing: the option is then not one it can read.
+// Sets the option that number names; a number this reader does not know, or a flag that is
+// neither 0 nor 1, changes nothing: the option is then not one it can read. A percentage out of
+// range is read as the nearest that the option allows.
 void SetOption(KeyFileOptions& options, int32_t number, int32_t value) {
   const bool flag = value == 0 || value == 1;
-  if (number == kScanCodesOption && flag) options.scanCodes = value == 1;
+  PlaybackOptions& playback = options.playback;
+  switch (number) {
+    case kScanCodesOption:
+      if (flag) options.scanCodes = value == 1;
+      break;
+    case kUntilStoppedOption:
+      if (flag) playback.untilStopped = value == 1;
+      break;
+    case kSpeedOption:
+      playback.speedPercent = NearestSpeed(value);
+      break;
+    case kVariationOption:
+      playback.variationPercent = NearestVariation(value);
+      break;
+    case kStopOnFrontOption:
+      if (flag) playback.stopOnFrontChange = value == 1;
+      break;
+  }
 }
 
 // The options section into extras, which keep their options when it is damaged.

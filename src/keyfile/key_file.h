@@ -27,6 +27,7 @@
 #include "base/ansi_code_page.h"
 #include "base/font_info.h"
 #include "group/group_layout.h"
+#include "group/playback_options.h"
 
 // Every column record has this many cells, rows 0 to 5; the rows after them, from the hold row
 // on, are in the trailer, each in a section of its own.
@@ -50,9 +51,11 @@ struct KeyFileText {
   bool operator==(const KeyFileText&) const = default;
 };
 
-// The group's options. An option that a file does not give keeps its default here.
+// The group's options. An option that a file does not give keeps its default here; a speed or
+// variation out of range reads as the nearest allowed value.
 struct KeyFileOptions {
   bool scanCodes = false;
+  PlaybackOptions playback;
   bool operator==(const KeyFileOptions&) const = default;
 };
 

@@ -21,10 +21,11 @@ struct HookedKey {
   bool intoOwnWindow = false;
   // The thread of the window in front; its keyboard layout names the key.
   uint32_t targetThread = 0;
-  // Shift, Ctrl and Alt (either side of each) as the system held them at this key-down.
-  // Read only where a step may come of the event: at key-downs of other keys than these
-  // three that the program did not inject; false elsewhere.
+  // Shift, Ctrl, Alt and the Windows key (either side of each) as the system held them at
+  // this key-down. Read only where a step may come of the event: at key-downs of other keys
+  // than the modifiers that the program did not inject; false elsewhere.
   bool shift = false;
   bool ctrl = false;
   bool alt = false;
+  bool win = false;
 };

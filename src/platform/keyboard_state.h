@@ -1,4 +1,5 @@
-// The keyboard's state as the editor reads it when it turns a key into a step.
+// The keyboard's state as the editor reads it when it turns a key into a step, and as
+// playback reads the modifier keys that are down around a group.
 #pragma once
 
 #include <array>
@@ -16,6 +17,10 @@ class KeyboardState {
   // GetKeyState's answer for vk: the key's state byte sign-extended to 16 bits, so bit 7
   // (and with it the sign) is set while the key is down, and bit 0 while it is toggled on.
   virtual int16_t GetKeyState(uint8_t vk) = 0;
+
+  // GetAsyncKeyState's answer for vk: bit 15 set while the system counts the key as down,
+  // whichever program's input put it there (the keyboard's, or keys that programs inject).
+  virtual int16_t GetAsyncKeyState(uint8_t /*vk*/) { return 0; }
 
   // GetKeyboardState: the state of all 256 keys.
   virtual KeyStates GetKeyboardState() = 0;

@@ -2,12 +2,13 @@
 
 // A hotkey held down is one press, not a stream of them: with MOD_NOREPEAT the system leaves
 // out the keyboard's auto-repeat. Systems before Windows 7 refuse that flag as an invalid
-// parameter; there the key is registered without it. A key that another program holds is
-// refused either way.
-bool Win32HotkeyPort::Register(int32_t id, int32_t vk) {
-  if (RegisterHotKey(window_, id, MOD_NOREPEAT, static_cast<UINT>(vk))) return true;
+// parameter; there the key is registered without it. A combination that another program holds
+// is refused either way.
+bool Win32HotkeyPort::Register(int32_t id, Hotkey hotkey) {
+  const UINT modifiers = hotkey.modifiers & (MOD_ALT | MOD_CONTROL | MOD_SHIFT | MOD_WIN);
+  if (RegisterHotKey(window_, id, modifiers | MOD_NOREPEAT, hotkey.vk)) return true;
   if (GetLastError() == ERROR_HOTKEY_ALREADY_REGISTERED) return false;
-  return RegisterHotKey(window_, id, 0, static_cast<UINT>(vk)) != FALSE;
+  return RegisterHotKey(window_, id, modifiers, hotkey.vk) != FALSE;
 }
 
 // Releasing an id that was never registered fails harmlessly; nobody needs to know.

@@ -10,7 +10,7 @@ class Win32HotkeyPort : public HotkeyPort {
  public:
   explicit Win32HotkeyPort(HWND window) : window_(window) {}
 
-  bool Register(int32_t id, int32_t vk) override;
+  bool Register(int32_t id, Hotkey hotkey) override;
   void Unregister(int32_t id) override;
 
  private:

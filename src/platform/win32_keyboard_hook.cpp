@@ -55,6 +55,7 @@ void Win32KeyboardHook::Queue(WPARAM wParam, const KBDLLHOOKSTRUCT& event) {
     key.shift = Down(VK_LSHIFT) || Down(VK_RSHIFT);
     key.ctrl = Down(VK_LCONTROL) || Down(VK_RCONTROL);
     key.alt = Down(VK_LMENU) || Down(VK_RMENU);
+    key.win = Down(VK_LWIN) || Down(VK_RWIN);
   }
   bool wasEmpty = false;
   {

@@ -11,6 +11,10 @@ int16_t Win32KeyboardState::GetKeyState(uint8_t vk) {
   return ::GetKeyState(vk);
 }
 
+int16_t Win32KeyboardState::GetAsyncKeyState(uint8_t vk) {
+  return ::GetAsyncKeyState(vk);
+}
+
 KeyboardState::KeyStates Win32KeyboardState::GetKeyboardState() {
   KeyStates states{};
   ::GetKeyboardState(states.data());

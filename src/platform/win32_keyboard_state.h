@@ -8,6 +8,7 @@
 class Win32KeyboardState : public KeyboardState {
  public:
   int16_t GetKeyState(uint8_t vk) override;
+  int16_t GetAsyncKeyState(uint8_t vk) override;
   KeyStates GetKeyboardState() override;
   int ToUnicode(uint8_t vk, uint32_t scanCode, const KeyStates& states,
                 std::string& chars) override;

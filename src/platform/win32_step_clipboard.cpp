@@ -119,10 +119,7 @@ void PutSteps(HWND owner, const std::string& privateBytes, const std::string& te
 ClipboardSteps ReadClipboardSteps(HWND owner) {
   OpenFor(owner);
   const ScopeExit closeClipboard(&CloseClipboard);
-  ClipboardSteps steps;
-  steps.privateBytes = BytesOf(StepsClipboardFormat());
-  steps.text = TextOf();
-  return steps;
+  return {BytesOf(StepsClipboardFormat()), TextOf()};
 }
 
 bool ClipboardHasPaste() {

@@ -71,11 +71,14 @@ int64_t GroupPlayingMs(const GroupDocument& group) {
     total += std::max(Int32OfText(cells[kTimeRow], 0), 0);
     total += std::max(Int32OfText(cells[kHoldRow], 0), 0);
   }
-  return total;
+  // At the group's speed, as it plays; its variation leaves the length as it is on average.
+  return total * PlaybackOptions::kNormalSpeed / NearestSpeed(group.Playback().speedPercent);
 }
 
 void StartGroupRun(RunState& state, const GroupDocument& group, RunCounters& counters) {
   BeginRun(state, CompileGroup(group), Int32OfText(group.RepeatText(), 0), group.SendScanCodes());
-  counters.ShowTotal(std::to_string(state.TotalTimes));
+  state.Playback = group.Playback();
+  counters.ShowTotal(state.Playback.untilStopped ? kUntilStoppedTotal
+                                                 : std::to_string(state.TotalTimes));
   counters.ShowPlayed("0");
 }

@@ -14,9 +14,14 @@
 TKeyInfos CompileGroup(const GroupDocument& group);
 
 // How long one playing of group pauses and holds, in milliseconds: the sum of its steps'
-// pauses and holds as compiling reads them, a negative one counting as none.
+// pauses and holds as compiling reads them, a negative one counting as none, at the group's
+// speed.
 int64_t GroupPlayingMs(const GroupDocument& group);
 
-// Starts a new run of group: its compiled steps, the total its repeat text gives (0 when it
-// does not read as a number), nothing played yet; counters show the total and 0.
+// What the main window's total shows for a run that repeats until stopped.
+inline constexpr char kUntilStoppedTotal[] = "Unlimited";
+
+// Starts a new run of group: its compiled steps and playback options, the total its repeat text
+// gives (0 when it does not read as a number), nothing played yet; counters show the total, or
+// kUntilStoppedTotal, and 0.
 void StartGroupRun(RunState& state, const GroupDocument& group, RunCounters& counters);

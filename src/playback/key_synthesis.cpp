@@ -9,6 +9,7 @@
 #include "base/utf8.h"
 #include "group/step_kind.h"
 #include "platform/win_constants.h"
+#include "playback/front_watch.h"
 
 using namespace win;
 
@@ -272,10 +273,11 @@ StopCause PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos, PlaybackWatch& wat
   GroupPlayer player(out, watch, scanCodes);
   const int last = static_cast<int>(keyInfos.size()) - 1;
   for (int i = 1; i <= last; ++i) {
+    TKeyInfo& step = keyInfos[i];
+    watch.StepBegins(MovesFront(step));
     // The first step always plays: a group that counts has typed something. A cause that came
     // before it is seen inside its hold or pause.
     if (i > 1 && player.Stopped()) return player.Cause();
-    TKeyInfo& step = keyInfos[i];
     player.PlayStep(step);
     // A negative pause would be a near-endless Sleep once converted; it pauses nothing.
     player.Pause(step.Time);

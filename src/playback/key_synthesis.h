@@ -35,7 +35,8 @@ void TypeNumber(KeyboardOutput& out, int64_t value);
 // before each step but the first and between the characters of a typed text; the group ends
 // there at the first cause, which is returned (kNone: the group played to its end). A cause
 // inside a hold first releases the held key, then its modifiers: no key the group pressed is
-// left down.
+// left down. watch hears of each step before its boundary's question (StepBegins), with
+// whether it may bring another window to the front (MovesFront).
 StopCause PlayGroup(KeyboardOutput& out, TKeyInfos& keyInfos, PlaybackWatch& watch,
                     bool scanCodes = false);
 // The same with nothing that stops the group.

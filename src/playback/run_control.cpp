@@ -6,13 +6,16 @@
 
 #include "base/scope_exit.h"
 #include "base/user_error.h"
+#include "platform/win_constants.h"
 #include "playback/foreground_check.h"
 #include "playback/hotkey_labels.h"
 #include "playback/key_synthesis.h"
+#include "playback/modifier_release.h"
 
 namespace {
 
 constexpr uint32_t kLinkMark = 0x80000000u;
+constexpr uint32_t kModifiers = win::MOD_ALT | win::MOD_CONTROL | win::MOD_SHIFT | win::MOD_WIN;
 
 }  // namespace
 
@@ -63,9 +66,10 @@ inline bool RunControl::TakeRequest(uint32_t request) {
 // compiled) belongs to no run any more. Hotkey 1 that pauses also takes back the request of
 // the chain still queued: no group plays after the press. Either way the watch starts afresh
 // with the next group: what it saw of this press is used up here.
-void RunControl::WMHotKey(int32_t vk) {
+void RunControl::WMHotKey(int32_t vk, uint32_t modifiers) {
   if (!state_.HotkeysRegistered) return;
-  if (vk == state_.HotKeyVkAll) {
+  const Hotkey pressed{static_cast<uint8_t>(vk), static_cast<uint8_t>(modifiers & kModifiers)};
+  if (pressed == Hotkey1Of(state_)) {
     watch_.End();
     pauseExplained_ = false;
     state_.PlayAll = !state_.PlayAll;
@@ -77,7 +81,7 @@ void RunControl::WMHotKey(int32_t vk) {
       DropChain();
     }
   }
-  if (vk == state_.HotKeyVkOne) {
+  if (pressed == Hotkey2Of(state_)) {
     state_.PlayAll = false;
     // The run goes on: a caption that said why it paused no longer holds.
     if (pauseExplained_) host_.ShowHotkey1Text(StartCaption(state_.HotKeyNameAll));
@@ -94,8 +98,9 @@ void RunControl::WMPlayGroup(uint32_t request) {
     // A group that fails ends the watch: no request is due after it.
     ScopeExit endWatch([this] { watch_.End(); });
     // "One more request is above the total" is asked before counting it, and the count
-    // stops at the largest value: a run of the largest total still ends.
-    if (state_.CurrentTimes >= state_.TotalTimes) {
+    // stops at the largest value: a run of the largest total still ends. A run that repeats
+    // until stopped has no total.
+    if (!state_.Playback.untilStopped && state_.CurrentTimes >= state_.TotalTimes) {
       if (state_.CurrentTimes < std::numeric_limits<int32_t>::max()) ++state_.CurrentTimes;
       EndRun();
     } else {
@@ -130,12 +135,10 @@ void RunControl::PlayNextGroup() {
     StopChain();
     throw UserError(kHigherRightsText);
   }
-  const auto key = [this](int32_t vk) {
-    return state_.HotkeysRegistered ? static_cast<uint8_t>(vk) : uint8_t{0};
-  };
+  const auto key = [this](Hotkey hotkey) { return state_.HotkeysRegistered ? hotkey : Hotkey{}; };
   // A group that the user's keys could not stop is not played: the watch's error says why.
   ScopeExit stopOnError([this] { StopChain(); });
-  const StopCause before = watch_.Begin(key(state_.HotKeyVkAll), key(state_.HotKeyVkOne));
+  const StopCause before = watch_.Begin(key(Hotkey1Of(state_)), key(Hotkey2Of(state_)));
   stopOnError.Dismiss();
   if (before != StopCause::kNone) {
     PauseAfterStop(before);
@@ -148,15 +151,19 @@ void RunControl::PlayNextGroup() {
 }
 
 // A stop that came in the group's last moments, after its last question, pauses the run as
-// one inside it.
+// one inside it. The modifiers down at the group's start (the hotkey's own, those the user
+// holds) are released for it and those still held go down again after it, also after a step
+// that failed, so that no step types with the user's modifiers and the keyboard is left as
+// the user holds it.
 StopCause RunControl::PlayWatched() {
-  const StopCause cause = PlayGroup(output_, state_.KeyInfos, watch_, state_.ScanCodes);
+  ModifierRelease released(output_, watch_, state_.ScanCodes);
+  const StopCause cause = PlayGroup(output_, state_.KeyInfos, released, state_.ScanCodes);
   return cause != StopCause::kNone ? cause : watch_.FinalCause();
 }
 
 // The run pauses with its hotkeys armed: no next request, none of the chain left, and the watch
 // starts again with the next group. explained: the caption says why, until the run goes on.
-void RunControl::Pause(const std::string& caption, bool explained) {
+void RunControl::Pause(const HotkeyCaption& caption, bool explained) {
   state_.PlayAll = false;
   DropChain();
   watch_.End();
@@ -166,11 +173,14 @@ void RunControl::Pause(const std::string& caption, bool explained) {
 }
 
 // A group stopped by hotkey 1 pauses the run as the press would between groups; one that the
-// user took over from says so until the run goes on or ends.
+// user took over from, or that another program's window took the front from, says so until the
+// run goes on or ends.
 void RunControl::PauseAfterStop(StopCause cause) {
   const std::string& key = state_.HotKeyNameAll;
   if (cause == StopCause::kHotkey)
     Pause(StartCaption(key), false);
+  else if (cause == StopCause::kFront)
+    Pause(PausedByFrontCaption(key), true);
   else
     Pause(PausedByUserCaption(cause == StopCause::kMouse, key), true);
 }

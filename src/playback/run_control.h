@@ -34,10 +34,11 @@ class RunControl {
         rights_(rights),
         watch_(watch) {}
 
-  // vk is the high word of WM_HOTKEY's lParam. Hotkey 1 toggles continuous playback,
-  // hotkey 2 stops it and requests one group; the main window is repainted in any case. While
-  // the hotkeys are not registered a press does nothing.
-  void WMHotKey(int32_t vk);
+  // vk is the high word of WM_HOTKEY's lParam, modifiers its low word: together they tell
+  // the two hotkeys apart. Hotkey 1 toggles continuous playback, hotkey 2 stops it and
+  // requests one group; the main window is repainted in any case. While the hotkeys are not
+  // registered a press does nothing.
+  void WMHotKey(int32_t vk, uint32_t modifiers = 0);
 
   // Handles the group request numbered request; one that run control did not post for the
   // current run, or that arrives while the hotkeys are not armed, does nothing. Throws the
@@ -50,7 +51,8 @@ class RunControl {
   // program's own windows is in front is not played or counted either, and the run pauses with
   // the hotkey 1 line saying why. A group that hotkey 1 or the user's own input stops before
   // its end still counts, and pauses the run; one whose stop came before its first key is not
-  // played or counted.
+  // played or counted. The modifier keys down when a group starts are released for it, and
+  // those that the user still holds go down again after it (playback/modifier_release.h).
   void WMPlayGroup(uint32_t request);
 
  private:
@@ -62,7 +64,7 @@ class RunControl {
   void StopChain();
   void PlayNextGroup();
   StopCause PlayWatched();
-  void Pause(const std::string& caption, bool explained);
+  void Pause(const HotkeyCaption& caption, bool explained);
   void PauseAfterStop(StopCause cause);
   void EndRun();
 

@@ -15,7 +15,13 @@ constexpr char kWatchClass[] = "StrokewrightWatch";
 constexpr UINT WM_WATCHON = WM_APP + 1;
 constexpr UINT WM_WATCHOFF = WM_APP + 2;
 constexpr UINT WM_WATCHTAKE = WM_APP + 3;
+constexpr UINT WM_WATCHHELD = WM_APP + 4;
 constexpr DWORD kRestMs = 5;
+// How long a modifier of a hotkey that the user pressed may wait for the key after it before
+// it counts as the user taking over.
+constexpr uint64_t kModifierWaitMicros = 1000000;
+// The hotkey modifiers in WM_HOTKEY's low word.
+constexpr UINT kHotkeyModifiers = MOD_ALT | MOD_CONTROL | MOD_SHIFT | MOD_WIN;
 // After a press of hotkey 1, how long and how often the hotkey window's queue is looked at.
 constexpr uint64_t kHotkeyLookSpanMicros = 100000;
 constexpr uint64_t kHotkeyLookMicros = 1000;
@@ -41,12 +47,29 @@ std::string WatchError(const std::string& reason) {
          reason;
 }
 
+// Raw input names Shift, Ctrl and Alt by their generic codes; the side is in the scan code
+// (right Shift's is 0x36) or the E0 prefix (right Ctrl and right Alt).
+uint8_t SidedKey(const RAWKEYBOARD& key) {
+  constexpr USHORT kRightShiftScanCode = 0x36;
+  const bool e0 = (key.Flags & RI_KEY_E0) != 0;
+  switch (key.VKey) {
+    case VK_SHIFT:
+      return key.MakeCode == kRightShiftScanCode ? VK_RSHIFT : VK_LSHIFT;
+    case VK_CONTROL:
+      return e0 ? VK_RCONTROL : VK_LCONTROL;
+    case VK_MENU:
+      return e0 ? VK_RMENU : VK_LMENU;
+    default:
+      return static_cast<uint8_t>(key.VKey);
+  }
+}
+
 // One event: its kind from the header, its device data at data.
 WatchedInput Watched(DWORD type, const void* data) {
   WatchedInput input;
   if (type == RIM_TYPEKEYBOARD) {
     const auto& key = *static_cast<const RAWKEYBOARD*>(data);
-    input.vk = static_cast<uint8_t>(key.VKey);
+    input.vk = SidedKey(key);
     input.ours = key.ExtraInformation == kOwnKeystrokeMark;
     // 0xFF: a fake key that only completes an escape sequence of another.
     if (key.VKey == 0 || key.VKey >= 0xFF) return input;
@@ -157,13 +180,24 @@ void Win32PlaybackWatch::TakeRawInputBuffer() {
 
 LRESULT Win32PlaybackWatch::WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_WATCHON:
-      return static_cast<LRESULT>(StartWatching(static_cast<uint32_t>(wParam),
-                                                LOBYTE(LOWORD(lParam)), HIBYTE(LOWORD(lParam)),
-                                                HIWORD(lParam) != 0));
+    case WM_WATCHON: {
+      // The two keys in the low word, their modifiers in the high word's two low nibbles, and
+      // whether the run goes on in its bit 8.
+      const WORD high = HIWORD(lParam);
+      return static_cast<LRESULT>(StartWatching(
+          static_cast<uint32_t>(wParam),
+          {LOBYTE(LOWORD(lParam)), static_cast<uint8_t>(high & kHotkeyModifiers)},
+          {HIBYTE(LOWORD(lParam)), static_cast<uint8_t>((high >> 4) & kHotkeyModifiers)},
+          (high & 0x100) != 0));
+    }
     case WM_WATCHTAKE:
       TakeRawInputBuffer();
       return 0;
+    case WM_WATCHHELD:
+      TakeRawInputBuffer();
+      takeover_.GroupEnds();
+      repeatedModifiers_ = 0;
+      return static_cast<LRESULT>(takeover_.HeldModifiers());
     case WM_WATCHOFF:
       // An end posted for a span before the one now watched came after that span's start.
       if (static_cast<uint32_t>(wParam) == watchedSpan_)
@@ -177,18 +211,13 @@ LRESULT Win32PlaybackWatch::WindowMessage(HWND window, UINT message, WPARAM wPar
 }
 
 // On the watch's thread, which alone reads and changes takeover_. A press of hotkey 1 is its
-// key going down from up: the system sends its WM_HOTKEY for that alone (the hotkeys are
-// registered without auto-repeat).
+// key going down from up with its modifiers: the system sends its WM_HOTKEY for that alone
+// (the hotkeys are registered without auto-repeat).
 void Win32PlaybackWatch::Take(const WatchedInput& input) {
-  if (!input.ours && watchedHotkey1_ != 0 && input.vk == watchedHotkey1_) {
-    if (input.kind == WatchedInput::Kind::kKeyDown) {
-      if (!hotkey1Down_) hotkeyPressed_ = true;
-      hotkey1Down_ = true;
-    } else if (input.kind == WatchedInput::Kind::kKeyUp) {
-      hotkey1Down_ = false;
-    }
-  }
   const StopCause cause = takeover_.Take(input);
+  if (takeover_.Hotkey1Pressed()) hotkeyPressed_ = true;
+  modifierWaits_ = takeover_.Waiting();
+  if (const ModifierKeys repeated = takeover_.TakeRepeated()) repeatedModifiers_ |= repeated;
   StopCause none = StopCause::kNone;
   if (cause != StopCause::kNone) cause_.compare_exchange_strong(none, cause);
 }
@@ -200,24 +229,27 @@ void Win32PlaybackWatch::Take(const WatchedInput& input) {
 // no window on the screen, so its 255 questions are answered from the key state that the
 // system keeps; on the GUI thread each first looked for the window system's events, and
 // together they took 1.5 ms, most of what a group cost beside its keys.
-DWORD Win32PlaybackWatch::StartWatching(uint32_t span, uint8_t hotkey1, uint8_t hotkey2,
+DWORD Win32PlaybackWatch::StartWatching(uint32_t span, Hotkey hotkey1, Hotkey hotkey2,
                                         bool goesOn) {
   TakeRawInputBuffer();
-  if (goesOn) return 0;
+  if (goesOn) {
+    takeover_.GroupBegins();
+    return 0;
+  }
   watchedSpan_ = span;
-  watchedHotkey1_ = hotkey1;
   std::bitset<256> held;
   for (int vk = 1; vk < 256; ++vk) held[vk] = (GetAsyncKeyState(vk) & 0x8000) != 0;
   takeover_.Begin(held, hotkey1, hotkey2);
-  hotkey1Down_ = hotkey1 != 0 && held[hotkey1];
   hotkeyPressed_ = false;
+  modifierWaits_ = false;
+  repeatedModifiers_ = 0;
   cause_ = StopCause::kNone;
   return RegisterInput(registration_, watchWindow_, RIDEV_INPUTSINK);
 }
 
 // The run goes on while the watch does and its hotkeys are the same; new hotkeys (the Set
 // Hotkey dialog's Ok in the middle of a run) start the watch again.
-StopCause Win32PlaybackWatch::Begin(uint8_t hotkey1, uint8_t hotkey2) {
+StopCause Win32PlaybackWatch::Begin(Hotkey hotkey1, Hotkey hotkey2) {
   if (!thread_) Start();
   const bool goesOn = watching_ && hotkey1 == hotkey1_ && hotkey2 == hotkey2_;
   watching_ = true;
@@ -228,8 +260,10 @@ StopCause Win32PlaybackWatch::Begin(uint8_t hotkey1, uint8_t hotkey2) {
     lookUntil_ = 0;
   }
   if (!watchWindow_) Fail(startError_);
-  const auto error = static_cast<DWORD>(SendMessageW(
-      watchWindow_, WM_WATCHON, span_, MAKELPARAM(MAKEWORD(hotkey1, hotkey2), goesOn)));
+  const WORD modifiers = static_cast<WORD>(hotkey1.modifiers | hotkey2.modifiers << 4);
+  const auto error = static_cast<DWORD>(
+      SendMessageW(watchWindow_, WM_WATCHON, span_,
+                   MAKELPARAM(MAKEWORD(hotkey1.vk, hotkey2.vk), modifiers | (goesOn ? 0x100 : 0))));
   if (error != 0) Fail(WatchError(SystemErrorText(error)));
   return goesOn ? LookedCause() : StopCause::kNone;
 }
@@ -240,12 +274,32 @@ void Win32PlaybackWatch::Fail(const std::string& text) {
   throw UserError(text);
 }
 
+// While a modifier of a hotkey that the user pressed is down for the system and waits for the
+// key after it, the answer waits with it, so that nothing is typed meanwhile; the messages that
+// others send are answered while it waits (a target asking for a pasted text among them).
+StopCause Win32PlaybackWatch::Cause() {
+  StopCause cause = LookOnce();
+  if (cause != StopCause::kNone || !modifierWaits_) return cause;
+  const uint64_t until = clock_.NowMicros() + kModifierWaitMicros;
+  while (modifierWaits_) {
+    if (clock_.NowMicros() >= until) {
+      StopCause none = StopCause::kNone;
+      cause_.compare_exchange_strong(none, StopCause::kKey);
+      return cause_;
+    }
+    clock_.Wait(1);
+    cause = LookOnce();
+    if (cause != StopCause::kNone) return cause;
+  }
+  return LookOnce();
+}
+
 // The hotkey window's queue is looked at only once the raw input has shown a press of hotkey 1:
 // a look is a call into the system that takes 20 us, and a group with no pauses asks between
 // every two steps. Which of the two the system makes first, the raw input or the WM_HOTKEY, it
 // does not promise: after a press the queue is looked at each millisecond for a while, and a
 // press that brings no WM_HOTKEY costs only those looks.
-StopCause Win32PlaybackWatch::Cause() {
+StopCause Win32PlaybackWatch::LookOnce() {
   if (cause_ != StopCause::kNone) return cause_;
   const bool pressed = hotkeyPressed_.exchange(false);
   if (!pressed && lookUntil_ == 0) return cause_;
@@ -269,12 +323,17 @@ StopCause Win32PlaybackWatch::FinalCause() {
   return LookedCause();
 }
 
+ModifierKeys Win32PlaybackWatch::HeldModifiers() {
+  if (!watchWindow_) return 0;
+  return static_cast<ModifierKeys>(SendMessageW(watchWindow_, WM_WATCHHELD, 0, 0));
+}
+
 // Once the raw input given so far has been taken: the cause, or hotkey 1's WM_HOTKEY, which
 // the system may queue before the press's raw input comes and is looked for once in any
 // case. A press whose raw input has come and whose WM_HOTKEY has not is waited for, at most
 // the look span: left in the queue, it would turn playback on after the group it stopped.
 StopCause Win32PlaybackWatch::LookedCause() {
-  if (cause_ != StopCause::kNone || hotkey1_ == 0) return cause_;
+  if (cause_ != StopCause::kNone || hotkey1_.vk == 0) return cause_;
   if (HotkeyOneTaken()) {
     cause_ = StopCause::kHotkey;
     return cause_;
@@ -298,7 +357,8 @@ bool Win32PlaybackWatch::HotkeyOneTaken() {
   bool taken = false;
   MSG message;
   while (PeekMessageW(&message, hotkeyWindow_, WM_HOTKEY, WM_HOTKEY, PM_REMOVE)) {
-    if (!taken && HIWORD(message.lParam) == hotkey1_) {
+    if (!taken && HIWORD(message.lParam) == hotkey1_.vk &&
+        (LOWORD(message.lParam) & kHotkeyModifiers) == hotkey1_.modifiers) {
       taken = true;
     } else {
       others.push_back(message);

@@ -11,6 +11,13 @@
 // the hotkey window's queue, which the GUI thread owns: it is taken out, so the press is used
 // up by stopping the group, and the other hotkey presses found with it are put back in their
 // order.
+//
+// The modifier keys that the user holds (HeldModifiers) come from the same raw input: the
+// system's key state counts the program's own releases and presses as well, and no call tells
+// the keyboard itself. The account starts from the system's state when the watch begins, so a
+// key that some program pressed and never released counts as held by the user; one that the
+// user presses or releases afterwards is followed from its event, and another program's
+// injected key counts as the user's, as it does for a stop.
 #pragma once
 
 #include <windows.h>
@@ -47,9 +54,11 @@ class Win32PlaybackWatch : public PlaybackWatch, private MessageWindowOwner {
 
   // Throws UserError, with the reason for the user, when the watch cannot start: no
   // thread, no window or no raw input of the keyboard and the mouse.
-  StopCause Begin(uint8_t hotkey1, uint8_t hotkey2) override;
+  StopCause Begin(Hotkey hotkey1, Hotkey hotkey2) override;
   StopCause Cause() override;
   StopCause FinalCause() override;
+  ModifierKeys HeldModifiers() override;
+  ModifierKeys RepeatedModifiers() override { return repeatedModifiers_.exchange(0); }
   void End() override;
 
  private:
@@ -61,29 +70,30 @@ class Win32PlaybackWatch : public PlaybackWatch, private MessageWindowOwner {
   void TakeRawInputBuffer();
   void Take(const WatchedInput& input);
   // The system's error when the raw input could not be registered, else 0.
-  DWORD StartWatching(uint32_t span, uint8_t hotkey1, uint8_t hotkey2, bool goesOn);
+  DWORD StartWatching(uint32_t span, Hotkey hotkey1, Hotkey hotkey2, bool goesOn);
   void RestAnsweringSent(uint64_t micros);
+  StopCause LookOnce();
   StopCause LookedCause();
   bool HotkeyOneTaken();
 
   HWND hotkeyWindow_;
   RawInputRegistration registration_;
-  // The hotkeys as Begin was given them (the GUI thread's), and hotkey 1 as the watch's thread
-  // watches it; 0: none registered.
-  uint8_t hotkey1_ = 0;
-  uint8_t hotkey2_ = 0;
-  uint8_t watchedHotkey1_ = 0;
+  // The hotkeys as Begin was given them (the GUI thread's); vk 0: none registered.
+  Hotkey hotkey1_;
+  Hotkey hotkey2_;
   // Whether the watch goes on from a group's Begin to End (the GUI thread's).
   bool watching_ = false;
   // The number of the span from a first Begin to its End that the GUI thread last started,
   // and of the one that the watch's thread watches.
   uint32_t span_ = 0;
   uint32_t watchedSpan_ = 0;
-  // The watch thread's: whether hotkey 1's key is down, so that its auto-repeat is no press.
-  bool hotkey1Down_ = false;
   Win32Clock clock_;
   // Set by the watch's thread when the raw input shows hotkey 1 pressed; Cause then looks.
   std::atomic<bool> hotkeyPressed_{false};
+  // Set by the watch's thread while a modifier of a hotkey waits for the key after it, and with
+  // the released modifiers that their auto-repeat pressed again.
+  std::atomic<bool> modifierWaits_{false};
+  std::atomic<ModifierKeys> repeatedModifiers_{0};
   // The GUI thread's: until when, and when next, Cause looks at the hotkey window's queue; 0:
   // no press to look for.
   uint64_t lookUntil_ = 0;

@@ -22,6 +22,8 @@ POINT PointOf(LPARAM lParam) {
   return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
 
+constexpr int kTipWidth = 320;
+
 bool Contains(const Control& control, POINT point) {
   const RECT bounds = control.BoundsRect();
   return PtInRect(&bounds, point) != FALSE;
@@ -111,8 +113,20 @@ void CustomControl::ControlRemoved(Control& control) {
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.hwnd = Handle();
     tool.uId = reinterpret_cast<UINT_PTR>(&control);
+    const WinControl* child = control.AsWinControl();
+    if (child && child->HandleAllocated()) {
+      tool.uFlags = TTF_IDISHWND;
+      tool.uId = reinterpret_cast<UINT_PTR>(child->Handle());
+    }
     SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
+}
+
+// The mouse over a child with a window of its own does not reach this window: the tooltip is
+// made at once.
+void CustomControl::ChildHintChanged(WinControl& child) {
+  if (!tooltip_ && !child.Hint().empty()) MakeTooltipWindow();
+  UpdateWindowTool(child);
 }
 
 // Everything is drawn into a bitmap first, so that a repainted label never flickers. Where the
@@ -223,14 +237,8 @@ void CustomControl::MakeTooltip(POINT point) {
   bool hints = false;
   for (Control* control : Controls()) hints = hints || !control->Hint().empty();
   if (!hints) return;
-  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
-                             GetModuleHandleW(nullptr), nullptr);
+  MakeTooltipWindow();
   if (!tooltip_) return;
-  for (Control* control : Controls()) {
-    if (GraphicControl* graphic = control->AsGraphicControl()) UpdateTool(*graphic);
-  }
   MSG move = {
       Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y), static_cast<DWORD>(GetMessageTime()),
       {}};
@@ -250,6 +258,36 @@ void CustomControl::UpdateTool(GraphicControl& control) {
   std::wstring hint = Wide(control.Hint());
   tool.uFlags = TTF_SUBCLASS;
   tool.rect = control.BoundsRect();
+  tool.lpszText = hint.data();
+  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void CustomControl::MakeTooltipWindow() {
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+  if (!tooltip_) return;
+  // A hint of a sentence or two wraps, at a width that grows with the DPI as its font does.
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(kTipWidth));
+  for (Control* control : Controls()) {
+    if (GraphicControl* graphic = control->AsGraphicControl()) UpdateTool(*graphic);
+    if (WinControl* child = control->AsWinControl()) UpdateWindowTool(*child);
+  }
+}
+
+// A child with a window of its own is a tool by its window: the tooltip watches the mouse
+// over it (TTF_SUBCLASS), where this window gets no mouse messages.
+void CustomControl::UpdateWindowTool(WinControl& child) {
+  if (!tooltip_ || !child.HandleAllocated()) return;
+  TTTOOLINFOW tool = {};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = Handle();
+  tool.uId = reinterpret_cast<UINT_PTR>(child.Handle());
+  SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  if (child.Hint().empty()) return;
+  std::wstring hint = Wide(child.Hint());
   tool.lpszText = hint.data();
   SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }

@@ -1,7 +1,8 @@
 // A window of our own that paints itself (its colour, then its graphic controls in the order
 // they were made, double-buffered) and hands the mouse to the graphic control under it: the
 // topmost visible one, enabled or not, so that a press on a greyed label stays on the label.
-// It also shows the graphic controls' hints as tooltips.
+// It also shows the hints of its child controls as tooltips, the graphic ones' and those with
+// windows of their own.
 #pragma once
 
 #include <windows.h>
@@ -29,6 +30,7 @@ class CustomControl : public WinControl {
   // its bevels, the grid its cells.
   virtual void PaintContent(HDC dc, const RECT& client);
   void ControlRemoved(Control& control) override;
+  void ChildHintChanged(WinControl& child) override;
 
  private:
   void Paint();
@@ -41,7 +43,9 @@ class CustomControl : public WinControl {
   void CaptureLost();
   bool SetCursorFor(POINT point);
   void MakeTooltip(POINT point);
+  void MakeTooltipWindow();
   void UpdateTool(GraphicControl& control);
+  void UpdateWindowTool(WinControl& child);
 
   GraphicControl* hover_ = nullptr;
   GraphicControl* pressed_ = nullptr;

@@ -182,6 +182,7 @@ void WinControl::MakeWindow() {
     if (!handle_) ThrowUserError({"Cannot create a window of class ", recipe_.className});
   }
   HandleCreated();
+  if (Parent() && !Hint().empty()) Parent()->ChildHintChanged(*this);
   AlignControls();
   // In the order they were made, which is the windows' order and so the tab order.
   for (Control* control : controls_) {
@@ -299,6 +300,9 @@ void WinControl::Changed(Change change) {
       break;
     case Change::kColor:
       for (Control* control : controls_) control->ParentChanged(change);
+      break;
+    case Change::kHint:
+      if (Parent()) Parent()->ChildHintChanged(*this);
       break;
     default:
       break;

@@ -104,6 +104,9 @@ class WinControl : public Control {
 
   virtual void ControlAdded(Control&) {}
   virtual void ControlRemoved(Control&) {}
+  // A child with a window of its own has that window and a hint, or a new hint: a parent that
+  // shows hints shows it.
+  virtual void ChildHintChanged(WinControl&) {}
 
  private:
   friend class Control;

@@ -406,8 +406,8 @@ TEST_F(RoadTest, KeysTypedOnTheGridPlayIntoNotepad) {
   ASSERT_TRUE(
       wt::WaitFor([&] { return GetForegroundWindow() == editor && ProgramFocus() == grid; }));
   wt::TapText("Hi 5!");
-  // From the grid: the repeat field, the hold field, the scan-code box, then Ok.
-  for (int i = 0; i < 4; ++i) wt::Tap(VK_TAB);
+  // From the grid: the repeat field, the hold field, the scan-code box, Playback, then Ok.
+  for (int i = 0; i < 5; ++i) wt::Tap(VK_TAB);
   wt::Tap(VK_SPACE);
   ConfirmHotkeys();
   EXPECT_EQ(Total(), "1");

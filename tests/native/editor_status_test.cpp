@@ -25,6 +25,11 @@ TEST(EditorStatusTest, TheLengthIsThePausesAndHoldsAsTheyPlay) {
   const EditorStatus status = StatusOf(group, "", false);
   EXPECT_EQ(status.length, "Length 1.300 s");
   EXPECT_EQ(status.steps, "4 steps");
+  // At the group's speed.
+  group.SetPlayback({false, 200, 0, true});
+  EXPECT_EQ(StatusOf(group, "", false).length, "Length 0.650 s");
+  group.SetPlayback({false, 25, 0, true});
+  EXPECT_EQ(StatusOf(group, "", false).length, "Length 5.200 s");
 }
 
 TEST(EditorStatusTest, TheFileIsNamedWithoutItsFolderAndMarkedWhenChanged) {

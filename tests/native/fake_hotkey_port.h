@@ -1,5 +1,7 @@
 // A HotkeyPort that keeps the registrations as the system would and writes every call into
-// a log shared with the other fakes of a test, so that the order across them shows.
+// a log shared with the other fakes of a test, so that the order across them shows. A hotkey
+// is kept and logged as one number, its key plus 256 times its modifiers: a bare key is its
+// code.
 #pragma once
 
 #include <map>
@@ -13,7 +15,10 @@ class FakeHotkeyPort : public HotkeyPort {
  public:
   explicit FakeHotkeyPort(std::vector<std::string>& log) : log_(log) {}
 
-  bool Register(int32_t id, int32_t vk) override {
+  static int32_t Code(Hotkey hotkey) { return hotkey.vk + 256 * hotkey.modifiers; }
+
+  bool Register(int32_t id, Hotkey hotkey) override {
+    const int32_t vk = Code(hotkey);
     const bool ok = !heldElsewhere.contains(vk);
     log_.push_back("register " + std::to_string(id) + " " + std::to_string(vk) +
                    (ok ? "" : " refused"));
@@ -26,8 +31,8 @@ class FakeHotkeyPort : public HotkeyPort {
     registered.erase(id);
   }
 
-  std::map<int32_t, int32_t> registered;  // id -> key
-  std::set<int32_t> heldElsewhere;        // keys that another program holds as hotkeys
+  std::map<int32_t, int32_t> registered;  // id -> hotkey's code
+  std::set<int32_t> heldElsewhere;        // codes of hotkeys that another program holds
 
  private:
   std::vector<std::string>& log_;

@@ -26,6 +26,11 @@ class FakeKeyboardState : public KeyboardState {
     return it == keys.end() ? 0 : it->second;
   }
 
+  // Down for the system while in asyncDown.
+  int16_t GetAsyncKeyState(uint8_t vk) override {
+    return asyncDown.contains(vk) ? static_cast<int16_t>(0x8000) : 0;
+  }
+
   KeyStates GetKeyboardState() override {
     KeyStates states{};
     for (const auto& [vk, state] : keys) states[vk] = static_cast<uint8_t>(state & 0xFF);
@@ -63,6 +68,7 @@ class FakeKeyboardState : public KeyboardState {
   }
 
   std::map<uint8_t, int16_t> keys;
+  std::set<uint8_t> asyncDown;
   Layout layout;
   uint32_t lastScanCode = 0;
   std::map<uint32_t, KeyboardState::Layout> threadLayouts;

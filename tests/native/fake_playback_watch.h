@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -14,7 +15,7 @@
 
 class FakePlaybackWatch : public PlaybackWatch {
  public:
-  StopCause Begin(uint8_t hotkey1, uint8_t hotkey2) override {
+  StopCause Begin(Hotkey hotkey1, Hotkey hotkey2) override {
     if (!startError.empty()) throw UserError(startError);
     ++begun;
     asked = 0;
@@ -26,6 +27,11 @@ class FakePlaybackWatch : public PlaybackWatch {
   }
   StopCause Cause() override { return ++asked > stopAfter ? cause : StopCause::kNone; }
   StopCause FinalCause() override { return std::exchange(atEnd, StopCause::kNone); }
+  ModifierKeys RepeatedModifiers() override { return std::exchange(repeated, 0); }
+  ModifierKeys HeldModifiers() override {
+    ++heldAsked;
+    return heldModifiers ? heldModifiers() : 0;
+  }
   void End() override {
     if (watching) ++ended;
     watching = false;
@@ -43,5 +49,10 @@ class FakePlaybackWatch : public PlaybackWatch {
   int begun = 0;
   int ended = 0;
   bool watching = false;
-  uint8_t hotkeys[2] = {0, 0};
+  Hotkey hotkeys[2] = {};
+  // What HeldModifiers answers (none when unset), and how often it was asked.
+  std::function<ModifierKeys()> heldModifiers;
+  int heldAsked = 0;
+  // What RepeatedModifiers answers once, as the raw input of an auto-repeat shows it.
+  ModifierKeys repeated = 0;
 };

@@ -14,13 +14,14 @@ class FakeRunHost : public RunHost {
  public:
   explicit FakeRunHost(std::vector<std::string>& log) : log_(log) {}
 
-  void ShowHotkey1Text(const std::string& caption) override {
-    allCaption = caption;
-    log_.push_back("all caption " + caption);
+  // A caption is logged by its whole sentence.
+  void ShowHotkey1Text(const HotkeyCaption& caption) override {
+    allCaption = caption.Text();
+    log_.push_back("all caption " + caption.Text());
   }
-  void ShowHotkey2Text(const std::string& caption) override {
-    oneCaption = caption;
-    log_.push_back("one caption " + caption);
+  void ShowHotkey2Text(const HotkeyCaption& caption) override {
+    oneCaption = caption.Text();
+    log_.push_back("one caption " + caption.Text());
   }
   void ShowHotkey1Armed(bool enabled) override {
     allEnabled = enabled;

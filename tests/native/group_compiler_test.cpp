@@ -366,4 +366,27 @@ TEST_F(GridCompilerTest, EachRunTakesTheGroupsScanCodeBox) {
   }
 }
 
+// The group's playback options go with each run it starts; one that repeats until stopped
+// shows that as its total, while its repeat count stays the total that older copies read.
+TEST_F(GridCompilerTest, EachRunTakesTheGroupsPlaybackOptions) {
+  grid.AddKeystroke("A", "65");
+  grid.Document().SetRepeatText("4");
+  PlaybackOptions options;
+  options.untilStopped = true;
+  options.speedPercent = 250;
+  options.variationPercent = 30;
+  options.stopOnFrontChange = false;
+  grid.Document().SetPlayback(options);
+  ASSERT_TRUE(compiler.Accept());
+  EXPECT_EQ(state.Playback, options);
+  EXPECT_EQ(state.TotalTimes, 4);
+  EXPECT_EQ(log.front(), "total Unlimited");
+
+  log.clear();
+  grid.Document().SetPlayback({});
+  ASSERT_TRUE(compiler.Accept());
+  EXPECT_EQ(state.Playback, PlaybackOptions{});
+  EXPECT_EQ(log.front(), "total 4");
+}
+
 }  // namespace

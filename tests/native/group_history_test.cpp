@@ -196,6 +196,11 @@ TEST(GroupHistoryTest, EveryChangeUndoesAndRedoesExactly) {
        -1},
       {"repeat text", [](GroupDocument& g) { g.SetRepeatText("123"); }, -1},
       {"scan codes", [](GroupDocument& g) { g.SetSendScanCodes(false); }, -1},
+      {"playback options",
+       [](GroupDocument& g) {
+         g.SetPlayback({true, 200, 30, false});
+       },
+       -1},
       {"many changes in one",
        [](GroupDocument& g) {
          const GroupDocument::Change change(g);

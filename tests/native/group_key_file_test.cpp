@@ -162,6 +162,23 @@ TEST(GroupKeyFileTest, HoldsAndScanCodesComeBackAndAPlainFileClearsThem) {
   EXPECT_FALSE(opened.grid.Document().SendScanCodes());
 }
 
+// The group's playback options travel with it, and a file that has none gives the defaults.
+TEST(GroupKeyFileTest, PlaybackOptionsComeBackAndAPlainFileResetsThem) {
+  Editor saved;
+  ComposeSample(saved);
+  const std::string plain = saved.Save();
+  const PlaybackOptions options{true, 50, 25, false};
+  saved.grid.Document().SetPlayback(options);
+  const std::string played = saved.Save();
+
+  Editor opened;
+  ASSERT_EQ(opened.Open(played), "");
+  EXPECT_EQ(opened.grid.Document().Playback(), options);
+  EXPECT_EQ(opened.AllCells(), saved.AllCells());
+  ASSERT_EQ(opened.Open(plain), "");
+  EXPECT_EQ(opened.grid.Document().Playback(), PlaybackOptions{});
+}
+
 // Whether a text is typed travels in a row of the trailer of its own: the column records, all
 // that a copy without that row reads, are those of the same group with every text pasted, and a
 // group whose texts are all pasted saves the file without a trailer.

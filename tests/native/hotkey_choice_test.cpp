@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "fake_hotkey_port.h"
 #include "fake_run_host.h"
+#include "platform/win_constants.h"
 
 namespace {
 
@@ -25,6 +27,14 @@ class FakeMessageBox : public MessageBoxPort {
 
 constexpr int32_t kF11 = 122;
 constexpr int32_t kF12 = 123;
+constexpr uint8_t kCtrlAlt = win::MOD_CONTROL | win::MOD_ALT;
+
+// The index of the item named name; -1 when there is none.
+int IndexOf(const std::string& name) {
+  for (int i = 0; i < HotkeyItemCount(); ++i)
+    if (HotkeyItemName(i) == name) return i;
+  return -1;
+}
 
 const std::string kHotkey1Refused =
     "box Error: Register Hotkey1 fails.\r\n\r\nPlease select other key.";
@@ -70,16 +80,44 @@ class HotkeyChoiceTest : public HotkeyChoiceFakes {
   }
 };
 
-TEST(HotkeyItemCodeTest, EscAndFunctionKeys) {
-  const std::pair<int, int32_t> cases[] = {{0, 27}, {1, 112}, {11, 122}, {12, 123}};
-  for (const auto& [index, code] : cases) {
-    SCOPED_TRACE(kHotkeyItems[index]);
-    EXPECT_EQ(HotkeyItemCode(index), code);
-  }
+// Esc and F1 to F12 come first with their codes; the keys after them have theirs, and no two
+// items share a name or a code.
+TEST(HotkeyItemCodeTest, EscAndFunctionKeysFirstThenTheOtherKeys) {
+  EXPECT_STREQ(HotkeyItemName(0), "Esc");
+  EXPECT_EQ(HotkeyItemCode(0), 27);
   for (int index = 1; index <= 12; ++index) {
-    EXPECT_EQ(kHotkeyItems[index], "F" + std::to_string(index));
+    EXPECT_EQ(HotkeyItemName(index), "F" + std::to_string(index));
     EXPECT_EQ(HotkeyItemCode(index), 111 + index);
   }
+  const std::pair<const char*, int32_t> others[] = {
+      {"Pause", 19},   {"Scroll Lock", 145}, {"Insert", 45}, {"Home", 36},   {"End", 35},
+      {"Page Up", 33}, {"Page Down", 34},    {"Num 0", 96},  {"Num 9", 105}, {"Num /", 111},
+      {"F13", 124},    {"F24", 135},         {"A", 65},      {"Z", 90},      {"0", 48},
+      {"9", 57},       {"Space", 32},        {"Enter", 13},  {"Right", 39}};
+  for (const auto& [name, code] : others) {
+    SCOPED_TRACE(name);
+    ASSERT_GT(IndexOf(name), 12);
+    EXPECT_EQ(HotkeyItemCode(IndexOf(name)), code);
+  }
+  EXPECT_STREQ(HotkeyItemName(HotkeyItemCount() - 1), "Right");
+  std::set<std::string> names;
+  std::set<int32_t> codes;
+  for (int i = 0; i < HotkeyItemCount(); ++i) {
+    names.insert(HotkeyItemName(i));
+    codes.insert(HotkeyItemCode(i));
+  }
+  EXPECT_EQ(names.size(), static_cast<size_t>(HotkeyItemCount()));
+  EXPECT_EQ(codes.size(), static_cast<size_t>(HotkeyItemCount()));
+}
+
+TEST(HotkeyNameTest, ModifiersInTheirOrderThenTheKey) {
+  const std::pair<uint8_t, const char*> cases[] = {
+      {0, "P"},
+      {win::MOD_SHIFT, "Shift+P"},
+      {kCtrlAlt, "Ctrl+Alt+P"},
+      {win::MOD_WIN | win::MOD_SHIFT, "Shift+Win+P"},
+      {kCtrlAlt | win::MOD_SHIFT | win::MOD_WIN, "Ctrl+Alt+Shift+Win+P"}};
+  for (const auto& [modifiers, name] : cases) EXPECT_EQ(HotkeyName(modifiers, "P"), name);
 }
 
 // Creation names F11 and F12 on the labels, leaves them disabled and registers nothing.
@@ -95,43 +133,116 @@ TEST_F(HotkeyChoiceFakes, CreateWritesTheDefaultLabelsOnly) {
 }
 
 struct OkCase {
-  int allIndex;
-  int oneIndex;
+  const char* all;
+  uint8_t allModifiers;
+  const char* one;
+  uint8_t oneModifiers;
   int32_t allCode;
   int32_t oneCode;
+  const char* allName;
+  const char* oneName;
 };
 
-// Also with unchanged keys OK releases both and registers them again; the run goes on.
+// Also with unchanged keys OK releases both and registers them again; the run goes on. A
+// combination is registered with its modifiers and named with them on the labels.
 TEST_F(HotkeyChoiceTest, OkReleasesRegistersAndArmsTheLabelsInOrder) {
-  const OkCase cases[] = {{11, 12, kF11, kF12}, {0, 5, 27, 116}};
+  const OkCase cases[] = {
+      {"F11", 0, "F12", 0, kF11, kF12, "F11", "F12"},
+      {"Esc", 0, "F5", 0, 27, 116, "Esc", "F5"},
+      {"P", kCtrlAlt, "F12", win::MOD_SHIFT, 'P', kF12, "Ctrl+Alt+P", "Shift+F12"},
+      {"Num 5", 0, "Num 5", win::MOD_WIN, 101, 101, "Num 5", "Win+Num 5"},
+  };
   for (const OkCase& c : cases) {
-    SCOPED_TRACE(std::string(kHotkeyItems[c.allIndex]) + "/" + kHotkeyItems[c.oneIndex]);
+    SCOPED_TRACE(std::string(c.allName) + "/" + c.oneName);
     log.clear();
-    choice.SelectHotkey1(c.allIndex);
-    choice.SelectHotkey2(c.oneIndex);
+    choice.SelectHotkey1(IndexOf(c.all));
+    choice.SetHotkey1Modifiers(c.allModifiers);
+    choice.SelectHotkey2(IndexOf(c.one));
+    choice.SetHotkey2Modifiers(c.oneModifiers);
     EXPECT_TRUE(choice.Ok());
 
-    const std::string all = kHotkeyItems[c.allIndex], one = kHotkeyItems[c.oneIndex];
-    EXPECT_EQ(log, (Log{"unregister 1", "unregister 2", "register 1 " + std::to_string(c.allCode),
-                        "register 2 " + std::to_string(c.oneCode),
-                        "all caption Press <" + all + "> key to make all keystrokes.",
-                        "one caption Press <" + one + "> key to make a group of keystrokes.",
-                        "enable all", "enable one"}));
-    EXPECT_EQ(port.registered, (std::map<int32_t, int32_t>{{1, c.allCode}, {2, c.oneCode}}));
+    const int32_t all = c.allCode + 256 * c.allModifiers, one = c.oneCode + 256 * c.oneModifiers;
+    EXPECT_EQ(log,
+              (Log{"unregister 1", "unregister 2", "register 1 " + std::to_string(all),
+                   "register 2 " + std::to_string(one),
+                   "all caption Press <" + std::string(c.allName) + "> key to make all keystrokes.",
+                   "one caption Press <" + std::string(c.oneName) +
+                       "> key to make a group of keystrokes.",
+                   "enable all", "enable one"}));
+    EXPECT_EQ(port.registered, (std::map<int32_t, int32_t>{{1, all}, {2, one}}));
     EXPECT_TRUE(state.HotkeysRegistered);
     EXPECT_EQ(state.HotKeyVkAll, c.allCode);
     EXPECT_EQ(state.HotKeyVkOne, c.oneCode);
+    EXPECT_EQ(state.HotKeyModifiersAll, c.allModifiers);
+    EXPECT_EQ(state.HotKeyModifiersOne, c.oneModifiers);
+    EXPECT_EQ(state.HotKeyNameAll, c.allName);
     EXPECT_EQ(state.CurrentTimes, 2);
     EXPECT_EQ(state.TotalTimes, 5);
   }
 }
 
-TEST_F(HotkeyChoiceTest, SameKeyIsRefusedAndTheOldHotkeysStay) {
-  choice.SelectHotkey1(12);
-  EXPECT_FALSE(choice.Ok());
-  EXPECT_EQ(log, (Log{"box Error: Hotkey1 and Hotkey2 can not be same."}));
-  ExpectStateKept();
-  EXPECT_TRUE(state.HotkeysRegistered);
+// The same key with the same modifiers twice is refused; with other modifiers it is another
+// combination.
+TEST_F(HotkeyChoiceTest, SameCombinationIsRefusedAndTheOldHotkeysStay) {
+  for (const uint8_t modifiers : {uint8_t{0}, kCtrlAlt}) {
+    SCOPED_TRACE(modifiers);
+    log.clear();
+    choice.SelectHotkey1(12);
+    choice.SetHotkey1Modifiers(modifiers);
+    choice.SetHotkey2Modifiers(modifiers);
+    EXPECT_FALSE(choice.Ok());
+    EXPECT_EQ(log, (Log{"box Error: Hotkey1 and Hotkey2 can not be same."}));
+    ExpectStateKept();
+    EXPECT_TRUE(state.HotkeysRegistered);
+  }
+  choice.SetHotkey2Modifiers(win::MOD_SHIFT);
+  EXPECT_TRUE(choice.Ok());
+}
+
+// A key that types text, without Ctrl, Alt or Win, would be taken from every program: it is
+// refused before anything is released, hotkey 1's first. With one of those three, or for any
+// other key, the combination goes on to be registered.
+TEST_F(HotkeyChoiceTest, KeysThatTypeNeedCtrlAltOrWin) {
+  const struct {
+    const char* key;
+    uint8_t modifiers;
+    bool refused;
+  } cases[] = {
+      {"A", 0, true},
+      {"Z", win::MOD_SHIFT, true},
+      {"0", 0, true},
+      {"Space", 0, true},
+      {"Enter", 0, true},
+      {"Tab", 0, true},
+      {"Backspace", 0, true},
+      {"A", win::MOD_CONTROL, false},
+      {"7", win::MOD_ALT, false},
+      {"Space", win::MOD_WIN, false},
+      {"Pause", 0, false},
+      {"Num 0", 0, false},
+      {"F13", 0, false},
+      {"Delete", 0, false},
+  };
+  for (const auto& c : cases) {
+    for (const bool asHotkey1 : {true, false}) {
+      SCOPED_TRACE(std::string(c.key) + (asHotkey1 ? " as hotkey 1" : " as hotkey 2"));
+      Arm();
+      choice.SelectHotkey1(asHotkey1 ? IndexOf(c.key) : 11);
+      choice.SetHotkey1Modifiers(asHotkey1 ? c.modifiers : 0);
+      choice.SelectHotkey2(asHotkey1 ? 12 : IndexOf(c.key));
+      choice.SetHotkey2Modifiers(asHotkey1 ? 0 : c.modifiers);
+      EXPECT_EQ(choice.Ok(), !c.refused);
+      if (!c.refused) continue;
+      ASSERT_EQ(log.size(), 1u);
+      EXPECT_EQ(log[0],
+                "box Error: " + std::string(asHotkey1 ? "Hotkey1" : "Hotkey2") + " <" +
+                    HotkeyName(c.modifiers, c.key) +
+                    "> would take that key from every program.\r\n\r\nA letter, a "
+                    "digit, Space, Enter, Tab or Backspace needs Ctrl, Alt or Win with it.");
+      ExpectStateKept();
+      EXPECT_TRUE(state.HotkeysRegistered);
+    }
+  }
 }
 
 struct RefusalCase {
@@ -142,15 +253,20 @@ struct RefusalCase {
 // After a refusal nothing is registered, the new codes are kept unregistered and the
 // labels are left alone. Hotkey 1 is released again only after the hotkey-2 message.
 TEST_F(HotkeyChoiceTest, RefusedRegistrationLeavesNothingRegistered) {
+  const int32_t ctrlAltF12 = kF12 + 256 * kCtrlAlt;
   const RefusalCase cases[] = {
       {kF11, {"unregister 1", "unregister 2", "register 1 122 refused", kHotkey1Refused}},
       {kF12,
        {"unregister 1", "unregister 2", "register 1 122", "register 2 123 refused", kHotkey2Refused,
         "unregister 1"}},
+      {ctrlAltF12,
+       {"unregister 1", "unregister 2", "register 1 122",
+        "register 2 " + std::to_string(ctrlAltF12) + " refused", kHotkey2Refused, "unregister 1"}},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE("held key " + std::to_string(c.heldKey));
     Arm();
+    choice.SetHotkey2Modifiers(c.heldKey == ctrlAltF12 ? kCtrlAlt : 0);
     port.heldElsewhere = {c.heldKey};
     state.HotKeyVkAll = state.HotKeyVkOne = 0;
     EXPECT_FALSE(choice.Ok());
@@ -168,7 +284,7 @@ TEST_F(HotkeyChoiceTest, RefusedRegistrationLeavesNothingRegistered) {
 TEST_F(HotkeyChoiceTest, PickingWithoutOkKeepsRegistrationsAndThePick) {
   choice.SelectHotkey1(3);
   choice.SelectHotkey2(-1);
-  choice.SelectHotkey2(13);
+  choice.SelectHotkey2(HotkeyItemCount());
   EXPECT_TRUE(log.empty());
   ExpectStateKept();
   EXPECT_EQ(choice.Hotkey1Text(), "F3");

@@ -897,6 +897,78 @@ TEST(KeyFileTextTest, TableOfTextsAndTheFieldsTheyStandFor) {
   }
 }
 
+// The playback options in the options section: the scan codes always, each playback option
+// only where it is not at its default, so that a group of defaults is the file of the first
+// layout, byte for byte. Each comes back as it was saved.
+TEST(KeyFilePlaybackTest, OptionsSectionHoldsThePlaybackOptionsNotAtTheirDefaults) {
+  const auto pair = [](int32_t number, int32_t value) {
+    return Int32Bytes(number) + Int32Bytes(value);
+  };
+  const auto with = [](auto change) {
+    PlaybackOptions options;
+    change(options);
+    return options;
+  };
+  const struct {
+    const char* what;
+    PlaybackOptions playback;
+    std::string body;
+  } cases[] = {
+      {"until stopped", with([](PlaybackOptions& o) { o.untilStopped = true; }),
+       pair(1, 0) + pair(2, 1)},
+      {"a speed", with([](PlaybackOptions& o) { o.speedPercent = 250; }),
+       pair(1, 0) + pair(3, 250)},
+      {"a variation", with([](PlaybackOptions& o) { o.variationPercent = 30; }),
+       pair(1, 0) + pair(4, 30)},
+      {"no stop for another window", with([](PlaybackOptions& o) { o.stopOnFrontChange = false; }),
+       pair(1, 0) + pair(5, 0)},
+      {"all four", with([](PlaybackOptions& o) {
+         o = {true, 25, 100, false};
+       }),
+       pair(1, 0) + pair(2, 1) + pair(3, 25) + pair(4, 100) + pair(5, 0)},
+  };
+  const std::string plain = Save(SampleGrid());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeKeyFileGrid grid = SampleGrid();
+    grid.state.options.playback = c.playback;
+    const std::string bytes = Save(grid);
+    EXPECT_EQ(bytes, plain + kSectioned + Section("OPTS", c.body));
+    FakeKeyFileGrid opened = OldGrid(2);
+    bool loaded = false;
+    ASSERT_EQ(Open(bytes, opened, loaded), "");
+    EXPECT_EQ(opened.state, grid.state);
+  }
+}
+
+// A percentage out of range reads as the nearest one allowed; a flag that is neither 0 nor 1,
+// like an option this reader does not know, leaves its default.
+TEST(KeyFilePlaybackTest, OutOfRangeValuesReadAsTheNearestAllowed) {
+  const struct {
+    int32_t number;
+    int32_t value;
+    PlaybackOptions read;
+  } cases[] = {
+      {3, 10, {false, 25, 0, true}},          {3, 0, {false, 25, 0, true}},
+      {3, -400, {false, 25, 0, true}},        {3, 401, {false, 400, 0, true}},
+      {3, 2147483647, {false, 400, 0, true}}, {4, -1, {false, 100, 0, true}},
+      {4, 101, {false, 100, 100, true}},      {2, 2, {false, 100, 0, true}},
+      {5, -1, {false, 100, 0, true}},         {9, 1, {false, 100, 0, true}},
+  };
+  const std::string plain = Save(SampleGrid());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.number) + " = " + std::to_string(c.value));
+    FakeKeyFileGrid opened = OldGrid(1);
+    opened.state.options.playback = {true, 300, 50, false};
+    bool loaded = false;
+    const std::string body =
+        Int32Bytes(1) + Int32Bytes(1) + Int32Bytes(c.number) + Int32Bytes(c.value);
+    ASSERT_EQ(Open(plain + kSectioned + Section("OPTS", body), opened, loaded), "");
+    EXPECT_TRUE(opened.state.options.scanCodes);
+    EXPECT_EQ(opened.state.options.playback, c.read);
+  }
+}
+
 // The fuzzer starts from these files; they must stay files that the reader takes whole.
 TEST(KeyFileReadTest, EveryStartingFileOfTheFuzzCorpusLoads) {
   const auto corpus = std::filesystem::path(__FILE__).parent_path().parent_path() / "fuzz" /

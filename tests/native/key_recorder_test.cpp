@@ -11,6 +11,7 @@
 #include "fake_keyboard_state.h"
 #include "fake_text_measure.h"
 #include "grid_steps.h"
+#include "platform/hotkey_port.h"
 #include "platform/win_constants.h"
 
 namespace {
@@ -64,6 +65,7 @@ class KeyRecorderTest : public ::testing::Test {
     key.shift = down && held({win::VK_SHIFT, win::VK_LSHIFT, win::VK_RSHIFT});
     key.ctrl = down && held({win::VK_CONTROL, win::VK_LCONTROL, win::VK_RCONTROL});
     key.alt = down && held({win::VK_MENU, win::VK_LMENU, win::VK_RMENU});
+    key.win = down && held({win::VK_LWIN, win::VK_RWIN});
     return key;
   }
   // A key pressed or released as the hook sees it and the system holds it.
@@ -86,9 +88,9 @@ class KeyRecorderTest : public ::testing::Test {
   FakeTextMeasure measure;
   FakeKeyboardState keyboard;
   KeystrokeGrid grid{measure, keyboard};
-  std::vector<uint8_t> hotkeys = {0x7A, 0x7B};
-  KeyRecorder recorder{grid, keyboard, [this](uint8_t vk) {
-                         return std::ranges::find(hotkeys, vk) != hotkeys.end();
+  std::vector<Hotkey> hotkeys = {{0x7A, 0}, {0x7B, 0}};
+  KeyRecorder recorder{grid, keyboard, [this](uint8_t vk, uint8_t modifiers) {
+                         return std::ranges::find(hotkeys, Hotkey{vk, modifiers}) != hotkeys.end();
                        }};
   uint32_t now = 5000;
   // The keys down as the system sees them, whether the hook saw them go down or not.
@@ -186,6 +188,36 @@ TEST_F(KeyRecorderTest, KeysThatMakeNoStepAddNothingAndLeaveThePauseToTheNextKey
   Down(win::VK_SHIFT);
   EXPECT_TRUE(Down(0x7B));
   EXPECT_EQ(Steps(), (std::vector<std::string>{"a|65|0|0|0|150|0", "F12|123|1|0|0|0"}));
+}
+
+// A combination that is a hotkey makes no step, with either side of its modifiers; its key
+// with other modifiers, or none, is a key like any other. The Windows key is a key of the
+// editor's, and its own key-down stays a step.
+TEST_F(KeyRecorderTest, HotkeyCombinationsMakeNoStep) {
+  hotkeys = {{'P', win::MOD_CONTROL | win::MOD_ALT}, {'O', win::MOD_SHIFT | win::MOD_WIN}};
+  const struct {
+    std::vector<uint8_t> held;
+    uint8_t vk;
+    bool records;
+  } cases[] = {
+      {{win::VK_LCONTROL, win::VK_LMENU}, 'P', false},
+      {{win::VK_RCONTROL, win::VK_RMENU}, 'P', false},
+      {{win::VK_LSHIFT, win::VK_RWIN}, 'O', false},
+      {{win::VK_LCONTROL}, 'P', true},
+      {{win::VK_LCONTROL, win::VK_LMENU, win::VK_LSHIFT}, 'P', true},
+      {{win::VK_LSHIFT}, 'O', true},
+      {{}, 'P', true},
+  };
+  const int columns = grid.ColCount();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, static_cast<char>(c.vk)) + " with " +
+                 std::to_string(c.held.size()) + " held");
+    for (uint8_t vk : c.held) Down(vk);
+    EXPECT_EQ(Down(c.vk), c.records);
+    Up(c.vk);
+    for (uint8_t vk : c.held) Up(vk);
+  }
+  EXPECT_EQ(grid.ColCount(), columns + 4 + 1);
 }
 
 // The modifier cells and the name follow the system's state at the key-down, not the events

@@ -65,10 +65,10 @@ TKeyInfos Group() {
 }
 
 std::string Start(const std::string& key) {
-  return "all caption " + StartCaption(key);
+  return "all caption " + StartCaption(key).Text();
 }
 std::string Pause(const std::string& key) {
-  return "all caption " + PauseCaption(key);
+  return "all caption " + PauseCaption(key).Text();
 }
 
 const Log kEndSteps = {"unregister 1", "unregister 2", Start("F11"), "disable all", "disable one"};
@@ -80,7 +80,7 @@ class RunControlTest : public ::testing::Test {
   void SetUp() override {
     Arm(3);
     port.registered = {{1, kF11}, {2, kF12}};
-    host.ShowHotkey1Text(StartCaption("F11"));
+    host.ShowHotkey1Text(StartCaption("F11").Text());
     host.ShowHotkey1Armed(true);
     host.ShowHotkey2Armed(true);
     log.clear();
@@ -123,7 +123,7 @@ class RunControlTest : public ::testing::Test {
     EXPECT_TRUE(port.registered.empty());
     EXPECT_FALSE(host.allEnabled);
     EXPECT_FALSE(host.oneEnabled);
-    EXPECT_EQ(host.allCaption, StartCaption("F11"));
+    EXPECT_EQ(host.allCaption, StartCaption("F11").Text());
     EXPECT_TRUE(host.queue.empty());
   }
 
@@ -220,7 +220,7 @@ TEST_F(RunControlTest, HotkeyTwoDuringContinuousPlaybackPlaysTwoMoreAndKeepsPaus
   EXPECT_EQ(out.groups, 3);
   EXPECT_EQ(host.currentText, "3");
   EXPECT_FALSE(state.PlayAll);
-  EXPECT_EQ(host.allCaption, PauseCaption("F11"));
+  EXPECT_EQ(host.allCaption, PauseCaption("F11").Text());
   EXPECT_EQ(port.registered.size(), 2u);
 }
 
@@ -333,7 +333,7 @@ TEST_F(RunControlTest, AGroupWhoseWatchCannotStartIsNotPlayedAndPauses) {
   EXPECT_FALSE(state.PlayAll);
   EXPECT_EQ(state.CurrentTimes, 0);
   EXPECT_EQ(host.currentText, "0");
-  EXPECT_EQ(host.allCaption, StartCaption("F11"));
+  EXPECT_EQ(host.allCaption, StartCaption("F11").Text());
   EXPECT_EQ(port.registered.size(), 2u);
 
   watch.startError.clear();
@@ -414,7 +414,7 @@ TEST_F(RunControlTest, OnlyRequestsPostedForTheArmedRunPlay) {
     SetUp();
     const uint32_t request = c.request();
     const int groups = out.groups;
-    const int32_t count = state.CurrentTimes;
+    const int64_t count = state.CurrentTimes;
     log.clear();
     control.WMPlayGroup(request);
     EXPECT_EQ(out.groups, groups);
@@ -438,7 +438,7 @@ TEST_F(RunControlTest, AGroupAskedForWhileTheProgramIsInFrontIsRefused) {
     EXPECT_EQ(state.CurrentTimes, 0);
     EXPECT_EQ(host.currentText, "0");
     EXPECT_FALSE(state.PlayAll);
-    EXPECT_EQ(host.allCaption, OwnWindowCaption("F11"));
+    EXPECT_EQ(host.allCaption, OwnWindowCaption("F11").Text());
     EXPECT_EQ(port.registered.size(), 2u);
     EXPECT_TRUE(host.allEnabled && host.oneEnabled);
   }
@@ -448,7 +448,7 @@ TEST_F(RunControlTest, AGroupAskedForWhileTheProgramIsInFrontIsRefused) {
   RunLoop();
   EXPECT_EQ(out.groups, 1);
   EXPECT_EQ(host.currentText, "1");
-  EXPECT_EQ(host.allCaption, StartCaption("F11"));
+  EXPECT_EQ(host.allCaption, StartCaption("F11").Text());
 }
 
 // The error leaves the handler before the count text and the next request; the chain stops
@@ -468,7 +468,7 @@ TEST_F(RunControlTest, ClipboardFailureStopsTheChainWithPlaybackStillOn) {
   EXPECT_TRUE(host.queue.empty());
   EXPECT_TRUE(state.PlayAll);
   EXPECT_EQ(state.CurrentTimes, 1);
-  EXPECT_EQ(host.allCaption, PauseCaption("F11"));
+  EXPECT_EQ(host.allCaption, PauseCaption("F11").Text());
 
   out.clipboardLocked = false;
   Press(kF11);
@@ -534,13 +534,13 @@ TEST_P(RunControlStopTest, AStoppedGroupCountsAndPausesTheRunUntilHotkey1) {
   EXPECT_EQ(host.allCaption, GetParam().caption);
   EXPECT_EQ(watch.begun, 1);
   EXPECT_EQ(watch.ended, 1);
-  EXPECT_EQ(watch.hotkeys[0], kF11);
-  EXPECT_EQ(watch.hotkeys[1], kF12);
+  EXPECT_EQ(watch.hotkeys[0], (Hotkey{win::VK_F11, 0}));
+  EXPECT_EQ(watch.hotkeys[1], (Hotkey{win::VK_F12, 0}));
 
   watch.cause = StopCause::kNone;
   Press(kF11);
   DeliverOne();
-  EXPECT_EQ(host.allCaption, PauseCaption("F11"));
+  EXPECT_EQ(host.allCaption, PauseCaption("F11").Text());
   DeliverOne();
   EXPECT_EQ(out.groups, 1);
   EXPECT_EQ(host.currentText, "2");
@@ -582,7 +582,35 @@ INSTANTIATE_TEST_SUITE_P(
     EachCause, RunControlStopTest,
     ::testing::Values(StopCase{StopCause::kHotkey, "Press <F11> key to make all keystrokes."},
                       StopCase{StopCause::kKey, "Paused by a key. <F11> goes on."},
-                      StopCase{StopCause::kMouse, "Paused by a click. <F11> goes on."}));
+                      StopCase{StopCause::kMouse, "Paused by a click. <F11> goes on."},
+                      StopCase{StopCause::kFront, "Paused by another window. <F11> goes on."}));
+
+// A run that repeats until stopped plays past its repeat count, and past the largest count of
+// 32 bits without turning negative, until hotkey 1 pauses it; hotkey 1 goes on from there.
+TEST_F(RunControlTest, UntilStoppedGoesOnPastTheRepeatCountUntilHotkey1) {
+  Arm(3);
+  state.Playback.untilStopped = true;
+  out.duringGroup = [&](int group) {
+    if (group == 10) Press(kF11);
+  };
+  Press(kF11);
+  RunLoop();
+  EXPECT_EQ(out.groups, 10);
+  EXPECT_EQ(host.currentText, "10");
+  EXPECT_FALSE(state.PlayAll);
+  EXPECT_EQ(port.registered.size(), 2u);
+  EXPECT_TRUE(host.allEnabled);
+
+  state.CurrentTimes = std::numeric_limits<int32_t>::max() - 1;
+  out.duringGroup = [&](int group) {
+    if (group == 13) Press(kF11);
+  };
+  Press(kF11);
+  RunLoop();
+  EXPECT_EQ(out.groups, 13);
+  EXPECT_EQ(host.currentText, "2147483649");
+  EXPECT_EQ(host.allCaption, StartCaption("F11").Text());
+}
 
 // Hotkey 2 after the user's pause plays one group, and the caption no longer says paused.
 TEST_F(RunControlTest, Hotkey2AfterTheUsersPauseGoesOnWithTheUsualCaption) {
@@ -593,7 +621,7 @@ TEST_F(RunControlTest, Hotkey2AfterTheUsersPauseGoesOnWithTheUsualCaption) {
   watch.cause = StopCause::kNone;
   Press(kF12);
   RunLoop();
-  EXPECT_EQ(host.allCaption, StartCaption("F11"));
+  EXPECT_EQ(host.allCaption, StartCaption("F11").Text());
   EXPECT_EQ(out.groups, 1);
 }
 

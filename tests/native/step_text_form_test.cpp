@@ -202,7 +202,7 @@ TEST(StepTextFormTest, DamagedTextsAreRefusedNamingTheLine) {
       {"Strokewright steps 1\n\nF5 116 shfit", "Line 3: \"shfit\" is no row of a step"},
       {"Strokewright steps 1\r\nF5 116 shift shift", "Line 2: shift is given twice"},
       {"Strokewright steps 1\r\nF5 116 pause=1 Pause=2", "Line 2: pause is given twice"},
-      {"Strokewright steps 1\r\nF5 116 pause", "Line 2: pause needs a value"},
+      {"Strokewright steps 1\r\nF5 116 pause", "Line 2: pause needs = and a value"},
       {"Strokewright steps 1\r\nF5 116 hold= 20", "Line 2: hold= needs a text after it"},
       {"Strokewright steps 1\r\nF5 116 pause=", "Line 2: pause= needs a text after it"},
       {"Strokewright steps 1\r\n[Text] \"never closed", "Line 2: a text in quotes does not end"},

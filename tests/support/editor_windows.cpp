@@ -9,7 +9,9 @@ EditorWindows::EditorWindows(RunState& state)
     : Files(Group, ui::Application::ExeFolder()),
       FmText(TestApplication().CreateForm<TFmText>()),
       FmVar(TestApplication().CreateForm<TFmVar>(Desktop)),
-      FmKey(TestApplication().CreateForm<TFmKey>(Group, Files, state, Counters, FmText, FmVar)) {}
+      FmPlayback(TestApplication().CreateForm<TFmPlayback>()),
+      FmKey(TestApplication().CreateForm<TFmKey>(Group, Files, state, Counters, FmText, FmVar,
+                                                 FmPlayback)) {}
 
 EditorWindows::~EditorWindows() {
   TestApplication().SetMessageHook(nullptr);

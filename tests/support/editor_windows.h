@@ -1,5 +1,5 @@
-// The keystroke editor of one test with its Set Text and Set Variable dialogs, made in this
-// process as start-up makes them, hidden, and a counter display that keeps what compiling
+// The keystroke editor of one test with its Set Text, Set Variable and Playback dialogs, made in
+// this process as start-up makes them, hidden, and a counter display that keeps what compiling
 // wrote on it. Every form of the test application is destroyed at the end.
 #pragma once
 
@@ -7,6 +7,7 @@
 
 #include "desktop_record.h"
 #include "editor/editor_window.h"
+#include "editor/playback_window.h"
 #include "editor/text_window.h"
 #include "editor/var_window.h"
 #include "editor/win32_key_file_commands.h"
@@ -41,6 +42,7 @@ class EditorWindows {
   DesktopRecord Desktop;
   TFmText& FmText;
   TFmVar& FmVar;
+  TFmPlayback& FmPlayback;
   TFmKey& FmKey;
 };
 

@@ -35,8 +35,8 @@ void TapText(const std::string& text) {
   }
 }
 
-bool HotkeyHeld(UINT vk) {
-  if (RegisterHotKey(nullptr, kProbeId, 0, vk)) {
+bool HotkeyHeld(UINT vk, UINT modifiers) {
+  if (RegisterHotKey(nullptr, kProbeId, modifiers, vk)) {
     UnregisterHotKey(nullptr, kProbeId);
     return false;
   }

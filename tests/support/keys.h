@@ -16,8 +16,8 @@ void Tap(BYTE vk, std::initializer_list<BYTE> modifiers = {});
 // without waiting for any window to take it.
 void TapText(const std::string& text);
 
-// True when some window holds vk, without modifiers, as a hotkey: a registration of this
-// thread's is then refused with ERROR_HOTKEY_ALREADY_REGISTERED.
-bool HotkeyHeld(UINT vk);
+// True when some window holds vk with exactly modifiers (MOD_*) as a hotkey: a registration of
+// this thread's is then refused with ERROR_HOTKEY_ALREADY_REGISTERED.
+bool HotkeyHeld(UINT vk, UINT modifiers = 0);
 
 }  // namespace wt

@@ -1,6 +1,9 @@
 #include "program.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "base/user_error.h"
 #include "platform/win32_text.h"
@@ -75,6 +78,67 @@ std::string Program::Counter(int top) const {
     }
   }
   return "<none>";
+}
+
+namespace {
+
+// The children of parent of a class, from the top down.
+std::vector<HWND> ChildrenByTop(HWND parent, const std::string& className) {
+  std::vector<std::pair<LONG, HWND>> found;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (ClassName(child) != className) continue;
+    RECT r;
+    GetWindowRect(child, &r);
+    found.push_back({r.top, child});
+  }
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<HWND> children;
+  for (const auto& each : found) children.push_back(each.second);
+  return children;
+}
+
+// Picks key in list and ticks the boxes of modifiers on its line, clearing the others.
+bool Pick(HWND panel, HWND list, const Program::HotkeyPick& pick) {
+  const LRESULT index = SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                     reinterpret_cast<LPARAM>(pick.key.c_str()));
+  if (index == CB_ERR) return false;
+  SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  RECT line;
+  GetWindowRect(list, &line);
+  const struct {
+    const char* caption;
+    UINT modifier;
+  } boxes[] = {{"Ctrl", MOD_CONTROL}, {"Alt", MOD_ALT}, {"Shift", MOD_SHIFT}, {"Win", MOD_WIN}};
+  int ticked = 0;
+  for (HWND box : ChildrenByTop(panel, "Button")) {
+    RECT r;
+    GetWindowRect(box, &r);
+    if (r.top < line.top || r.top >= line.bottom) continue;
+    for (const auto& each : boxes) {
+      if (WindowText(box) != each.caption) continue;
+      const bool on = (pick.modifiers & each.modifier) != 0;
+      SendMessageA(box, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+      ++ticked;
+    }
+  }
+  return ticked == 4;
+}
+
+}  // namespace
+
+bool Program::ConfirmHotkeys(const HotkeyPick& hotkey1, const HotkeyPick& hotkey2) const {
+  const HWND dialog = WaitForWindow("TFmHotKey", std::chrono::milliseconds(15000));
+  // The panel that holds the lists and their boxes.
+  HWND panel = nullptr;
+  for (HWND child = dialog ? GetWindow(dialog, GW_CHILD) : nullptr; child && !panel;
+       child = GetWindow(child, GW_HWNDNEXT))
+    if (!ChildrenByTop(child, "ComboBox").empty()) panel = child;
+  if (!panel) return false;
+  const std::vector<HWND> lists = ChildrenByTop(panel, "ComboBox");
+  if (lists.size() != 2 || !Pick(panel, lists[0], hotkey1) || !Pick(panel, lists[1], hotkey2))
+    return false;
+  return ConfirmHotkeys();
 }
 
 bool Program::ConfirmHotkeys() const {

@@ -38,6 +38,15 @@ class Program {
   // program has handled what followed; false when the dialog did not show or stayed.
   bool ConfirmHotkeys() const;
 
+  // One hotkey as the dialog is given it: the name of its list's item and the modifiers
+  // (MOD_*) whose boxes are ticked, the others cleared.
+  struct HotkeyPick {
+    std::string key;
+    UINT modifiers = 0;
+  };
+  // The same with the two hotkeys picked first.
+  bool ConfirmHotkeys(const HotkeyPick& hotkey1, const HotkeyPick& hotkey2) const;
+
   // The main window's two counters as they read now: the repeat total (StcTextTotal) and the
   // groups played so far (StcTextCurnt), told apart by their place on the window.
   std::string Total() const { return Counter(52); }

@@ -27,6 +27,7 @@ ProgramWindows::ProgramWindows(RunState& state)
       FmKey(forms_.FmKey),
       FmText(forms_.FmText),
       FmVar(forms_.FmVar),
+      FmPlayback(forms_.FmPlayback),
       FmHotKey(forms_.FmHotKey),
       FmAbout(forms_.FmAbout),
       Flows(*forms_.Flows) {

@@ -34,6 +34,7 @@ class ProgramWindows {
   TFmKey& FmKey;
   TFmText& FmText;
   TFmVar& FmVar;
+  TFmPlayback& FmPlayback;
   TFmHotKey& FmHotKey;
   TFmAbout& FmAbout;
   ProgramFlows& Flows;

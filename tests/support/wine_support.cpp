@@ -1,7 +1,9 @@
 #include "wine_support.h"
 
 #include <commdlg.h>
+#include <dlgs.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "platform/win32_text.h"
@@ -307,6 +309,20 @@ bool SaveScreenshot(const std::string& path, const RECT& area) {
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   return out.good();
+}
+
+}  // namespace wt
+
+namespace wt {
+
+bool AnswerFileDialog(const std::string& path) {
+  const MessageBoxInfo dialog = WaitForMessageBox(GetCurrentProcessId(), std::chrono::seconds(10));
+  if (!dialog.hwnd) return false;
+  HWND name = GetDlgItem(dialog.hwnd, cmb13);
+  if (!name) name = GetDlgItem(dialog.hwnd, edt1);
+  SetWindowTextUtf8(name, path);
+  CloseMessageBox(dialog.hwnd, IDOK);
+  return WaitFor([&] { return !IsWindow(dialog.hwnd); });
 }
 
 }  // namespace wt

@@ -55,6 +55,9 @@ MessageBoxInfo WaitForMessageBox(
     DWORD pid, std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
 // Presses the box's button with the given id (IDOK...).
 void CloseMessageBox(HWND box, int buttonId = IDOK);
+// The user at the next file dialog of this process, from a thread of the test's own: types
+// path as the file name and presses OK. True once the dialog has closed; false when none came.
+bool AnswerFileDialog(const std::string& path);
 
 // Waits until the screen shows the window as the window itself has drawn it: a window
 // manager maps a shown window in its own time, and until then the screen holds what was

@@ -21,7 +21,9 @@
 #include "fake_key_file_grid.h"
 #include "desktop_record.h"
 #include "editor/editor_window.h"
+#include "playback/group_compiler.h"
 #include "playback/hotkey_labels.h"
+#include "platform/win32_text.h"
 #include "playback/run_state.h"
 #include "program_windows.h"
 #include "ui/dpi.h"
@@ -52,10 +54,14 @@ const std::vector<WindowCase>& Windows() {
        [](const ProgramForms& f) -> ui::Form& { return f.FmVar; },
        {266, 218},
        false},
+      {"playback",
+       [](const ProgramForms& f) -> ui::Form& { return f.FmPlayback; },
+       {300, 177},
+       false},
       {"about", [](const ProgramForms& f) -> ui::Form& { return f.FmAbout; }, {266, 178}, false},
       {"set_hotkey",
        [](const ProgramForms& f) -> ui::Form& { return f.FmHotKey; },
-       {221, 166},
+       {422, 166},
        false},
   };
   return windows;
@@ -95,7 +101,7 @@ int TextWidth(const ui::Control& control, const std::string& text) {
   const ui::WindowDc screen(nullptr);
   const HGDIOBJ old = SelectObject(screen.Get(), control.FontHandle());
   RECT rect = {0, 0, 0, 0};
-  DrawTextA(screen.Get(), text.c_str(), -1, &rect, DT_CALCRECT | DT_SINGLELINE);
+  DrawTextW(screen.Get(), Wide(text).c_str(), -1, &rect, DT_CALCRECT | DT_SINGLELINE);
   SelectObject(screen.Get(), old);
   return rect.right;
 }
@@ -256,18 +262,51 @@ TEST_F(DpiLayoutTest, DrawnFramesAreAsWideAsTheScale) {
   EXPECT_NE(row[2 * ring], GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
-// Every text of the hotkey 1 line, the ones that say why a run paused among them, stays on
-// the main window, with the widest key name.
-TEST_F(DpiLayoutTest, EveryHotkeyOneCaptionStaysOnTheMainWindow) {
+// Every text of the two hotkey lines, the ones that say why a run paused among them, stays on
+// the main window: whole with the widest of the thirteen bare keys, in a shorter form with the
+// widest combination; and the total of a run until stopped fits its box. A screenshot of the
+// lines with a long combination for the artefacts.
+TEST_F(DpiLayoutTest, EveryHotkeyCaptionStaysOnTheMainWindow) {
   TFmMain& main = forms_->FmMain;
-  const std::string captions[] = {StartCaption("F10"), PauseCaption("F10"),
-                                  PausedByUserCaption(false, "F10"),
-                                  PausedByUserCaption(true, "F10"), OwnWindowCaption("F10")};
-  for (const std::string& caption : captions) {
-    main.ShowHotkey1Text(caption);
-    EXPECT_LE(main.LblHotKeyAll.BoundsRect().right, main.ClientWidth() - main.Scale(6)) << caption;
+  const std::string widest = "Ctrl+Alt+Shift+Win+Page Down";
+  for (const std::string& key : {std::string("F10"), widest}) {
+    const HotkeyCaption captions[] = {StartCaption(key),
+                                      PauseCaption(key),
+                                      PausedByUserCaption(false, key),
+                                      PausedByUserCaption(true, key),
+                                      PausedByFrontCaption(key),
+                                      OwnWindowCaption(key)};
+    for (const HotkeyCaption& caption : captions) {
+      SCOPED_TRACE(caption.Text());
+      main.ShowHotkey1Text(caption);
+      EXPECT_LE(main.LblHotKeyAll.BoundsRect().right, main.ClientWidth() - main.Scale(6));
+      EXPECT_NE(main.LblHotKeyAll.Caption().find("<" + key + ">"), std::string::npos);
+      if (key == "F10") {
+        EXPECT_EQ(main.LblHotKeyAll.Caption(), caption.Text());
+      }
+    }
+    main.ShowHotkey2Text(GroupCaption(key));
+    EXPECT_LE(main.LblHotKeyOne.BoundsRect().right, main.ClientWidth() - main.Scale(6)) << key;
+    EXPECT_NE(main.LblHotKeyOne.Caption().find("<" + key + ">"), std::string::npos) << key;
+    if (key == "F10") {
+      EXPECT_EQ(main.LblHotKeyOne.Caption(), GroupCaption(key).Text());
+    }
   }
-  main.ShowHotkey1Text(OwnWindowCaption("F11"));
+  main.ShowHotkey1Text(StartCaption("Ctrl+Alt+Shift+Page Down"));
+  main.ShowHotkey2Text(GroupCaption("Ctrl+Shift+F12"));
+  main.Show();
+  main.Repaint();
+  wt::PumpMessages();
+  EXPECT_TRUE(wt::WaitOnScreen(main.Handle()));
+  RECT shown;
+  GetWindowRect(main.Handle(), &shown);
+  EXPECT_TRUE(wt::SaveScreenshot(
+      ARTEFACT_DIR "/dpi" + std::to_string(main.Dpi()) + "_main_combination.bmp", shown));
+  main.Hide();
+  main.ShowTotal(kUntilStoppedTotal);
+  EXPECT_LE(TextWidth(main.StcTextTotal, kUntilStoppedTotal),
+            main.StcTextTotal.Width() - main.Scale(4));
+  main.ShowHotkey1Text(PausedByFrontCaption("F11"));
   main.Show();
   main.Repaint();
   wt::PumpMessages();
@@ -277,6 +316,7 @@ TEST_F(DpiLayoutTest, EveryHotkeyOneCaptionStaysOnTheMainWindow) {
   EXPECT_TRUE(wt::SaveScreenshot(
       ARTEFACT_DIR "/dpi" + std::to_string(main.Dpi()) + "_main_paused.bmp", area));
   main.Hide();
+  main.ShowTotal("0");
 }
 
 // A control as a failure names it: its caption, or else its window's class, and its bounds.

@@ -154,4 +154,39 @@ TEST_F(EditorEditingTest, ATextStepEditedInItsDialogIsReplacedAndTheUndoGivesItB
       wt::WaitInApp([&] { return Grid().Cell(3, KeystrokeGrid::kKeyValueRow) == "Hello, world"; }));
 }
 
+// The editor as the user edits: two steps selected, a pause typed as "abc" marked, the status
+// line, and the grid's context menu open over it, shot while the menu's own loop runs.
+TEST_F(EditorEditingTest, ScreenshotWithASelectionAMarkedCellAndTheContextMenu) {
+  Grid().SetCell(4, KeystrokeGrid::kTimeRow, "abc");
+  Form().sg.MoveTo(2, 0);
+  Form().sg.ExtendTo(3, 0);
+  wt::PumpApp();
+  const std::string path = ARTEFACT_DIR "/editor_editing_" + std::to_string(Form().Dpi()) + ".bmp";
+  bool shot = false;
+  std::thread shooter([&] {
+    HWND menu = nullptr;
+    wt::WaitFor([&] {
+      menu = FindWindowW(L"#32768", nullptr);
+      return menu && IsWindowVisible(menu);
+    });
+    RECT area;
+    GetWindowRect(Form().Handle(), &area);
+    if (menu) {
+      RECT menuRect;
+      GetWindowRect(menu, &menuRect);
+      UnionRect(&area, &area, &menuRect);
+      std::this_thread::sleep_for(300ms);  // the menu's items are drawn after it is shown
+      shot = wt::SaveScreenshot(path, area);
+    }
+    wt::Tap(VK_ESCAPE);
+  });
+  const RECT cell = *Form().sg.CellRect(3, 1);
+  POINT point = {cell.left + 4, cell.top + 4};
+  ClientToScreen(Form().sg.Handle(), &point);
+  Form().sgContextMenu(point.x, point.y);
+  shooter.join();
+  EXPECT_TRUE(shot);
+  EXPECT_EQ(Grid().SelectedSteps(), (KeystrokeGrid::StepRange{2, 2})) << "the menu changed nothing";
+}
+
 }  // namespace

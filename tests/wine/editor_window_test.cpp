@@ -200,6 +200,7 @@ TEST_F(EditorWindowTest, TheFocusGoesFromTheGridToTheRepeatFieldOkAndCancel) {
   const HWND order[] = {Form().LabeledEditReTimes.Handle(),
                         Form().LabeledEditHold.Handle(),
                         Form().CheckScanCodes.Handle(),
+                        Form().BtnPlayback.Handle(),
                         Form().BtnOk.Handle(),
                         Form().BtnExit.Handle(),
                         Form().sg.Handle()};

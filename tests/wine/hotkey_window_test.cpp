@@ -1,9 +1,11 @@
 // The Set Hotkey dialog over a real main window in this process: its layout and keyboard,
-// what its OK registers with the system, its refusals (the same key twice, a key that another
-// process holds), Cancel, and a screenshot for the artefacts.
+// what its OK registers with the system, a combination among them, its refusals (the same
+// combination twice, one that another process holds, a letter without Ctrl, Alt or Win),
+// Cancel, and screenshots for the artefacts.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <array>
 #include <atomic>
 #include <optional>
 #include <string>
@@ -22,6 +24,14 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kEsc = 0, kF3 = 3, kF5 = 5, kF7 = 7, kF9 = 9, kF10 = 10, kF11 = 11, kF12 = 12;
+constexpr UINT kCtrlAlt = MOD_CONTROL | MOD_ALT;
+
+// The index of the item named name.
+int IndexOf(const std::string& name) {
+  for (int i = 0; i < HotkeyItemCount(); ++i)
+    if (HotkeyItemName(i) == name) return i;
+  return -1;
+}
 
 std::string StartCaption(const std::string& key) {
   return "Press <" + key + "> key to make all keystrokes.";
@@ -40,10 +50,12 @@ RECT BoundsIn(HWND child, HWND parent) {
 
 class HotkeyWindowTest : public ::testing::Test {
  protected:
-  // Picks the two items, as the user would, and presses OK.
-  void PickAndOk(int all, int one) {
+  // Picks the two items and the modifiers beside them, and presses OK.
+  void PickAndOk(int all, int one, UINT allModifiers = 0, UINT oneModifiers = 0) {
     dialog_.ComboBoxAll.SetItemIndex(all);
     dialog_.ComboBoxOne.SetItemIndex(one);
+    dialog_.SetHotkey1Modifiers(static_cast<uint8_t>(allModifiers));
+    dialog_.SetHotkey2Modifiers(static_cast<uint8_t>(oneModifiers));
     dialog_.BtnOk.Click();
   }
 
@@ -52,10 +64,11 @@ class HotkeyWindowTest : public ::testing::Test {
     return windows_.ShowHotKeyDialog([&] { PickAndOk(all, one); }) == ui::mrOk;
   }
 
-  // The hotkey of id registered for the main window holds vk: vk is taken, and releasing the
-  // main window's id frees it. The hotkey is gone afterwards.
-  bool MainWindowHolds(int id, UINT vk) {
-    return wt::HotkeyHeld(vk) && UnregisterHotKey(main_.Handle(), id) && !wt::HotkeyHeld(vk);
+  // The hotkey of id registered for the main window holds vk with modifiers: the combination
+  // is taken, and releasing the main window's id frees it. The hotkey is gone afterwards.
+  bool MainWindowHolds(int id, UINT vk, UINT modifiers = 0) {
+    return wt::HotkeyHeld(vk, modifiers) && UnregisterHotKey(main_.Handle(), id) &&
+           !wt::HotkeyHeld(vk, modifiers);
   }
 
   void ExpectLabels(const std::string& all, const std::string& one, bool enabled) {
@@ -84,10 +97,10 @@ TEST_F(HotkeyWindowTest, IsASmallFixedDialogLaidOutAsDesigned) {
 
   RECT client;
   GetClientRect(hwnd, &client);
-  EXPECT_EQ(client.right, 221);
+  EXPECT_EQ(client.right, 422);
   EXPECT_EQ(client.bottom, 166);
   // A border of six pixels lies between the frame and the client area on every side.
-  RECT frame = {0, 0, 221, 166};
+  RECT frame = {0, 0, 422, 166};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(style), FALSE, static_cast<DWORD>(exStyle));
   RECT outer;
   GetWindowRect(hwnd, &outer);
@@ -104,7 +117,7 @@ TEST_F(HotkeyWindowTest, IsASmallFixedDialogLaidOutAsDesigned) {
     HWND parent;
     RECT bounds;
   } windows[] = {
-      {"Panel2", dialog_.Panel2.Handle(), hwnd, {0, 0, 221, 121}},
+      {"Panel2", dialog_.Panel2.Handle(), hwnd, {0, 0, 422, 121}},
       {"BtnOk", dialog_.BtnOk.Handle(), hwnd, {0, 136, 81, 161}},
       {"BtnCancel", dialog_.BtnCancel.Handle(), hwnd, {96, 136, 177, 161}},
   };
@@ -141,8 +154,12 @@ TEST_F(HotkeyWindowTest, IsASmallFixedDialogLaidOutAsDesigned) {
     POINT place;
   } lists[] = {{"ComboBoxAll", dialog_.ComboBoxAll, {12, 28}},
                {"ComboBoxOne", dialog_.ComboBoxOne, {12, 77}}};
-  const std::vector<std::string> items = {"Esc", "F1", "F2", "F3",  "F4",  "F5", "F6",
-                                          "F7",  "F8", "F9", "F10", "F11", "F12"};
+  // The thirteen keys first, then the others.
+  std::vector<std::string> items = {"Esc", "F1", "F2", "F3",  "F4",  "F5", "F6",
+                                    "F7",  "F8", "F9", "F10", "F11", "F12"};
+  for (int i = static_cast<int>(items.size()); i < HotkeyItemCount(); ++i)
+    items.push_back(HotkeyItemName(i));
+  EXPECT_EQ(items[13], "Pause");
   for (const auto& l : lists) {
     const HWND list = l.list.Handle();
     const RECT actual = BoundsIn(list, dialog_.Panel2.Handle());
@@ -163,9 +180,38 @@ TEST_F(HotkeyWindowTest, IsASmallFixedDialogLaidOutAsDesigned) {
     EXPECT_EQ(font.lfHeight, -13) << l.name;
     EXPECT_EQ(l.list.Font().color, ui::kRed) << l.name;
   }
+
+  // Ctrl, Alt, Shift and Win beside each list, on its middle line, unticked, in black.
+  const struct {
+    const char* name;
+    std::array<ui::CheckBox*, 4> boxes;
+    int listTop;
+  } rows[] = {
+      {"hotkey 1",
+       {&dialog_.CheckCtrlAll, &dialog_.CheckAltAll, &dialog_.CheckShiftAll, &dialog_.CheckWinAll},
+       28},
+      {"hotkey 2",
+       {&dialog_.CheckCtrlOne, &dialog_.CheckAltOne, &dialog_.CheckShiftOne, &dialog_.CheckWinOne},
+       77}};
+  const char* captions[] = {"Ctrl", "Alt", "Shift", "Win"};
+  for (const auto& row : rows) {
+    int right = 12 + 197;
+    for (size_t i = 0; i < row.boxes.size(); ++i) {
+      const ui::CheckBox& box = *row.boxes[i];
+      const RECT bounds = BoundsIn(box.Handle(), dialog_.Panel2.Handle());
+      EXPECT_GT(bounds.left, right) << row.name << " " << captions[i];
+      EXPECT_EQ(bounds.top, row.listTop + 3) << row.name << " " << captions[i];
+      EXPECT_EQ(box.Caption(), captions[i]) << row.name;
+      EXPECT_FALSE(box.Checked()) << row.name << " " << captions[i];
+      EXPECT_EQ(GetWindowLongA(box.Handle(), GWL_STYLE) & BS_TYPEMASK, BS_AUTOCHECKBOX);
+      EXPECT_EQ(box.Font().color, ui::kBlack) << row.name;
+      right = bounds.right;
+    }
+    EXPECT_LE(right, 422 - 12) << row.name;
+  }
 }
 
-TEST_F(HotkeyWindowTest, ListsDropDownWithAllThirteenKeysInView) {
+TEST_F(HotkeyWindowTest, ListsDropDownWithTwentyKeysInView) {
   const int result = windows_.ShowHotKeyDialog([&] {
     for (ui::ComboBox* list : {&dialog_.ComboBoxAll, &dialog_.ComboBoxOne}) {
       SendMessageA(list->Handle(), CB_SHOWDROPDOWN, TRUE, 0);
@@ -174,7 +220,8 @@ TEST_F(HotkeyWindowTest, ListsDropDownWithAllThirteenKeysInView) {
       ASSERT_TRUE(wt::WaitFor([&] { return IsWindowVisible(info.hwndList) != FALSE; }));
       RECT dropped;
       GetClientRect(info.hwndList, &dropped);
-      EXPECT_GE(dropped.bottom, 13 * 16) << "every item in view";
+      EXPECT_GE(dropped.bottom, 20 * 16) << "twenty items in view";
+      EXPECT_LT(dropped.bottom, 21 * 16) << "and no more";
       SendMessageA(list->Handle(), CB_SHOWDROPDOWN, FALSE, 0);
     }
     dialog_.BtnCancel.Click();
@@ -226,6 +273,8 @@ TEST_F(HotkeyWindowTest, OkRegistersBothKeysForTheMainWindowAndArmsTheLabels) {
   };
   for (const auto& p : picks) {
     ASSERT_TRUE(Arm(p.all, p.one)) << p.nameAll;
+    EXPECT_EQ(state_.HotKeyModifiersAll, 0);
+    EXPECT_EQ(state_.HotKeyModifiersOne, 0);
     EXPECT_EQ(state_.HotKeyIdAll, 1);
     EXPECT_EQ(state_.HotKeyIdOne, 2);
     EXPECT_EQ(state_.HotKeyVkAll, static_cast<int>(p.vkAll));
@@ -239,6 +288,82 @@ TEST_F(HotkeyWindowTest, OkRegistersBothKeysForTheMainWindowAndArmsTheLabels) {
   EXPECT_FALSE(wt::HotkeyHeld(VK_F12));
   EXPECT_TRUE(MainWindowHolds(1, VK_ESCAPE));
   EXPECT_TRUE(MainWindowHolds(2, VK_F5));
+}
+
+// Ticked as a user ticks them, the boxes add their modifiers: the combination is registered as
+// it is, the key alone stays free, and the labels name it (a line too long for the window in
+// its shorter form).
+TEST_F(HotkeyWindowTest, ACombinationIsRegisteredAndNamedOnTheLabels) {
+  const int result = windows_.ShowHotKeyDialog([&] {
+    dialog_.ComboBoxAll.SetItemIndex(IndexOf("P"));
+    dialog_.CheckCtrlAll.Click();
+    dialog_.CheckAltAll.Click();
+    dialog_.CheckShiftOne.Click();
+    EXPECT_EQ(state_.HotKeyNameAll, "Ctrl+Alt+P") << "the name follows the boxes";
+    dialog_.BtnOk.Click();
+  });
+  ASSERT_EQ(result, ui::mrOk);
+  EXPECT_EQ(state_.HotKeyVkAll, 'P');
+  EXPECT_EQ(state_.HotKeyModifiersAll, kCtrlAlt);
+  EXPECT_EQ(state_.HotKeyVkOne, VK_F12);
+  EXPECT_EQ(state_.HotKeyModifiersOne, MOD_SHIFT);
+  EXPECT_FALSE(wt::HotkeyHeld('P'));
+  EXPECT_FALSE(wt::HotkeyHeld(VK_F12));
+  EXPECT_EQ(main_.LblHotKeyAll.Caption(), "Press <Ctrl+Alt+P> key to make all keystrokes.");
+  EXPECT_EQ(main_.LblHotKeyOne.Caption(), "<Shift+F12> makes a group of keystrokes.");
+  EXPECT_TRUE(main_.LblHotKeyAll.Enabled());
+  EXPECT_TRUE(main_.LblHotKeyOne.Enabled());
+  EXPECT_TRUE(MainWindowHolds(1, 'P', kCtrlAlt));
+  EXPECT_TRUE(MainWindowHolds(2, VK_F12, MOD_SHIFT));
+}
+
+// Refused, a combination leaves the dialog open with the reason: the same one twice and a
+// letter alone before anything is released, the armed keys staying; one that another process
+// holds after the release, with nothing registered.
+TEST_F(HotkeyWindowTest, CombinationsAreRefusedWithTheirReason) {
+  const struct {
+    const char* name;
+    const char* all;
+    UINT allModifiers;
+    const char* one;
+    UINT oneModifiers;
+    const char* heldElsewhere;  // the holder's arguments, or null
+    const char* text;
+    bool armedStay;
+  } cases[] = {
+      {"the same twice", "P", kCtrlAlt, "P", kCtrlAlt, nullptr,
+       "Hotkey1 and Hotkey2 can not be same.", true},
+      {"held by another process", "P", kCtrlAlt, "F12", 0, "80 3",
+       "Register Hotkey1 fails.\r\n\r\nPlease select other key.", false},
+      {"a bare letter", "F11", 0, "A", 0, nullptr,
+       "Hotkey2 <A> would take that key from every program.\r\n\r\nA letter, a digit, Space, "
+       "Enter, Tab or Backspace needs Ctrl, Alt or Win with it.",
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Arm(kF11, kF12));
+    std::optional<wt::ToolProcess> holder;
+    if (c.heldElsewhere) {
+      holder.emplace(TOOLS_DIR "/hotkey_holder.exe", c.heldElsewhere, "StrokewrightHotkeyHeld",
+                     "StrokewrightReleaseHotkey");
+      ASSERT_TRUE(holder->Ready());
+    }
+    const int result = windows_.ShowHotKeyDialog([&] {
+      wt::MessageBoxReader reader(dialog_.Handle());
+      PickAndOk(IndexOf(c.all), IndexOf(c.one), c.allModifiers, c.oneModifiers);
+      EXPECT_EQ(reader.Box().text, c.text);
+      EXPECT_EQ(reader.Box().caption, "Error");
+      EXPECT_EQ(reader.Icon(), LoadIconA(nullptr, IDI_ERROR));
+      EXPECT_TRUE(IsWindowVisible(dialog_.Handle()));
+      EXPECT_EQ(wt::HotkeyHeld(VK_F11), c.armedStay);
+      EXPECT_EQ(wt::HotkeyHeld(VK_F12), c.armedStay);
+      dialog_.BtnCancel.Click();
+    });
+    EXPECT_EQ(result, ui::mrCancel);
+    EXPECT_EQ(state_.HotkeysRegistered, c.armedStay);
+    ExpectLabels("F11", "F12", true);
+  }
 }
 
 // The dialog's own call answers the picks that its Ok registered, and nothing when it closes
@@ -384,11 +509,24 @@ TEST_F(HotkeyWindowTest, KeyboardAloneWorksTheDialog) {
     wt::Tap(VK_UP);
     expect(wt::WaitFor([&] { return pick(all) == kF10; }), "Up picks F10");
     expect(IsWindowVisible(dialog_.Handle()), "Enter and Esc leave the dialog open");
+    // Tab goes through each list's boxes after it; Space ticks the box in focus.
+    wt::Tap(VK_TAB);
+    expect(wt::WaitFor([&] { return FocusOf(thread) == dialog_.CheckCtrlAll.Handle(); }),
+           "Tab to CheckCtrlAll");
+    wt::Tap(VK_SPACE);
+    expect(wt::WaitFor([&] { return dialog_.CheckCtrlAll.Checked(); }), "Space ticks Ctrl");
     const struct {
       bool shift;
       HWND to;
       const char* what;
-    } tabs[] = {{false, one, "Tab to ComboBoxOne"},
+    } tabs[] = {{false, dialog_.CheckAltAll.Handle(), "Tab to CheckAltAll"},
+                {false, dialog_.CheckShiftAll.Handle(), "Tab to CheckShiftAll"},
+                {false, dialog_.CheckWinAll.Handle(), "Tab to CheckWinAll"},
+                {false, one, "Tab to ComboBoxOne"},
+                {false, dialog_.CheckCtrlOne.Handle(), "Tab to CheckCtrlOne"},
+                {false, dialog_.CheckAltOne.Handle(), "Tab to CheckAltOne"},
+                {false, dialog_.CheckShiftOne.Handle(), "Tab to CheckShiftOne"},
+                {false, dialog_.CheckWinOne.Handle(), "Tab to CheckWinOne"},
                 {false, ok, "Tab to BtnOk"},
                 {false, cancel, "Tab to BtnCancel"},
                 {false, all, "Tab round to ComboBoxAll"},
@@ -409,8 +547,9 @@ TEST_F(HotkeyWindowTest, KeyboardAloneWorksTheDialog) {
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(result, ui::mrOk);
   EXPECT_EQ(state_.HotKeyVkAll, VK_F10);
+  EXPECT_EQ(state_.HotKeyModifiersAll, MOD_CONTROL);
   EXPECT_EQ(state_.HotKeyVkOne, VK_F12);
-  ExpectLabels("F10", "F12", true);
+  ExpectLabels("Ctrl+F10", "F12", true);
 
   // Shown again, the focus is back on the button that Alt+O pressed; Tab moves it to
   // BtnCancel. Enter does not press it: the focus still goes back to BtnOk, where Space
@@ -432,8 +571,11 @@ TEST_F(HotkeyWindowTest, KeyboardAloneWorksTheDialog) {
   EXPECT_EQ(state_.HotKeyVkAll, VK_F10);
 }
 
+// With a combination picked for hotkey 1, as the README shows the dialog.
 TEST_F(HotkeyWindowTest, Screenshot) {
   windows_.ShowHotKeyDialog([&] {
+    dialog_.ComboBoxAll.SetItemIndex(IndexOf("P"));
+    dialog_.SetHotkey1Modifiers(kCtrlAlt);
     ASSERT_TRUE(wt::ShootForm(dialog_, ARTEFACT_DIR "/hotkey_window.bmp"));
     // The border band has the window colour.
     POINT origin = {0, 0};

@@ -249,16 +249,6 @@ TEST_F(RecorderTest, KeysTypedWhileALongGroupPlaysAreRecorded) {
   });
 }
 
-// From another thread, the user at the Save dialog: types the path and presses OK.
-void SaveAs(const std::string& path) {
-  const wt::MessageBoxInfo dialog = wt::WaitForMessageBox(GetCurrentProcessId(), 10s);
-  if (!dialog.hwnd) return;
-  HWND name = GetDlgItem(dialog.hwnd, cmb13);
-  if (!name) name = GetDlgItem(dialog.hwnd, edt1);
-  wt::SetWindowTextUtf8(name, path);
-  wt::CloseMessageBox(dialog.hwnd, IDOK);
-}
-
 TEST_F(RecorderTest, StopThenSaveKeepsTheRecordedStepsInTheFile) {
   RunModal([&] {
     FmKey.SBtnRecord.Click();
@@ -274,7 +264,7 @@ TEST_F(RecorderTest, StopThenSaveKeepsTheRecordedStepsInTheFile) {
 
     const std::string path = wt::WinPath(ARTEFACT_DIR "/recorded.swq");
     DeleteFileA(path.c_str());
-    std::thread user(SaveAs, path);
+    std::thread user([&path] { wt::AnswerFileDialog(path); });
     FmKey.SBtnSave.Click();
     user.join();
     std::ifstream in(path, std::ios::binary);

@@ -95,7 +95,7 @@ TEST(PlaybackWatchFailureTest, RawInputThatCannotBeRegisteredRefusesTheGroupWith
   Win32PlaybackWatch watch(App().Handle(), RefusedRegistration);
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
-      watch.Begin(VK_F11, VK_F12);
+      watch.Begin({VK_F11, 0}, {VK_F12, 0});
       ADD_FAILURE() << "the watch began, attempt " << attempt;
     } catch (const UserError& error) {
       const std::string text = error.what();

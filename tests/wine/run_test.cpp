@@ -14,6 +14,7 @@
 #include "step_builders.h"
 #include "keys.h"
 #include "message_box_reader.h"
+#include "notepad.h"
 #include "platform/win32_foreground_rights.h"
 #include "playback/hotkey_labels.h"
 #include "program_windows.h"
@@ -145,7 +146,8 @@ TEST_F(RunTest, RunGoesOnWhileTheDialogIsOpenAndItsOkKeepsTheCount) {
   const int result = windows_.ShowHotKeyDialog([&] {
     ASSERT_TRUE(LoopUntil([&] { return GetForegroundWindow() == dialog.Handle(); }));
     wt::Tap(VK_F12);
-    EXPECT_TRUE(LoopUntil([&] { return main_.LblHotKeyAll.Caption() == OwnWindowCaption("F11"); }));
+    EXPECT_TRUE(
+        LoopUntil([&] { return main_.LblHotKeyAll.Caption() == OwnWindowCaption("F11").Text(); }));
     EXPECT_EQ(Count(), "1");
     SetForegroundWindow(target_.Handle());
     ASSERT_TRUE(LoopUntil([&] { return GetForegroundWindow() == target_.Handle(); }));
@@ -208,6 +210,36 @@ TEST_F(RunTest, TheTargetInFrontIsReadAtOurOwnLevel) {
   EXPECT_EQ(own.status, IntegrityReading::Status::kRead);
   EXPECT_GE(own.level, 0x1000u);
   EXPECT_EQ(foreground.level, own.level);
+}
+
+// Another program's window that comes to the front between two groups of continuous playback
+// pauses the run before the next group, which is neither played nor counted, and the hotkey 1
+// line says why; hotkey 1 with the target in front again goes on there.
+TEST_F(RunTest, AnotherProgramInFrontPausesTheRunAndTheHotkeyLineSaysWhy) {
+  wt::Notepad notepad;
+  ASSERT_TRUE(notepad.Ready());
+  ASSERT_NO_FATAL_FAILURE(Arm(Group({KeyStep('X', 20)}), 1000));
+  wt::Tap(VK_F11);
+  bool switched = false;
+  EXPECT_TRUE(LoopUntil([&] {
+    if (!switched && state_.CurrentTimes >= 2) switched = SetForegroundWindow(notepad.Window());
+    return switched && !state_.PlayAll;
+  })) << state_.CurrentTimes;
+  EXPECT_EQ(main_.LblHotKeyAll.Caption(), PausedByFrontCaption("F11").Text());
+  EXPECT_TRUE(main_.LblHotKeyAll.Enabled());
+  const int64_t played = state_.CurrentTimes;
+  EXPECT_EQ(target_.Text(), std::string(static_cast<size_t>(played), 'x'));
+  EXPECT_EQ(Count(), std::to_string(played));
+  EXPECT_EQ(notepad.Text(), "");
+
+  SetForegroundWindow(target_.Handle());
+  ASSERT_TRUE(LoopUntil([&] { return GetForegroundWindow() == target_.Handle(); }));
+  wt::Tap(VK_F11);
+  EXPECT_TRUE(LoopUntil([&] { return state_.CurrentTimes >= played + 2; }));
+  EXPECT_EQ(main_.LblHotKeyAll.Caption(), PauseCaption("F11").Text());
+  wt::Tap(VK_F11);
+  EXPECT_TRUE(LoopUntil([&] { return !state_.PlayAll; }));
+  EXPECT_EQ(notepad.Text(), "");
 }
 
 }  // namespace

@@ -294,15 +294,7 @@ std::string KeyFileBytes(const std::string& stepName, const std::string& repeat)
 class FileDialogAnswer {
  public:
   explicit FileDialogAnswer(const std::string& path)
-      : thread_([this, path] {
-          const wt::MessageBoxInfo dialog = wt::WaitForMessageBox(GetCurrentProcessId(), 10s);
-          if (!dialog.hwnd) return;
-          HWND name = GetDlgItem(dialog.hwnd, cmb13);
-          if (!name) name = GetDlgItem(dialog.hwnd, edt1);
-          wt::SetWindowTextUtf8(name, path);
-          wt::CloseMessageBox(dialog.hwnd, IDOK);
-          answered_ = wt::WaitFor([&] { return !IsWindow(dialog.hwnd); });
-        }) {}
+      : thread_([this, path] { answered_ = wt::AnswerFileDialog(path); }) {}
   ~FileDialogAnswer() { Answered(); }
   FileDialogAnswer(const FileDialogAnswer&) = delete;
   FileDialogAnswer& operator=(const FileDialogAnswer&) = delete;

@@ -3,7 +3,6 @@
 // goes on without saving, Cancel leaves everything as it was. An unchanged group asks nothing.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <dlgs.h>
 
 #include <chrono>
 #include <fstream>
@@ -45,14 +44,7 @@ class Answers {
           if (!question_.hwnd) return;
           wt::CloseMessageBox(question_.hwnd, button);
           wt::WaitFor([&] { return !IsWindow(question_.hwnd); });
-          if (path.empty()) return;
-          const wt::MessageBoxInfo dialog = wt::WaitForMessageBox(GetCurrentProcessId(), 10s);
-          if (!dialog.hwnd) return;
-          HWND name = GetDlgItem(dialog.hwnd, cmb13);
-          if (!name) name = GetDlgItem(dialog.hwnd, edt1);
-          wt::SetWindowTextUtf8(name, path);
-          wt::CloseMessageBox(dialog.hwnd, IDOK);
-          dialogAnswered_ = wt::WaitFor([&] { return !IsWindow(dialog.hwnd); });
+          if (!path.empty()) dialogAnswered_ = wt::AnswerFileDialog(path);
         }) {}
   ~Answers() { Join(); }
   Answers(const Answers&) = delete;
