@@ -225,7 +225,7 @@ TEST_F(RunTest, AnotherProgramInFrontPausesTheRunAndTheHotkeyLineSaysWhy) {
     if (!switched && state_.CurrentTimes >= 2) switched = SetForegroundWindow(notepad.Window());
     return switched && !state_.PlayAll;
   })) << state_.CurrentTimes;
-  EXPECT_EQ(main_.LblHotKeyAll.Caption(), PausedByFrontCaption("F11"));
+  EXPECT_EQ(main_.LblHotKeyAll.Caption(), PausedByFrontCaption("F11").Text());
   EXPECT_TRUE(main_.LblHotKeyAll.Enabled());
   const int64_t played = state_.CurrentTimes;
   EXPECT_EQ(target_.Text(), std::string(static_cast<size_t>(played), 'x'));
@@ -236,7 +236,7 @@ TEST_F(RunTest, AnotherProgramInFrontPausesTheRunAndTheHotkeyLineSaysWhy) {
   ASSERT_TRUE(LoopUntil([&] { return GetForegroundWindow() == target_.Handle(); }));
   wt::Tap(VK_F11);
   EXPECT_TRUE(LoopUntil([&] { return state_.CurrentTimes >= played + 2; }));
-  EXPECT_EQ(main_.LblHotKeyAll.Caption(), PauseCaption("F11"));
+  EXPECT_EQ(main_.LblHotKeyAll.Caption(), PauseCaption("F11").Text());
   wt::Tap(VK_F11);
   EXPECT_TRUE(LoopUntil([&] { return !state_.PlayAll; }));
   EXPECT_EQ(notepad.Text(), "");
