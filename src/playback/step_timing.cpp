@@ -51,3 +51,24 @@ void TimedKeyboardOutput::Sleep(uint32_t milliseconds, const std::function<bool(
   }
   out_.Sleep(timing_.Time(milliseconds, state_.Playback), stopped);
 }
+
+// Out of line, so that the forwarders share the unwind tables of this file.
+void TimedKeyboardOutput::Inject(uint8_t vk, uint8_t flags) {
+  out_.Inject(vk, flags);
+}
+
+void TimedKeyboardOutput::InjectUnicode(char16_t unit, uint8_t flags) {
+  out_.InjectUnicode(unit, flags);
+}
+
+int16_t TimedKeyboardOutput::KeyScan(char16_t unit) {
+  return out_.KeyScan(unit);
+}
+
+KeyboardState& TimedKeyboardOutput::Keyboard() {
+  return out_.Keyboard();
+}
+
+void TimedKeyboardOutput::SetClipboardText(const std::string& text) {
+  out_.SetClipboardText(text);
+}

@@ -43,11 +43,11 @@ class TimedKeyboardOutput : public KeyboardOutput {
   TimedKeyboardOutput(KeyboardOutput& out, const RunState& state, Clock& clock)
       : out_(out), state_(state), clock_(clock) {}
 
-  void Inject(uint8_t vk, uint8_t flags) override { out_.Inject(vk, flags); }
-  void InjectUnicode(char16_t unit, uint8_t flags) override { out_.InjectUnicode(unit, flags); }
-  int16_t KeyScan(char16_t unit) override { return out_.KeyScan(unit); }
-  KeyboardState& Keyboard() override { return out_.Keyboard(); }
-  void SetClipboardText(const std::string& text) override { out_.SetClipboardText(text); }
+  void Inject(uint8_t vk, uint8_t flags) override;
+  void InjectUnicode(char16_t unit, uint8_t flags) override;
+  int16_t KeyScan(char16_t unit) override;
+  KeyboardState& Keyboard() override;
+  void SetClipboardText(const std::string& text) override;
   void Sleep(uint32_t milliseconds, const std::function<bool()>& stopped) override;
 
  private:

@@ -158,7 +158,15 @@ void Program::Settle() const {
 
 int Program::Close(std::chrono::milliseconds timeout) {
   if (main_) PostMessageA(main_, WM_CLOSE, 0, 0);
-  if (!WaitFor([&] { return !Running(); }, timeout)) return -1;
+  // A group the test changed and never saved: the user answers the question with No.
+  const auto ended = [&] {
+    if (!Running()) return true;
+    const MessageBoxInfo box = WaitForMessageBox(Pid(), std::chrono::milliseconds(0));
+    if (box.hwnd && box.text.find("Save changes?") != std::string::npos)
+      CloseMessageBox(box.hwnd, IDNO);
+    return false;
+  };
+  if (!WaitFor(ended, timeout)) return -1;
   DWORD code = 0;
   GetExitCodeProcess(process_.hProcess, &code);
   return static_cast<int>(code);

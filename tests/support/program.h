@@ -52,7 +52,8 @@ class Program {
   std::string Total() const { return Counter(52); }
   std::string Current() const { return Counter(87); }
 
-  // Asks the main window to close and waits for the program's end; its exit code, or -1.
+  // Asks the main window to close and waits for the program's end, answering No when it asks
+  // to save a changed group; its exit code, or -1.
   int Close(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
   bool Running() const;
 
