@@ -607,23 +607,12 @@ class StepsInBytes {
   std::vector<size_t> offsets_;
 };
 
-// InsertSteps over any steps that give their count, widths and cells.
-template <typename Steps>
-void InsertAll(GroupDocument& group, int col, const Steps& steps) {
-  const int insertion = group.ColCount() - 1;
-  if (col < 1 || col > insertion) ThrowUserError("InsertSteps: no such column");
-  if (steps.Count() == 0) return;
-  // One paste is one step of the group's history.
+// Inserts the columns of widths and cells in front of column col, an existing column or the
+// insertion column, as one step of the group's history.
+void InsertColumnsAt(GroupDocument& group, int col, std::span<const int> widths,
+                     std::span<const GroupDocument::Cells> cells) {
   const GroupDocument::Change change(group);
-  const int count = static_cast<int>(steps.Count());
-  std::vector<int> widths;
-  std::vector<GroupDocument::Cells> cells;
-  widths.reserve(steps.Count());
-  cells.reserve(steps.Count());
-  for (size_t step = 0; step < steps.Count(); ++step) {
-    widths.push_back(steps.Width(step));
-    cells.push_back(steps.StepCells(step));
-  }
+  const int insertion = group.ColCount() - 1;
   if (col != insertion) {
     group.InsertColumns(col, widths, cells);
     return;
@@ -632,10 +621,28 @@ void InsertAll(GroupDocument& group, int col, const Steps& steps) {
   // columns opened behind it the others, and the last of those is the new insertion column.
   // The opened columns are filled first: their opening, while it is the history's last record,
   // covers their filling.
-  group.SetColCount(insertion + count + 1);
-  group.FillOpenedColumns(col + 1, std::span(widths).subspan(1), std::span(cells).subspan(1));
+  group.SetColCount(insertion + static_cast<int>(widths.size()) + 1);
+  group.FillOpenedColumns(col + 1, widths.subspan(1), cells.subspan(1));
   group.SetColWidth(col, widths[0]);
   group.SetColumnCells(col, cells[0]);
+}
+
+// InsertSteps over any steps that give their count, widths and cells: only the gathering of
+// their widths and cells is made for each kind.
+template <typename Steps>
+void InsertAll(GroupDocument& group, int col, const Steps& steps) {
+  const int insertion = group.ColCount() - 1;
+  if (col < 1 || col > insertion) ThrowUserError("InsertSteps: no such column");
+  if (steps.Count() == 0) return;
+  std::vector<int> widths;
+  std::vector<GroupDocument::Cells> cells;
+  widths.reserve(steps.Count());
+  cells.reserve(steps.Count());
+  for (size_t step = 0; step < steps.Count(); ++step) {
+    widths.push_back(steps.Width(step));
+    cells.push_back(steps.StepCells(step));
+  }
+  InsertColumnsAt(group, col, widths, cells);
 }
 
 }  // namespace
