@@ -163,10 +163,15 @@ void WinControl::MakeWindow() {
   const HWND parent = Parent() ? Parent()->handle_ : recipe_.owner;
   const std::wstring className = Wide(recipe_.className);
   const std::wstring text = Wide(text_);
+  // A window of our own class is handed its object and keeps its handle as it is made
+  // (WM_NCCREATE); a system window's handle is the one CreateWindowExW returns.
+  if (!recipe_.system) RegisterWindowClass(recipe_.className, recipe_.classStyle);
+  const HWND made =
+      CreateWindowExW(exStyle, className.c_str(), text.c_str(), style, Left(), Top(), Width(),
+                      Height(), parent, nullptr, Instance(), recipe_.system ? nullptr : this);
+  if (recipe_.system) handle_ = made;
+  if (!handle_) ThrowUserError({"Cannot create a window of class ", recipe_.className});
   if (recipe_.system) {
-    handle_ = CreateWindowExW(exStyle, className.c_str(), text.c_str(), style, Left(), Top(),
-                              Width(), Height(), parent, nullptr, Instance(), nullptr);
-    if (!handle_) ThrowUserError({"Cannot create a window of class ", recipe_.className});
     if (!HookSystemWindow(handle_)) {
       const DWORD error = GetLastError();
       DestroyWindow(std::exchange(handle_, nullptr));
@@ -175,11 +180,6 @@ void WinControl::MakeWindow() {
     }
     subclassed_ = true;
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
-  } else {
-    RegisterWindowClass(recipe_.className, recipe_.classStyle);
-    CreateWindowExW(exStyle, className.c_str(), text.c_str(), style, Left(), Top(), Width(),
-                    Height(), parent, nullptr, Instance(), this);
-    if (!handle_) ThrowUserError({"Cannot create a window of class ", recipe_.className});
   }
   HandleCreated();
   if (Parent() && !Hint().empty()) Parent()->ChildHintChanged(*this);
