@@ -120,14 +120,25 @@ bool WinControl::HookSystemWindow(HWND hwnd) {
 
 void WinControl::CreateOwnWindow(const std::string& className, DWORD style, DWORD exStyle,
                                  HWND owner, UINT classStyle) {
-  recipe_ = {className, style, exStyle, owner, classStyle, false};
+  // Field by field: a whole new recipe would be a temporary, its name copied and then moved.
+  recipe_.className = className;
+  recipe_.style = style;
+  recipe_.exStyle = exStyle;
+  recipe_.owner = owner;
+  recipe_.classStyle = classStyle;
+  recipe_.system = false;
   recorded_ = true;
   if (!(style & WS_VISIBLE)) StoreVisible(false);
   if (Parent() && Parent()->handle_) MakeWindow();
 }
 
 void WinControl::CreateSystemWindow(const std::string& className, DWORD style, DWORD exStyle) {
-  recipe_ = {className, style | WS_CHILD, exStyle, nullptr, 0, true};
+  recipe_.className = className;
+  recipe_.style = style | WS_CHILD;
+  recipe_.exStyle = exStyle;
+  recipe_.owner = nullptr;
+  recipe_.classStyle = 0;
+  recipe_.system = true;
   recorded_ = true;
   if (!(style & WS_VISIBLE)) StoreVisible(false);
   if (Parent()->handle_) MakeWindow();
