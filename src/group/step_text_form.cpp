@@ -639,7 +639,9 @@ void InsertAll(GroupDocument& group, int col, const Steps& steps) {
   widths.reserve(steps.Count());
   cells.reserve(steps.Count());
   for (size_t step = 0; step < steps.Count(); ++step) {
-    widths.push_back(steps.Width(step));
+    // Pushed as a named value, as the builder pushes its widths: one growth routine for both.
+    const int width = steps.Width(step);
+    widths.push_back(width);
     cells.push_back(steps.StepCells(step));
   }
   InsertColumnsAt(group, col, widths, cells);
