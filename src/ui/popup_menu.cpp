@@ -70,6 +70,10 @@ class OwnerSubclass {
 
 }  // namespace
 
+MenuItem::MenuItem() = default;
+MenuItem::MenuItem(MenuItem&&) noexcept = default;
+MenuItem::~MenuItem() = default;
+
 MenuItem MenuItem::Separator() {
   MenuItem item;
   item.separator = true;
