@@ -1,4 +1,4 @@
-#include "ui/kept_values.h"
+#include "ui/kept_sizes.h"
 
 namespace ui {
 
