@@ -726,33 +726,12 @@ std::string StepsBytes(const CopiedSteps& steps) {
   return out;
 }
 
+// Read as a paste reads them, through the steps' places in the bytes, and copied out: the
+// program pastes the bytes straight into the group (InsertStepsBytes).
 std::optional<CopiedSteps> ReadStepsBytes(std::string_view bytes) {
-  ByteReader in(bytes);
-  std::string_view signature;
-  uint32_t version = 0;
-  uint32_t count = 0;
-  if (!in.Bytes(kSignature.size(), signature) || signature != kSignature || !in.Uint32(version) ||
-      version != kBytesVersion || !in.Uint32(count))
-    return std::nullopt;
-  // Checked before the steps are made, so that a damaged count cannot take all memory.
-  if (count > kMaxCopiedSteps || count > in.Remaining() / kMinStepBytes) return std::nullopt;
+  StepsInBytes in;
+  if (!in.Read(bytes)) return std::nullopt;
   CopiedSteps steps;
-  StepsBuilder build(steps);
-  build.Reserve(count, in.Remaining() - count * kMinStepBytes);
-  for (uint32_t step = 0; step < count; ++step) {
-    uint32_t width = 0;
-    if (!in.Uint32(width)) return std::nullopt;
-    for (int row = 0; row < kStepRowCount; ++row) {
-      uint32_t length = 0;
-      std::string_view text;
-      if (!in.Uint32(length) || length > static_cast<uint32_t>(kMaxCellLength) ||
-          !in.Bytes(length, text))
-        return std::nullopt;
-      build.Put(text);
-      build.EndCell();
-    }
-    build.EndStep(static_cast<int>(static_cast<int32_t>(width)));
-  }
-  build.Finish();
+  for (size_t step = 0; step < in.Count(); ++step) steps.Add(in.Width(step), in.StepCells(step));
   return steps;
 }
