@@ -1,5 +1,6 @@
 #include "editor/cell_warning.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -25,23 +26,32 @@ std::optional<int32_t> Int32Read(std::string_view text) {
 }
 
 // Why a cell that does not read as a 32-bit number fails: too large, or no number at all.
-std::string NumberFault(std::string_view cell) {
+const char* NumberFault(std::string_view cell) {
   return Int64Read(cell) ? "Out of range" : "Not a number";
 }
 
+// Room for the name of any step kind: a key name is upper-cased in as much, without a string
+// of its own, since a longer name names no kind.
+constexpr size_t kLongestKindName = 16;
+static_assert(std::all_of(kStepKinds.begin(), kStepKinds.end(), [](const auto& kind) {
+  return kind.compiledName.size() <= kLongestKindName;
+}));
+
 StepKind KindOfName(std::string_view name) {
-  std::string upper(name);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (name.size() > kLongestKindName) return StepKind::kKey;
+  char upper[kLongestKindName];
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  return StepKindOfName(upper);
+  return StepKindOfName(std::string_view(upper, name.size()));
 }
 
 // A pause or a hold: compiling reads it as 0 when it does not read, and playing waits for
 // nothing when it is negative.
 std::string MillisecondsWarning(std::string_view cell) {
   const std::optional<int32_t> ms = Int32Read(cell);
-  if (!ms) return NumberFault(cell) + ": plays as 0 ms";
+  if (!ms) return std::string(NumberFault(cell)) + ": plays as 0 ms";
   if (*ms < 0) return "Below 0: plays as 0 ms";
   return {};
 }
@@ -51,8 +61,9 @@ std::string KeyCodeWarning(std::string_view cell) {
   const std::optional<int32_t> code = Int32Read(cell);
   if (code && *code >= 0 && *code <= 255) return {};
   const auto plays = static_cast<uint8_t>(Int32OfText(cell, 0));
-  const std::string how = plays == 0 ? "presses no key" : "presses key " + std::to_string(plays);
-  return (code ? "Not a key code (0 to 255): " : NumberFault(cell) + ": ") + how;
+  std::string warning = code ? "Not a key code (0 to 255)" : NumberFault(cell);
+  if (plays == 0) return warning + ": presses no key";
+  return warning + ": presses key " + std::to_string(plays);
 }
 
 // A modifier is pressed only for exactly "1"; the Type Text cell types only for exactly "1".

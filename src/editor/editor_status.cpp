@@ -1,15 +1,10 @@
 #include "editor/editor_status.h"
 
+#include <utility>
+
 #include "playback/group_compiler.h"
 
 namespace {
-
-// n with at least width digits, zeros in front.
-std::string Digits(int64_t n, size_t width) {
-  std::string text = std::to_string(n);
-  if (text.size() < width) text.insert(0, width - text.size(), '0');
-  return text;
-}
 
 // The name after the last folder separator.
 std::string_view FileNameOf(std::string_view path) {
@@ -19,22 +14,39 @@ std::string_view FileNameOf(std::string_view path) {
 
 }  // namespace
 
-std::string DurationText(int64_t ms) {
-  constexpr int64_t kMinute = 60 * 1000;
-  constexpr int64_t kHour = 60 * kMinute;
-  const std::string seconds = Digits(ms % kMinute / 1000, 1) + "." + Digits(ms % 1000, 3) + " s";
-  if (ms < kMinute) return seconds;
-  if (ms < kHour) return Digits(ms / kMinute, 1) + " min " + seconds;
-  return Digits(ms / kHour, 1) + " h " + Digits(ms % kHour / kMinute, 1) + " min " +
-         Digits(ms % kMinute / 1000, 1) + " s";
+// Only the hours need 64 bits: the parts below them are worked out in 32, which spares the
+// program the runtime's 64-bit remainder and signed division.
+std::string DurationText(uint64_t ms) {
+  const uint64_t totalSeconds = ms / 1000;
+  const uint64_t hours = totalSeconds / 3600;
+  const auto secondsOfHour = static_cast<unsigned>(totalSeconds - hours * 3600);
+  const unsigned minutes = secondsOfHour / 60;
+  const auto thousandths = static_cast<unsigned>(ms - totalSeconds * 1000);
+  std::string text;
+  if (hours > 0) {
+    text += std::to_string(hours);
+    text += " h ";
+  }
+  if (hours > 0 || minutes > 0) {
+    text += std::to_string(minutes);
+    text += " min ";
+  }
+  text += std::to_string(secondsOfHour % 60);
+  if (hours == 0) {
+    const char fraction[] = {'.', static_cast<char>('0' + thousandths / 100),
+                             static_cast<char>('0' + thousandths / 10 % 10),
+                             static_cast<char>('0' + thousandths % 10)};
+    text.append(fraction, sizeof fraction);
+  }
+  text += " s";
+  return text;
 }
 
 EditorStatus StatusOf(const GroupDocument& group, std::string_view filePath, bool modified) {
-  EditorStatus status;
   const int steps = group.ColCount() - 2;
-  status.steps = std::to_string(steps) + (steps == 1 ? " step" : " steps");
-  status.length = "Length " + DurationText(GroupPlayingMs(group));
-  status.file = filePath.empty() ? std::string("Not saved") : std::string(FileNameOf(filePath));
-  if (modified) status.file += " (changed)";
-  return status;
+  std::string file =
+      filePath.empty() ? std::string("Not saved") : std::string(FileNameOf(filePath));
+  if (modified) file += " (changed)";
+  return {std::to_string(steps) + (steps == 1 ? " step" : " steps"),
+          "Length " + DurationText(static_cast<uint64_t>(GroupPlayingMs(group))), std::move(file)};
 }

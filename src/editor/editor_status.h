@@ -20,4 +20,4 @@ EditorStatus StatusOf(const GroupDocument& group, std::string_view filePath, boo
 
 // ms as a person reads a length of time: "0.250 s", "59.999 s", "1 min 5.000 s",
 // "2 h 3 min 5 s".
-std::string DurationText(int64_t ms);
+std::string DurationText(uint64_t ms);

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "base/small_copy.h"
-#include "base/user_error.h"
+#include "base/throw_user_error.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ char* PutLength(char* out, size_t length) {
 }
 
 void CheckRow(int row) {
-  if (row < 0 || row >= kStepRowCount) throw UserError("GroupDocument: no such row");
+  if (row < 0 || row >= kStepRowCount) ThrowUserError("GroupDocument: no such row");
 }
 
 // Writes a record of cells at out, where the rows after them find zeros already. Lengths below
@@ -93,8 +93,8 @@ void GroupDocument::SetColCount(int count) {
     history_.Add(std::move(edit));
   }
   for (int col = kept; col < before; ++col) Release(records_[col]);
-  records_.resize(kept);
-  widths_.resize(kept);
+  records_.erase(records_.begin() + kept, records_.end());
+  widths_.erase(widths_.begin() + kept, widths_.end());
   records_.resize(after, kEmptyRecord);
   widths_.resize(after, kDefaultColWidth);
   CompactIfSparse();
@@ -135,7 +135,7 @@ void GroupDocument::SetCell(int col, int row, std::string_view text) {
 }
 
 void GroupDocument::SetColumnCells(int col, std::span<const std::string_view> cells) {
-  if (cells.size() > kStepRowCount) throw UserError("GroupDocument: no such row");
+  if (cells.size() > kStepRowCount) ThrowUserError("GroupDocument: no such row");
   // A column that a file fills is most often one that SetColCount just made empty: its new
   // record is the cells and empty rows after them, and it leaves no garbage behind. A file is
   // read unrecorded, which needs no scope and no check for a change that changes nothing.
@@ -165,8 +165,8 @@ void GroupDocument::InsertColumn(int col, int width, const Cells& cells) {
 
 void GroupDocument::InsertColumns(int col, std::span<const int> widths,
                                   std::span<const Cells> cells) {
-  if (widths.size() != cells.size()) throw UserError("GroupDocument: a width for each column");
-  if (col < 0 || col > ColCount()) throw UserError("GroupDocument: no such column");
+  if (widths.size() != cells.size()) ThrowUserError("GroupDocument: a width for each column");
+  if (col < 0 || col > ColCount()) ThrowUserError("GroupDocument: no such column");
   if (cells.empty()) return;
   // The columns are written as an edit holds them before the block changes, so cells that are
   // views of the block stay valid while they are read.
@@ -192,9 +192,9 @@ void GroupDocument::InsertColumns(int col, std::span<const int> widths,
 
 void GroupDocument::FillOpenedColumns(int col, std::span<const int> widths,
                                       std::span<const Cells> cells) {
-  if (widths.size() != cells.size()) throw UserError("GroupDocument: a width for each column");
+  if (widths.size() != cells.size()) ThrowUserError("GroupDocument: a width for each column");
   const int end = col + static_cast<int>(cells.size());
-  if (col < 0 || end > ColCount()) throw UserError("GroupDocument: no such column");
+  if (col < 0 || end > ColCount()) ThrowUserError("GroupDocument: no such column");
   if (cells.empty()) return;
   const Change change(*this);
   const bool covered =
@@ -220,7 +220,7 @@ void GroupDocument::EraseColumn(int col) {
 
 void GroupDocument::EraseColumns(int col, int count) {
   if (col < 0 || count < 0 || count > ColCount() - col) {
-    throw UserError("GroupDocument: no such column");
+    ThrowUserError("GroupDocument: no such column");
   }
   if (count == 0) return;
   GroupEdit edit;
@@ -297,14 +297,14 @@ bool GroupDocument::MustRecord(GroupEdit::Kind kind, int col) {
 void GroupDocument::RecordCells(int col) {
   if (!MustRecord(GroupEdit::Kind::kCells, col)) return;
   history_.Add(GroupEdit::Kind::kCells, col)
-      .bytes.assign(text_, records_[col], RecordSize(records_[col]));
+      .bytes.assign(text_.data() + records_[col], RecordSize(records_[col]));
 }
 
 int GroupDocument::Apply(GroupEdit& edit) {
   switch (edit.kind) {
     case GroupEdit::Kind::kCells: {
       const size_t old = records_[edit.col];
-      std::string replaced(text_, old, RecordSize(old));
+      std::string replaced(text_.data() + old, RecordSize(old));
       records_[edit.col] = AppendRecord(edit.bytes);
       Release(old);
       edit.bytes = std::move(replaced);
@@ -356,7 +356,7 @@ std::string GroupDocument::ColumnsBytes(int from, int to) const {
   for (int col = from; col < to; ++col) {
     const int width = widths_[col];
     bytes.append(reinterpret_cast<const char*>(&width), sizeof width);
-    bytes.append(text_, records_[col], RecordSize(records_[col]));
+    bytes.append(text_.data() + records_[col], RecordSize(records_[col]));
   }
   return bytes;
 }
@@ -415,7 +415,7 @@ size_t GroupDocument::Append(std::span<const std::string_view> cells) {
     Cells moved;
     size_t at = 0;
     for (size_t row = 0; row < cells.size(); ++row) {
-      moved[row] = std::string_view(scratch_).substr(at, cells[row].size());
+      moved[row] = std::string_view(scratch_.data() + at, cells[row].size());
       at += cells[row].size();
     }
     return Append(std::span(moved.data(), cells.size()));
@@ -441,7 +441,7 @@ void GroupDocument::CompactIfSparse() {
     if (record == kEmptyRecord) continue;
     const size_t size = RecordSize(record);
     const size_t moved = compact.size();
-    compact.append(text_, record, size);
+    compact.append(text_.data() + record, size);
     record = moved;
   }
   text_ = std::move(compact);

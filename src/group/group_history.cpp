@@ -70,11 +70,13 @@ void GroupHistory::Suspend() {
   saved_ = kNoSavedPoint;
 }
 
+// Made whole and moved in, as the other Add does, so that the two share the vector's growth.
 GroupEdit& GroupHistory::Add(GroupEdit::Kind kind, int col) {
-  GroupEdit& edit = pending_.emplace_back();
+  GroupEdit edit;
   edit.kind = kind;
   edit.col = col;
-  return edit;
+  pending_.push_back(std::move(edit));
+  return pending_.back();
 }
 
 void GroupHistory::Add(GroupEdit&& edit) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/small_copy.h"
+#include "base/throw_user_error.h"
 #include "base/utf8.h"
 #include "group/text_mode.h"
 
@@ -94,7 +95,7 @@ void AppendCell(std::string& out, std::string_view cell) {
     while (run < cell.size() &&
            (IsPlainByte(static_cast<unsigned char>(cell[run])) || cell[run] == ' '))
       ++run;
-    out.append(cell, at, run - at);
+    out.append(cell.data() + at, run - at);
     at = run;
     if (at == cell.size()) break;
     const auto byte = static_cast<unsigned char>(cell[at]);
@@ -131,7 +132,7 @@ void AppendCell(std::string& out, std::string_view cell) {
     if (at - from == 1 || IsFragile(point)) {
       for (size_t i = from; i < at; ++i) AppendHexByte(out, static_cast<unsigned char>(cell[i]));
     } else {
-      out.append(cell, from, at - from);
+      out.append(cell.data() + from, at - from);
     }
   }
   out += '"';
@@ -154,7 +155,7 @@ void AppendCell(std::string& out, std::string_view cell) {
     text += piece;
   }
   text += after;
-  throw UserError(std::move(text));
+  ThrowUserError(text);
 }
 
 int HexDigit(char c) {
@@ -174,9 +175,11 @@ class StepsBuilder {
  public:
   explicit StepsBuilder(CopiedSteps& steps) : steps_(steps) { Point(); }
 
+  // The cells' ends are resized with their value given, 0, as the group document's are: the
+  // library's growth code for that is in the program already.
   void Reserve(size_t steps, size_t textBytes) {
     steps_.text_.resize(textBytes);
-    steps_.ends_.resize(steps * kStepRowCount);
+    steps_.ends_.resize(steps * kStepRowCount, 0);
     steps_.widths_.reserve(steps);
     Point();
   }
@@ -198,7 +201,7 @@ class StepsBuilder {
   void EndStep(int width) { steps_.widths_.push_back(width); }
   void Finish() {
     steps_.text_.resize(static_cast<size_t>(out_ - text_));
-    steps_.ends_.resize(static_cast<size_t>(end_ - steps_.ends_.data()));
+    steps_.ends_.resize(static_cast<size_t>(end_ - steps_.ends_.data()), 0);
   }
 
  private:
@@ -224,7 +227,7 @@ class StepsBuilder {
     const auto used = static_cast<size_t>(out_ - text_);
     const auto cellStart = static_cast<size_t>(cellStart_ - text_);
     const size_t ends = steps_.ends_.size();
-    steps_.ends_.resize(std::max<size_t>(ends * 2, 64));
+    steps_.ends_.resize(std::max<size_t>(ends * 2, 64), 0);
     Point(used, cellStart, ends);
   }
 
@@ -384,7 +387,7 @@ class StepLinesReader {
     for (;;) {
       const size_t start = at_;
       while (ClassAt(at_) < kBreakByte) ++at_;
-      out.append(text_, start, at_ - start);
+      out.append(text_.data() + start, at_ - start);
       if (AtLineEnd()) Fail(number_, "a text in quotes does not end on its line");
       if (text_[at_++] == '"') break;
       if (AtLineEnd()) Fail(number_, "a backslash ends the line; write \\\\ for one");
@@ -512,7 +515,7 @@ class ByteReader {
 }  // namespace
 
 CopiedSteps::Cells CopiedSteps::StepCells(size_t step) const {
-  if (step >= Count()) throw UserError("CopiedSteps: no such step");
+  if (step >= Count()) ThrowUserError("CopiedSteps: no such step");
   Cells cells;
   const size_t* end = ends_.data() + step * kStepRowCount;
   size_t start = step == 0 ? 0 : end[-1];
@@ -524,10 +527,12 @@ CopiedSteps::Cells CopiedSteps::StepCells(size_t step) const {
 }
 
 void CopiedSteps::Add(int width, std::span<const std::string_view> cells) {
-  if (cells.size() > kStepRowCount) throw UserError("CopiedSteps: no such row");
+  if (cells.size() > kStepRowCount) ThrowUserError("CopiedSteps: no such row");
+  const size_t first = ends_.size();
+  ends_.resize(first + kStepRowCount, 0);
   for (size_t row = 0; row < kStepRowCount; ++row) {
     if (row < cells.size()) text_ += cells[row];
-    ends_.push_back(text_.size());
+    ends_[first + row] = text_.size();
   }
   widths_.push_back(width);
 }
@@ -535,10 +540,10 @@ void CopiedSteps::Add(int width, std::span<const std::string_view> cells) {
 CopiedSteps CopySteps(const GroupDocument& group, int firstCol, int count) {
   const int insertion = group.ColCount() - 1;
   if (firstCol < 1 || firstCol > insertion || count < 0)
-    throw UserError("CopySteps: no such column");
+    ThrowUserError("CopySteps: no such column");
   const int end = firstCol + std::min(count, insertion - firstCol);
   if (static_cast<size_t>(end - firstCol) > kMaxCopiedSteps)
-    throw UserError("At most 1000000 steps can be copied at once");
+    ThrowUserError("At most 1000000 steps can be copied at once");
   CopiedSteps steps;
   for (int col = firstCol; col < end; ++col) steps.Add(group.ColWidth(col), group.ColumnCells(col));
   return steps;
@@ -602,23 +607,12 @@ class StepsInBytes {
   std::vector<size_t> offsets_;
 };
 
-// InsertSteps over any steps that give their count, widths and cells.
-template <typename Steps>
-void InsertAll(GroupDocument& group, int col, const Steps& steps) {
-  const int insertion = group.ColCount() - 1;
-  if (col < 1 || col > insertion) throw UserError("InsertSteps: no such column");
-  if (steps.Count() == 0) return;
-  // One paste is one step of the group's history.
+// Inserts the columns of widths and cells in front of column col, an existing column or the
+// insertion column, as one step of the group's history.
+void InsertColumnsAt(GroupDocument& group, int col, std::span<const int> widths,
+                     std::span<const GroupDocument::Cells> cells) {
   const GroupDocument::Change change(group);
-  const int count = static_cast<int>(steps.Count());
-  std::vector<int> widths;
-  std::vector<GroupDocument::Cells> cells;
-  widths.reserve(steps.Count());
-  cells.reserve(steps.Count());
-  for (size_t step = 0; step < steps.Count(); ++step) {
-    widths.push_back(steps.Width(step));
-    cells.push_back(steps.StepCells(step));
-  }
+  const int insertion = group.ColCount() - 1;
   if (col != insertion) {
     group.InsertColumns(col, widths, cells);
     return;
@@ -627,10 +621,30 @@ void InsertAll(GroupDocument& group, int col, const Steps& steps) {
   // columns opened behind it the others, and the last of those is the new insertion column.
   // The opened columns are filled first: their opening, while it is the history's last record,
   // covers their filling.
-  group.SetColCount(insertion + count + 1);
-  group.FillOpenedColumns(col + 1, std::span(widths).subspan(1), std::span(cells).subspan(1));
+  group.SetColCount(insertion + static_cast<int>(widths.size()) + 1);
+  group.FillOpenedColumns(col + 1, widths.subspan(1), cells.subspan(1));
   group.SetColWidth(col, widths[0]);
   group.SetColumnCells(col, cells[0]);
+}
+
+// InsertSteps over any steps that give their count, widths and cells: only the gathering of
+// their widths and cells is made for each kind.
+template <typename Steps>
+void InsertAll(GroupDocument& group, int col, const Steps& steps) {
+  const int insertion = group.ColCount() - 1;
+  if (col < 1 || col > insertion) ThrowUserError("InsertSteps: no such column");
+  if (steps.Count() == 0) return;
+  std::vector<int> widths;
+  std::vector<GroupDocument::Cells> cells;
+  widths.reserve(steps.Count());
+  cells.reserve(steps.Count());
+  for (size_t step = 0; step < steps.Count(); ++step) {
+    // Pushed as a named value, as the builder pushes its widths: one growth routine for both.
+    const int width = steps.Width(step);
+    widths.push_back(width);
+    cells.push_back(steps.StepCells(step));
+  }
+  InsertColumnsAt(group, col, widths, cells);
 }
 
 }  // namespace
@@ -647,7 +661,10 @@ bool InsertStepsBytes(GroupDocument& group, int col, std::string_view bytes) {
 }
 
 std::string StepsText(const CopiedSteps& steps) {
-  std::string out = std::string(kHeaderWords) + " " + std::string(kTextVersion) + "\r\n";
+  std::string out(kHeaderWords);
+  out += ' ';
+  out += kTextVersion;
+  out += "\r\n";
   for (size_t step = 0; step < steps.Count(); ++step) {
     const CopiedSteps::Cells cells = steps.StepCells(step);
     AppendCell(out, cells[kKeyNameRow]);

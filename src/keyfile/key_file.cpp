@@ -1,5 +1,5 @@
 #include "keyfile/key_file.h"
-#include "base/user_error.h"
+#include "base/throw_user_error.h"
 
 #include <algorithm>
 #include <array>
@@ -488,7 +488,7 @@ void ReadBlock(std::string_view body, int32_t columns, KeyFileExtras& extras) {
 }
 
 [[noreturn]] void ThrowReadError() {
-  throw UserError("Stream read error");
+  ThrowUserError("Stream read error");
 }
 
 // The source taken in blocks: a file holds seven fields for every step, and a call to the

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "base/scope_exit.h"
+#include "base/throw_user_error.h"
 #include "base/unique_handle.h"
 #include "platform/waiting.h"
 #include "platform/win32_ansi_code_page.h"
@@ -23,7 +24,7 @@ using GlobalMemory = UniqueHandle<NullHandleTraits<HGLOBAL, &GlobalFree>>;
 GlobalMemory GlobalCopy(const void* bytes, size_t size) {
   GlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, size > 0 ? size : 1));
   void* p = memory ? GlobalLock(memory.Get()) : nullptr;
-  if (!p) throw UserError("Not enough memory to copy the steps");
+  if (!p) ThrowUserError("Not enough memory to copy the steps");
   std::memcpy(p, bytes, size);
   GlobalUnlock(memory.Get());
   return memory;
@@ -35,7 +36,7 @@ void OpenFor(HWND owner) {
   Win32Clock clock;
   if (!RetryFor(clock, kOpenWithinMs, kOpenRetryMs,
                 [owner] { return OpenClipboard(owner) != FALSE; }))
-    throw UserError("Cannot open clipboard");
+    ThrowUserError("Cannot open clipboard");
 }
 
 // The bytes of a block of the clipboard, at most its size: a program may hand over a block
@@ -46,7 +47,7 @@ class LockedBlock {
       : block_(block), size_(GlobalSize(block)), data_(GlobalLock(block)) {
     if (size_ > kMaxStepClipboardBytes) {
       if (data_) GlobalUnlock(block_);
-      throw UserError("The clipboard holds more than Strokewright pastes at once (64 MB)");
+      ThrowUserError("The clipboard holds more than Strokewright pastes at once (64 MB)");
     }
   }
   ~LockedBlock() {
@@ -79,9 +80,8 @@ std::optional<std::string> TextOf() {
   }
   if (HANDLE block = GetClipboardData(CF_TEXT)) {
     const LockedBlock locked(block);
-    const auto* ansi = static_cast<const char*>(locked.Data());
-    return Win32AnsiCodePage().FromAnsi(
-        std::string_view(ansi, ansi ? strnlen(ansi, locked.Size()) : 0));
+    const std::string_view ansi(static_cast<const char*>(locked.Data()), locked.Size());
+    return Win32AnsiCodePage().FromAnsi(ansi.substr(0, ansi.find('\0')));
   }
   return std::nullopt;
 }
@@ -97,7 +97,7 @@ void PutSteps(HWND owner, const std::string& privateBytes, const std::string& te
   const std::wstring wide = Wide(text);
   const size_t wideBytes = (wide.size() + 1) * sizeof(wchar_t);
   if (privateBytes.size() > kMaxStepClipboardBytes || wideBytes > kMaxStepClipboardBytes)
-    throw UserError("Too many steps to copy at once: the clipboard takes at most 64 MB of them");
+    ThrowUserError("Too many steps to copy at once: the clipboard takes at most 64 MB of them");
   GlobalMemory steps = GlobalCopy(privateBytes.data(), privateBytes.size());
   GlobalMemory unicode = GlobalCopy(wide.c_str(), wideBytes);
   OpenFor(owner);
@@ -113,7 +113,7 @@ void PutSteps(HWND owner, const std::string& privateBytes, const std::string& te
     unicode.Release();
     taken = true;
   }
-  if (!taken) throw UserError("Cannot put the steps on the clipboard");
+  if (!taken) ThrowUserError("Cannot put the steps on the clipboard");
 }
 
 ClipboardSteps ReadClipboardSteps(HWND owner) {

@@ -1,5 +1,5 @@
 #include "ui/application.h"
-#include "base/user_error.h"
+#include "base/throw_user_error.h"
 
 #include <commctrl.h>
 
@@ -20,7 +20,7 @@ constexpr wchar_t kFallbackTitle[] = L"Strokewright";
 Application* Application::current_ = nullptr;
 
 Application::Application() {
-  if (current_) throw UserError("The application object exists already");
+  if (current_) ThrowUserError("The application object exists already");
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
   const std::string name = ExeName();
@@ -44,7 +44,7 @@ Application::~Application() {
 }
 
 Application& Application::Instance() {
-  if (!current_) throw UserError("There is no application object");
+  if (!current_) ThrowUserError("There is no application object");
   return *current_;
 }
 
@@ -133,10 +133,11 @@ void Application::Minimize() {
   minimized_ = true;
   hiddenByMinimize_.clear();
   for (Form* form : forms_) {
-    if (form->HandleAllocated() && IsWindowVisible(form->Handle())) {
-      hiddenByMinimize_.push_back(form->Handle());
-      ShowWindow(form->Handle(), SW_HIDE);
-    }
+    if (!form->HandleAllocated()) continue;
+    const HWND window = form->Handle();
+    if (!IsWindowVisible(window)) continue;
+    hiddenByMinimize_.push_back(window);
+    ShowWindow(window, SW_HIDE);
   }
   ShowWindow(Handle(), SW_MINIMIZE);
 }

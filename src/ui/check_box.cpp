@@ -6,6 +6,8 @@ CheckBox::CheckBox(WinControl& parent) : WinControl(&parent) {
   CreateSystemWindow("BUTTON", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_AUTOCHECKBOX, 0);
 }
 
+CheckBox::~CheckBox() = default;
+
 // The window's state, which a click changes; the kept one while there is no window.
 bool CheckBox::Checked() const {
   if (!HandleAllocated()) return checked_;

@@ -13,6 +13,8 @@ namespace ui {
 class CheckBox : public WinControl {
  public:
   explicit CheckBox(WinControl& parent);
+  // Out of line: the files that destroy one share a single copy of it.
+  ~CheckBox() override;
 
   std::string Caption() const { return HandleText(); }
   std::string ShownCaption() const override { return Caption(); }

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "platform/win32_text.h"
 #include "ui/dpi.h"
 
@@ -14,8 +16,10 @@ ComboBox::ComboBox(WinControl& parent) : WinControl(&parent) {
   SetDropDownCount(dropDownCount_);
 }
 
-void ComboBox::SetItems(const std::vector<std::string>& items) {
-  items_ = items;
+ComboBox::~ComboBox() = default;
+
+void ComboBox::SetItems(std::vector<std::string> items) {
+  items_ = std::move(items);
   itemIndex_ = -1;
   if (HandleAllocated()) AddItems();
 }
@@ -44,10 +48,10 @@ void ComboBox::SetItemIndex(int index) {
 
 std::string ComboBox::Text() const {
   const int index = ItemIndex();
-  if (index < 0) return "";
+  if (index < 0) return {};
   if (!HandleAllocated()) return items_[index];
   const auto length = SendMessageW(Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-  if (length < 0) return "";
+  if (length < 0) return {};
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   const auto got = SendMessageW(Handle(), CB_GETLBTEXT, static_cast<WPARAM>(index),
                                 reinterpret_cast<LPARAM>(text.data()));

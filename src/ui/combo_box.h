@@ -18,8 +18,10 @@ namespace ui {
 class ComboBox : public WinControl {
  public:
   explicit ComboBox(WinControl& parent);
+  // Out of line: the files that destroy one share a single copy of it.
+  ~ComboBox() override;
 
-  void SetItems(const std::vector<std::string>& items);
+  void SetItems(std::vector<std::string> items);
   int ItemCount() const;
 
   // The picked item, -1 for none. Setting it does not raise OnChange.

@@ -121,10 +121,9 @@ void Control::SetFont(const FontInfo& font) {
 }
 
 void Control::SetFontColor(Color color) {
-  FontInfo font = Font();
-  if (font_ && font.color == color) return;
-  font.color = color;
-  font_ = font;
+  if (font_ && font_->color == color) return;
+  if (!font_) font_ = Font();
+  font_->color = color;
   // The colour is not part of the logical font: the handle stays valid unless there is none.
   if (!fontHandle_) fontHandle_ = CreateFontHandle(*font_, Dpi());
   Changed(Change::kFont);

@@ -10,6 +10,8 @@ Edit::Edit(WinControl& parent, DWORD style, DWORD exStyle) : WinControl(&parent)
   SetBackColor(kWindowBackground);
 }
 
+Edit::~Edit() = default;
+
 // A window made with its text starts unmodified.
 void Edit::SetText(const std::string& text) {
   SetHandleText(text);

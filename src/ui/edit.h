@@ -22,6 +22,8 @@ class Edit : public WinControl {
   explicit Edit(WinControl& parent);
   // An edit of the given EDIT styles (WS_CHILD is added).
   Edit(WinControl& parent, DWORD style, DWORD exStyle);
+  // Out of line: the files that destroy one share a single copy of it.
+  ~Edit() override;
 
   std::string Text() const { return HandleText(); }
   void SetText(const std::string& text);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/scope_exit.h"
-#include "base/user_error.h"
+#include "base/throw_user_error.h"
 #include "ui/access_key.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -231,7 +231,7 @@ void Form::Close() {
 }
 
 int Form::ShowModal() {
-  if (modal_ || Visible()) throw UserError("Cannot make a visible window modal");
+  if (modal_ || Visible()) ThrowUserError("Cannot make a visible window modal");
   Application& application = Application::Instance();
   const HWND previous = GetActiveWindow();
   modalResult_ = mrNone;

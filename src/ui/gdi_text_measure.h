@@ -15,12 +15,16 @@ namespace ui {
 
 class GdiTextMeasure : public TextMeasure {
  public:
+  // Out of line: the files that destroy one share a single copy of it.
+  ~GdiTextMeasure() override;
   int LineWidth(const FontInfo& font, const std::string& line) override;
 
  private:
   // A grid measures many texts, most of them alike, in one font: the font stays selected in
-  // one screen-compatible memory DC, and the widths found in it are kept until it changes.
-  static constexpr size_t kMaxKeptWidths = 4096;
+  // one screen-compatible memory DC, and the extents found in it are kept until it changes.
+  // Only their widths are asked for; kept whole, as the labels keep theirs, the two caches
+  // share their code.
+  static constexpr size_t kMaxKeptExtents = 4096;
 
   void UseFont(const FontInfo& font);
 
@@ -28,7 +32,7 @@ class GdiTextMeasure : public TextMeasure {
   FontInfo fontInfo_;
   GdiFont font_;
   std::unique_ptr<SelectedObject> selected_;
-  KeptValues<int> widths_{kMaxKeptWidths};
+  KeptValues<SIZE> extents_{kMaxKeptExtents};
 };
 
 }  // namespace ui

@@ -39,6 +39,8 @@ GdiBitmap Image::LoadPackedResource(const wchar_t* name) {
   return bitmap;
 }
 
+Image::~Image() = default;
+
 void Image::SetPicture(GdiBitmap picture) {
   picture_ = std::move(picture);
   scaled_.Reset();

@@ -14,6 +14,8 @@ namespace ui {
 class Image : public GraphicControl {
  public:
   explicit Image(CustomControl& parent);
+  // Out of line: the files that destroy one share a single copy of it.
+  ~Image() override;
 
   // A picture of the program file in the packed format of base/packed_picture.h, as the
   // 24-bit bitmap it was packed from.

@@ -3,6 +3,8 @@
 // code, some 4 KB, into the program for them.
 #pragma once
 
+#include <windows.h>
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -42,5 +44,9 @@ class KeptValues {
   size_t capacity_;
   std::vector<Entry> entries_;
 };
+
+// The sizes of texts are what the labels and the text measure keep: that instance is made once,
+// in kept_values.cpp, rather than in each file that keeps them.
+extern template class KeptValues<SIZE>;
 
 }  // namespace ui

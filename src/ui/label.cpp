@@ -1,6 +1,7 @@
 #include "ui/label.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/win32_text.h"
 #include "ui/drawing.h"
@@ -16,7 +17,7 @@ namespace {
 // are laid out, mostly the same few texts in the same few fonts, and taking the screen's DC
 // for each is a round trip to the window system: the sizes found are kept, and found in one
 // screen-compatible memory DC that lives as long as the program.
-SIZE TextSize(HFONT font, const std::string& text, UINT format) {
+SIZE TextSize(HFONT font, std::string_view text, UINT format) {
   static MemoryDc dc(nullptr);
   static KeptValues<SIZE> kept(512);
   LOGFONTW logFont = {};
@@ -36,6 +37,8 @@ SIZE TextSize(HFONT font, const std::string& text, UINT format) {
 Label::Label(CustomControl& parent) : GraphicControl(parent) {
   AdjustSize();
 }
+
+Label::~Label() = default;
 
 void Label::SetCaption(const std::string& caption) {
   if (caption == caption_) return;
@@ -86,7 +89,8 @@ UINT Label::TextFormat() const {
 
 void Label::AdjustSize() {
   if (!autoSize_) return;
-  const SIZE size = TextSize(FontHandle(), caption_.empty() ? " " : caption_, TextFormat());
+  const std::string_view text = caption_.empty() ? std::string_view(" ") : caption_;
+  const SIZE size = TextSize(FontHandle(), text, TextFormat());
   SetPixelBounds(Left(), Top(), size.cx, size.cy);
 }
 

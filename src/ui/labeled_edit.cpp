@@ -11,6 +11,8 @@ void LabeledEdit::SetLabelCaption(const std::string& caption) {
   PlaceLabel();
 }
 
+LabeledEdit::~LabeledEdit() = default;
+
 void LabeledEdit::SetLabelPosition(LabelPosition position) {
   labelPosition_ = position;
   PlaceLabel();

@@ -19,6 +19,8 @@ class LabeledEdit : public Edit {
   enum class LabelPosition { kLeft, kAbove };
 
   explicit LabeledEdit(CustomControl& parent);
+  // Out of line: the files that destroy one share a single copy of it.
+  ~LabeledEdit() override;
 
   void SetLabelCaption(const std::string& caption);
   void SetLabelPosition(LabelPosition position);

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "base/user_error.h"
+#include "base/throw_user_error.h"
 #include "platform/win32_text.h"
 #include "ui/drawing.h"
 #include "ui/memory_dc.h"
@@ -25,7 +25,7 @@ GdiBitmap MakeSection(int size, uint32_t*& bits) {
   const BITMAPINFO info = TopDown32(size, size);
   void* pixels = nullptr;
   GdiBitmap section(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
-  if (!section) throw UserError("Cannot make a menu picture");
+  if (!section) ThrowUserError("Cannot make a menu picture");
   bits = static_cast<uint32_t*>(pixels);
   return section;
 }
@@ -70,6 +70,10 @@ class OwnerSubclass {
 
 }  // namespace
 
+MenuItem::MenuItem() = default;
+MenuItem::MenuItem(MenuItem&&) noexcept = default;
+MenuItem::~MenuItem() = default;
+
 MenuItem MenuItem::Separator() {
   MenuItem item;
   item.separator = true;
@@ -104,7 +108,7 @@ void PopupMenu::SetImages(const wchar_t* bitmapResource) {
   const size_t stride = (static_cast<size_t>(width) + 3) & ~size_t{3};
   if (!colours || colours > 256 || header->biBitCount != 8 || header->biCompression != BI_RGB ||
       width <= 0 || bytes < header->biSize + colours * 4 + stride * size)
-    throw UserError("The menu pictures are missing or not 8 bits a pixel");
+    ThrowUserError("The menu pictures are missing or not 8 bits a pixel");
   const auto* palette = reinterpret_cast<const BYTE*>(header) + header->biSize;
   const BYTE* indices = palette + colours * 4;
   const bool bottomUp = header->biHeight > 0;

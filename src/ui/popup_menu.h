@@ -20,6 +20,12 @@ struct MenuItem {
   static MenuItem Separator();
   static MenuItem Submenu(std::string caption, std::vector<MenuItem> items);
 
+  // Out of line, so that the files that make menus share a single copy of each; items are
+  // moved into their menus, never copied.
+  MenuItem();
+  MenuItem(MenuItem&&) noexcept;
+  ~MenuItem();
+
   std::string caption;
   std::string hint;
   int helpContext = 0;

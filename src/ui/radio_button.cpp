@@ -7,6 +7,8 @@ RadioButton::RadioButton(WinControl& parent) : WinControl(&parent) {
   CreateSystemWindow("BUTTON", WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_RADIOBUTTON, 0);
 }
 
+RadioButton::~RadioButton() = default;
+
 bool RadioButton::Checked() const {
   if (!HandleAllocated()) return checked_;
   return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;

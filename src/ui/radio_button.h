@@ -16,6 +16,8 @@ namespace ui {
 class RadioButton : public WinControl {
  public:
   explicit RadioButton(WinControl& parent);
+  // Out of line: the files that destroy one share a single copy of it.
+  ~RadioButton() override;
 
   RadioButton* AsRadioButton() override { return this; }
 

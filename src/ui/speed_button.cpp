@@ -13,6 +13,8 @@ void SpeedButton::SetCaption(const std::string& caption) {
   Invalidate();
 }
 
+SpeedButton::~SpeedButton() = default;
+
 void SpeedButton::SetLatched(bool latched) {
   if (latched == latched_) return;
   latched_ = latched;

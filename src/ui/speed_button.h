@@ -13,6 +13,8 @@ namespace ui {
 class SpeedButton : public GraphicControl {
  public:
   explicit SpeedButton(CustomControl& parent);
+  // Out of line: the files that destroy one share a single copy of it.
+  ~SpeedButton() override;
 
   const std::string& Caption() const { return caption_; }
   std::string ShownCaption() const override { return caption_; }

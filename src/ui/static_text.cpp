@@ -9,6 +9,8 @@ StaticText::StaticText(WinControl& parent) : WinControl(&parent) {
   CreateSystemWindow("STATIC", WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOTIFY, 0);
 }
 
+StaticText::~StaticText() = default;
+
 void StaticText::SetBevelKind(BevelKind kind) {
   bevelKind_ = kind;
   if (HandleAllocated()) MeasureFrame();

@@ -18,6 +18,8 @@ class StaticText : public WinControl {
   enum class BevelKind { kNone, kTile };
 
   explicit StaticText(WinControl& parent);
+  // Out of line: the files that destroy one share a single copy of it.
+  ~StaticText() override;
 
   std::string Caption() const { return HandleText(); }
   std::string ShownCaption() const override { return Caption(); }

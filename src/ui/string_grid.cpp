@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "platform/win32_text.h"
 #include "ui/color.h"
@@ -90,24 +89,6 @@ bool SameFrame(const SCROLLBARINFO& a, const SCROLLBARINFO& b) {
   return EqualRect(&a.rcScrollBar, &b.rcScrollBar) && a.rgstate[0] == b.rgstate[0];
 }
 
-// The cell editor: an EDIT that tells of each press of the left button on it, once the EDIT has
-// taken the press.
-class CellEditor : public Edit {
- public:
-  CellEditor(WinControl& parent, std::function<void()> pressed)
-      : Edit(parent, ES_MULTILINE | ES_AUTOHSCROLL, 0), pressed_(std::move(pressed)) {}
-
- protected:
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    const LRESULT result = Edit::OnMessage(message, wParam, lParam);
-    if (message == WM_LBUTTONDOWN) pressed_();
-    return result;
-  }
-
- private:
-  std::function<void()> pressed_;
-};
-
 // The message's own time and place, as the system compares presses for a double click.
 POINT MessagePoint() {
   const DWORD position = GetMessagePos();
@@ -119,6 +100,38 @@ const LPARAM kKeyboardMenuPoint = MAKELPARAM(-1, -1);
 
 }  // namespace
 
+// The cell editor: an EDIT that hands the grid the keys it acts on (EditorKeyDown), keeps out
+// the characters of Enter, Tab and Esc, which would go into a multi-line text, tells the grid
+// of each press of the left button on it, once the EDIT has taken the press, and stores its
+// text as it loses the focus.
+class StringGrid::CellEditor : public Edit {
+ public:
+  explicit CellEditor(StringGrid& grid)
+      : Edit(grid, ES_MULTILINE | ES_AUTOHSCROLL, 0), grid_(grid) {}
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_KEYDOWN: {
+        auto key = static_cast<WORD>(wParam);
+        grid_.EditorKeyDown(key);
+        if (key == 0) return 0;
+        break;
+      }
+      case WM_CHAR:
+        if (wParam == '\r' || wParam == '\n' || wParam == '\t' || wParam == VK_ESCAPE) return 0;
+        break;
+    }
+    const LRESULT result = Edit::OnMessage(message, wParam, lParam);
+    if (message == WM_LBUTTONDOWN) grid_.EditorPressed();
+    if (message == WM_KILLFOCUS) grid_.EndEdit(true, false);
+    return result;
+  }
+
+ private:
+  StringGrid& grid_;
+};
+
 StringGrid::StringGrid(WinControl& parent, GridModel& model)
     : CustomControl(&parent), model_(model), geometry_(model.RowCount(), model.RowHeight()) {
   SetBackColor(kWhite);
@@ -128,16 +141,13 @@ StringGrid::StringGrid(WinControl& parent, GridModel& model)
       WS_EX_CLIENTEDGE, nullptr, CS_DBLCLKS);
   // Multi-line, so that a text step's line breaks survive a visit of the editor; Enter
   // closes it rather than breaking the line.
-  editor_ = std::make_unique<CellEditor>(*this, [this] { EditorPressed(); });
+  editor_ = std::make_unique<CellEditor>(*this);
   editor_->SetVisible(false);
-  editor_->OnKeyDown = [this](WORD& key) { EditorKeyDown(key); };
-  editor_->OnKeyPress = [](char32_t& key) {
-    if (key == '\r' || key == '\n' || key == '\t' || key == VK_ESCAPE) key = 0;
-  };
-  editor_->OnExit = [this] { EndEdit(true, false); };
   SetFont(model_.Font());
   Refresh();
 }
+
+StringGrid::~StringGrid() = default;
 
 void StringGrid::ModelChanged() {
   ForgetTip();
@@ -306,6 +316,22 @@ void StringGrid::EditorKeyDown(WORD& key) {
 }
 
 LRESULT StringGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The tooltip sees the mouse's moves and presses, each move once the grid has made the tool of
+  // the cell under the mouse.
+  switch (message) {
+    case WM_MOUSEMOVE:
+      Hovered(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      [[fallthrough]];
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+      RelayToTooltip(message, wParam, lParam);
+      break;
+  }
   switch (message) {
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -316,21 +342,17 @@ LRESULT StringGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       CharTyped(wParam, lParam);
       return 0;
     case WM_LBUTTONDOWN:
-      RelayToTooltip(message, wParam, lParam);
       editorPress_.reset();
       if (MouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), (wParam & MK_SHIFT) != 0))
         editorPress_ = Press{static_cast<DWORD>(GetMessageTime()), MessagePoint()};
       return 0;
     case WM_LBUTTONDBLCLK:
-      RelayToTooltip(message, wParam, lParam);
       DoubleClicked(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), (wParam & MK_SHIFT) != 0);
       return 0;
     case WM_RBUTTONDOWN:
-      RelayToTooltip(message, wParam, lParam);
       RightPressed(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       break;
     case WM_RBUTTONUP: {
-      RelayToTooltip(message, wParam, lParam);
       const LRESULT result = CustomControl::OnMessage(message, wParam, lParam);
       // As the system's windows do, in their default handling of the release.
       POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -339,15 +361,6 @@ LRESULT StringGrid::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                    MAKELPARAM(point.x, point.y));
       return result;
     }
-    case WM_MOUSEMOVE:
-      Hovered(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-      RelayToTooltip(message, wParam, lParam);
-      break;
-    case WM_LBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-      RelayToTooltip(message, wParam, lParam);
-      break;
     case WM_CONTEXTMENU:
       if (!OnContextMenu) break;
       ContextMenu(lParam);
@@ -668,16 +681,20 @@ StringGrid::CellColors StringGrid::ColorsOf(int col, int row, COLORREF fontColor
 // as the line on the right of each cell and below it. The font changes once per column.
 void StringGrid::PaintContent(HDC dc, const RECT& client) {
   FillSolid(dc, client, ToColorRef(BackColor()));
-  const std::vector<int> cols = ColsInView();
+  // Column 0, then the scrolling columns from the left column to end, while they start in view.
+  const int left = LeftCol();
+  int end = left;
+  while (end < model_.ColCount() && geometry_.CellRect(end, 0)) ++end;
   int rows = 0;
   while (rows < model_.RowCount() && geometry_.CellRect(0, rows)) ++rows;
-  if (cols.empty() || rows == 0) return;
+  if (model_.ColCount() == 0 || rows == 0) return;
 
-  const GridRect last = *geometry_.CellRect(cols.back(), rows - 1);
+  const GridRect last = *geometry_.CellRect(end > left ? end - 1 : 0, rows - 1);
   FillSolid(dc, {0, 0, last.right + 1, last.bottom + 1}, GridLineColor());
   const COLORREF oldBack = GetBkColor(dc);
   const COLORREF oldText = GetTextColor(dc);
-  for (int col : cols) PaintColumn(dc, col, rows);
+  PaintColumn(dc, 0, rows);
+  for (int col = left; col < end; ++col) PaintColumn(dc, col, rows);
   SetBkColor(dc, oldBack);
   SetTextColor(dc, oldText);
 
@@ -690,16 +707,6 @@ void StringGrid::PaintContent(HDC dc, const RECT& client) {
     const RECT rect = ToRect(*current);
     DrawFocusRect(dc, &rect);
   }
-}
-
-// Column 0, then the scrolling columns from the left column while they start in view.
-std::vector<int> StringGrid::ColsInView() const {
-  std::vector<int> cols;
-  if (model_.ColCount() == 0 || !geometry_.CellRect(0, 0)) return cols;
-  cols.push_back(0);
-  for (int col = LeftCol(); col < model_.ColCount() && geometry_.CellRect(col, 0); ++col)
-    cols.push_back(col);
-  return cols;
 }
 
 // The texts of the column's cells in the rows in view, each on its cell's background and clipped to

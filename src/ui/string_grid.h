@@ -49,6 +49,8 @@ class StringGrid : public CustomControl {
 
   // The model must outlive the grid. The grid's font is the model's.
   StringGrid(WinControl& parent, GridModel& model);
+  // Out of line: the files that destroy one share a single copy of it.
+  ~StringGrid() override;
 
   // Brings the view in step after the model changed (steps, widths, current cell, font) and
   // scrolls the current cell into view. An open cell editor is closed without storing its
@@ -124,6 +126,7 @@ class StringGrid : public CustomControl {
     COLORREF background;
     COLORREF text;
   };
+  class CellEditor;
   // Where and when a press of the left button came, as the system tells double clicks.
   struct Press {
     DWORD time;
@@ -155,7 +158,6 @@ class StringGrid : public CustomControl {
   bool IsCurrent(int col, int row) const;
   COLORREF CellBackground(int col, int row) const;
   CellColors ColorsOf(int col, int row, COLORREF fontColor, bool selected, bool active) const;
-  std::vector<int> ColsInView() const;
   void PaintColumn(HDC dc, int col, int rows);
 
   GridModel& model_;

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "base/user_error.h"
+#include "base/throw_user_error.h"
 #include "platform/win32_system_error.h"
 #include "platform/win32_text.h"
 #include "ui/application.h"
@@ -99,19 +99,18 @@ RECT WinControl::AlignArea() const {
 }
 
 void WinControl::RegisterWindowClass(const std::string& className, UINT classStyle) {
-  // A handful of classes: a list is all the lookup they need.
-  static std::vector<std::string> registered;
-  if (std::find(registered.begin(), registered.end(), className) != registered.end()) return;
   const std::wstring name = Wide(className);
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof windowClass;
+  // The system knows which of our classes it has already.
+  WNDCLASSEXW registered = windowClass;
+  if (GetClassInfoExW(Instance(), name.c_str(), &registered)) return;
   windowClass.style = classStyle;
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = Instance();
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.lpszClassName = name.c_str();
-  if (!RegisterClassExW(&windowClass)) throw UserError("Cannot register " + className);
-  registered.push_back(className);
+  if (!RegisterClassExW(&windowClass)) ThrowUserError({"Cannot register ", className});
 }
 
 bool WinControl::HookSystemWindow(HWND hwnd) {
@@ -121,14 +120,25 @@ bool WinControl::HookSystemWindow(HWND hwnd) {
 
 void WinControl::CreateOwnWindow(const std::string& className, DWORD style, DWORD exStyle,
                                  HWND owner, UINT classStyle) {
-  recipe_ = {className, style, exStyle, owner, classStyle, false};
+  // Field by field: a whole new recipe would be a temporary, its name copied and then moved.
+  recipe_.className = className;
+  recipe_.style = style;
+  recipe_.exStyle = exStyle;
+  recipe_.owner = owner;
+  recipe_.classStyle = classStyle;
+  recipe_.system = false;
   recorded_ = true;
   if (!(style & WS_VISIBLE)) StoreVisible(false);
   if (Parent() && Parent()->handle_) MakeWindow();
 }
 
 void WinControl::CreateSystemWindow(const std::string& className, DWORD style, DWORD exStyle) {
-  recipe_ = {className, style | WS_CHILD, exStyle, nullptr, 0, true};
+  recipe_.className = className;
+  recipe_.style = style | WS_CHILD;
+  recipe_.exStyle = exStyle;
+  recipe_.owner = nullptr;
+  recipe_.classStyle = 0;
+  recipe_.system = true;
   recorded_ = true;
   if (!(style & WS_VISIBLE)) StoreVisible(false);
   if (Parent()->handle_) MakeWindow();
@@ -164,23 +174,23 @@ void WinControl::MakeWindow() {
   const HWND parent = Parent() ? Parent()->handle_ : recipe_.owner;
   const std::wstring className = Wide(recipe_.className);
   const std::wstring text = Wide(text_);
+  // A window of our own class is handed its object and keeps its handle as it is made
+  // (WM_NCCREATE); a system window's handle is the one CreateWindowExW returns.
+  if (!recipe_.system) RegisterWindowClass(recipe_.className, recipe_.classStyle);
+  const HWND made =
+      CreateWindowExW(exStyle, className.c_str(), text.c_str(), style, Left(), Top(), Width(),
+                      Height(), parent, nullptr, Instance(), recipe_.system ? nullptr : this);
+  if (recipe_.system) handle_ = made;
+  if (!handle_) ThrowUserError({"Cannot create a window of class ", recipe_.className});
   if (recipe_.system) {
-    handle_ = CreateWindowExW(exStyle, className.c_str(), text.c_str(), style, Left(), Top(),
-                              Width(), Height(), parent, nullptr, Instance(), nullptr);
-    if (!handle_) throw UserError("Cannot create a window of class " + recipe_.className);
     if (!HookSystemWindow(handle_)) {
       const DWORD error = GetLastError();
       DestroyWindow(std::exchange(handle_, nullptr));
-      throw UserError("Cannot create a window of class " + recipe_.className + ". " +
-                      SystemErrorText(error));
+      ThrowUserError(
+          {"Cannot create a window of class ", recipe_.className, ". ", SystemErrorText(error)});
     }
     subclassed_ = true;
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
-  } else {
-    RegisterWindowClass(recipe_.className, recipe_.classStyle);
-    CreateWindowExW(exStyle, className.c_str(), text.c_str(), style, Left(), Top(), Width(),
-                    Height(), parent, nullptr, Instance(), this);
-    if (!handle_) throw UserError("Cannot create a window of class " + recipe_.className);
   }
   HandleCreated();
   if (Parent() && !Hint().empty()) Parent()->ChildHintChanged(*this);

@@ -1,0 +1,7 @@
+#include "ui/kept_values.h"
+
+namespace ui {
+
+template class KeptValues<SIZE>;
+
+}  // namespace ui
