@@ -727,31 +727,17 @@ std::string StepsBytes(const CopiedSteps& steps) {
 }
 
 std::optional<CopiedSteps> ReadStepsBytes(std::string_view bytes) {
-  ByteReader in(bytes);
-  std::string_view signature;
-  uint32_t version = 0;
-  uint32_t count = 0;
-  if (!in.Bytes(kSignature.size(), signature) || signature != kSignature || !in.Uint32(version) ||
-      version != kBytesVersion || !in.Uint32(count))
-    return std::nullopt;
-  // Checked before the steps are made, so that a damaged count cannot take all memory.
-  if (count > kMaxCopiedSteps || count > in.Remaining() / kMinStepBytes) return std::nullopt;
+  StepsInBytes read;
+  if (!read.Read(bytes)) return std::nullopt;
   CopiedSteps steps;
   StepsBuilder build(steps);
-  build.Reserve(count, in.Remaining() - count * kMinStepBytes);
-  for (uint32_t step = 0; step < count; ++step) {
-    uint32_t width = 0;
-    if (!in.Uint32(width)) return std::nullopt;
-    for (int row = 0; row < kStepRowCount; ++row) {
-      uint32_t length = 0;
-      std::string_view text;
-      if (!in.Uint32(length) || length > static_cast<uint32_t>(kMaxCellLength) ||
-          !in.Bytes(length, text))
-        return std::nullopt;
-      build.Put(text);
+  build.Reserve(read.Count(), bytes.size());
+  for (size_t step = 0; step < read.Count(); ++step) {
+    for (const std::string_view cell : read.StepCells(step)) {
+      build.Put(cell);
       build.EndCell();
     }
-    build.EndStep(static_cast<int>(static_cast<int32_t>(width)));
+    build.EndStep(read.Width(step));
   }
   build.Finish();
   return steps;
