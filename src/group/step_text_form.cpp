@@ -726,12 +726,19 @@ std::string StepsBytes(const CopiedSteps& steps) {
   return out;
 }
 
-// Read as a paste reads them, through the steps' places in the bytes, and copied out: the
-// program pastes the bytes straight into the group (InsertStepsBytes).
 std::optional<CopiedSteps> ReadStepsBytes(std::string_view bytes) {
-  StepsInBytes in;
-  if (!in.Read(bytes)) return std::nullopt;
+  StepsInBytes read;
+  if (!read.Read(bytes)) return std::nullopt;
   CopiedSteps steps;
-  for (size_t step = 0; step < in.Count(); ++step) steps.Add(in.Width(step), in.StepCells(step));
+  StepsBuilder build(steps);
+  build.Reserve(read.Count(), bytes.size());
+  for (size_t step = 0; step < read.Count(); ++step) {
+    for (const std::string_view cell : read.StepCells(step)) {
+      build.Put(cell);
+      build.EndCell();
+    }
+    build.EndStep(read.Width(step));
+  }
+  build.Finish();
   return steps;
 }

@@ -7,7 +7,7 @@
 #include "base/font_info.h"
 #include "base/text_measure.h"
 #include "ui/gdi_object.h"
-#include "ui/kept_sizes.h"
+#include "ui/kept_values.h"
 #include "ui/memory_dc.h"
 #include "ui/selected_object.h"
 

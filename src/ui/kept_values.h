@@ -3,6 +3,10 @@
 // code, some 4 KB, into the program for them.
 #pragma once
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -42,5 +46,12 @@ class KeptValues {
   size_t capacity_;
   std::vector<Entry> entries_;
 };
+
+#ifdef _WIN32
+// The sizes of texts are what the labels and the text measure keep: that instance is made once,
+// in kept_values.cpp, rather than in each file that keeps them. The class itself is portable and
+// tested natively.
+extern template class KeptValues<SIZE>;
+#endif
 
 }  // namespace ui

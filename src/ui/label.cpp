@@ -5,7 +5,7 @@
 
 #include "platform/win32_text.h"
 #include "ui/drawing.h"
-#include "ui/kept_sizes.h"
+#include "ui/kept_values.h"
 #include "ui/memory_dc.h"
 #include "ui/selected_object.h"
 

@@ -112,4 +112,13 @@ void TypeText(const std::string& text) {
   }
 }
 
+void Retype(ui::Edit& edit, const std::string& text) {
+  edit.Focus();
+  edit.SelectAll();
+  if (text.empty())
+    PressKey(VK_DELETE);
+  else
+    TypeText(text);
+}
+
 }  // namespace wt

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/application.h"
+#include "ui/edit.h"
 #include "ui/form.h"
 
 namespace wt {
@@ -37,6 +38,9 @@ enum Modifiers { kShift = 1, kCtrl = 2, kAlt = 4 };
 void PressKey(BYTE vk, int modifiers = 0);
 // Types each character with the key (and Shift) that makes it on the current layout.
 void TypeText(const std::string& text);
+// Replaces an edit's text as a user would: focus, select all, then type text, or Delete for
+// none.
+void Retype(ui::Edit& edit, const std::string& text);
 // Types any text (UTF-8) as an input method or an on-screen keyboard does, whatever the
 // layout: each UTF-16 unit as a VK_PACKET key (KEYEVENTF_UNICODE), which the loop's
 // translation turns into that character.

@@ -41,15 +41,6 @@ class PlaybackWindowTest : public ::testing::Test {
     wt::TestApplication().SetMessageHook(nullptr);
   }
 
-  static void Retype(ui::Edit& edit, const std::string& text) {
-    edit.Focus();
-    edit.SelectAll();
-    if (text.empty())
-      wt::PressKey(VK_DELETE);
-    else
-      wt::TypeText(text);
-  }
-
   const PlaybackOptions& Options() { return windows_.Group.Playback(); }
 
   RunState state_;
@@ -66,8 +57,8 @@ TEST_F(PlaybackWindowTest, ShowsTheGroupsOptionsAndOkStoresWhatItsFieldsSay) {
     EXPECT_EQ(dialog_.LabeledEditVariation.Text(), "0");
     EXPECT_TRUE(dialog_.CheckStopOnFront.Checked());
     dialog_.CheckUntilStopped.Click();
-    Retype(dialog_.LabeledEditSpeed, "250");
-    Retype(dialog_.LabeledEditVariation, "30");
+    wt::Retype(dialog_.LabeledEditSpeed, "250");
+    wt::Retype(dialog_.LabeledEditVariation, "30");
     dialog_.CheckStopOnFront.Click();
     // Enter presses Ok.
     wt::PressKey(VK_RETURN);
@@ -81,7 +72,7 @@ TEST_F(PlaybackWindowTest, ShowsTheGroupsOptionsAndOkStoresWhatItsFieldsSay) {
       EXPECT_EQ(dialog_.LabeledEditSpeed.Text(), "250");
       EXPECT_EQ(dialog_.LabeledEditVariation.Text(), "30");
       EXPECT_FALSE(dialog_.CheckStopOnFront.Checked());
-      Retype(dialog_.LabeledEditSpeed, "50");
+      wt::Retype(dialog_.LabeledEditSpeed, "50");
       dialog_.CheckStopOnFront.Click();
       if (byCloseBox)
         PostMessageA(dialog_.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -116,8 +107,8 @@ TEST_F(PlaybackWindowTest, ANumberOutOfRangeIsRefusedWithAMessage) {
         wt::SetWindowTextUtf8(dialog_.LabeledEditSpeed.Handle(), c.speed);
         wt::SetWindowTextUtf8(dialog_.LabeledEditVariation.Handle(), c.variation);
       } else {
-        Retype(dialog_.LabeledEditSpeed, c.speed);
-        Retype(dialog_.LabeledEditVariation, c.variation);
+        wt::Retype(dialog_.LabeledEditSpeed, c.speed);
+        wt::Retype(dialog_.LabeledEditVariation, c.variation);
       }
       wt::MessageBoxReader reader(dialog_.Handle());
       dialog_.BtnOk.Click();
@@ -137,9 +128,9 @@ TEST_F(PlaybackWindowTest, ANumberOutOfRangeIsRefusedWithAMessage) {
       EXPECT_EQ(start, 0u);
       EXPECT_EQ(end, field.Text().size());
     }
-    Retype(dialog_.LabeledEditSpeed, "a-1x5 %");
+    wt::Retype(dialog_.LabeledEditSpeed, "a-1x5 %");
     EXPECT_EQ(dialog_.LabeledEditSpeed.Text(), "15");
-    Retype(dialog_.LabeledEditVariation, "1234");
+    wt::Retype(dialog_.LabeledEditVariation, "1234");
     EXPECT_EQ(dialog_.LabeledEditVariation.Text(), "123");
     dialog_.BtnCancel.Click();
   });

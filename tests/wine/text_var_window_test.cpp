@@ -97,16 +97,6 @@ class TextVarWindowTest : public ::testing::Test {
     Run([this] { fmKey_->SBtnTextClick(); }, *fmText_, steps);
   }
 
-  // Replaces an edit's text as a user would: focus, select all, type.
-  static void Retype(ui::Edit& edit, const std::string& text) {
-    edit.Focus();
-    edit.SelectAll();
-    if (text.empty())
-      wt::PressKey(VK_DELETE);
-    else
-      wt::TypeText(text);
-  }
-
   const KeystrokeGrid& Grid() { return fmKey_->Grid(); }
 
   RunState state_;
@@ -207,7 +197,7 @@ TEST_F(TextVarWindowTest, ADecreaseEntryIsAddedAndKeptForTheNextOpening) {
     EXPECT_TRUE(fmVar_->EditDec.Enabled());
     EXPECT_FALSE(fmVar_->EditInc.Enabled());
     EXPECT_EQ(fmVar_->EditInc.BackColor(), fmVar_->Panel1.BackColor());
-    Retype(fmVar_->EditDec, "2");
+    wt::Retype(fmVar_->EditDec, "2");
     fmVar_->BtnOk.Click();
   });
   EXPECT_EQ(Grid().Cell(1, KeystrokeGrid::kKeyValueRow), "-5(-2)");
@@ -256,8 +246,8 @@ TEST_F(TextVarWindowTest, ARefusedValueBeepsMovesTheFocusAndKeepsTheDialogOpen) 
       SCOPED_TRACE(std::string("start '") + c.start + "' step '" + c.step + "'");
       ui::RadioButton& direction = c.decrease ? fmVar_->RadioButtonDec : fmVar_->RadioButtonInc;
       direction.Focus();
-      Retype(c.decrease ? fmVar_->EditDec : fmVar_->EditInc, c.step);
-      Retype(fmVar_->LabeledEditStart, c.start);
+      wt::Retype(c.decrease ? fmVar_->EditDec : fmVar_->EditInc, c.step);
+      wt::Retype(fmVar_->LabeledEditStart, c.start);
       SetFocus(fmVar_->BtnOk.Handle());
       const int before = beeps_;
       fmVar_->BtnOk.Click();
@@ -269,9 +259,9 @@ TEST_F(TextVarWindowTest, ARefusedValueBeepsMovesTheFocusAndKeepsTheDialogOpen) 
     }
     // The filters: letters and signs stay out of the step, the start takes "-" anywhere.
     fmVar_->RadioButtonInc.Focus();
-    Retype(fmVar_->EditInc, "a-1+2 ");
+    wt::Retype(fmVar_->EditInc, "a-1+2 ");
     EXPECT_EQ(fmVar_->EditInc.Text(), "12");
-    Retype(fmVar_->LabeledEditStart, "1-x2");
+    wt::Retype(fmVar_->LabeledEditStart, "1-x2");
     EXPECT_EQ(fmVar_->LabeledEditStart.Text(), "1-2");
     fmVar_->BtnCancel.Click();
   });

@@ -1,4 +1,4 @@
-#include "ui/kept_sizes.h"
+#include "ui/kept_values.h"
 
 namespace ui {
 
