@@ -726,19 +726,13 @@ std::string StepsBytes(const CopiedSteps& steps) {
   return out;
 }
 
+// Only the tests and the fuzz target read the private form into a copy, since a paste inserts
+// straight from the bytes: the steps are added one by one, which costs the program least.
 std::optional<CopiedSteps> ReadStepsBytes(std::string_view bytes) {
   StepsInBytes read;
   if (!read.Read(bytes)) return std::nullopt;
   CopiedSteps steps;
-  StepsBuilder build(steps);
-  build.Reserve(read.Count(), bytes.size());
-  for (size_t step = 0; step < read.Count(); ++step) {
-    for (const std::string_view cell : read.StepCells(step)) {
-      build.Put(cell);
-      build.EndCell();
-    }
-    build.EndStep(read.Width(step));
-  }
-  build.Finish();
+  for (size_t step = 0; step < read.Count(); ++step)
+    steps.Add(read.Width(step), read.StepCells(step));
   return steps;
 }
