@@ -380,8 +380,10 @@ void TFmKey::EditGroup(const std::function<void()>& change) {
 
 // Told by the document, which must not be thrown at: the status waits for the message loop.
 void TFmKey::GroupChanged() {
-  if (statusDue_ || !HandleAllocated()) return;
-  statusDue_ = PostMessageW(Handle(), kGroupChangedMessage, 0, 0) != FALSE;
+  if (statusDue_) return;
+  statusDue_ = HandleAllocated() && PostMessageW(Handle(), kGroupChangedMessage, 0, 0) != FALSE;
+  // Without a window to post to, nothing is painted yet either: the line follows at once.
+  if (!statusDue_) ShowStatus();
 }
 
 void TFmKey::Undo() {

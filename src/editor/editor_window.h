@@ -1,10 +1,13 @@
 // The keystroke editor FmKey: the toolbar of commands over the keystroke grid sg, the grid
-// itself, and below it the repeat-times field, the hold that new steps take, the group's
-// scan-code box and the Ok and Cancel buttons. It shows and
-// edits the application's group document, which stays from one showing to the next; Cancel
-// undoes nothing. Ok compiles the group into the program's step table. Open and Save read
-// and write the group as a keystroke file through the application's KeyFileCommands, whose
-// reads the editor shows also when the main window's Open made them.
+// itself, below it the repeat-times field, the hold that new steps take, the group's
+// scan-code box, its playback options and the Ok and Cancel buttons, and the status line at
+// the foot. It shows and edits the application's group document, which stays from one showing
+// to the next, with the document's undo history; Cancel undoes nothing. Every command has a
+// key; the grid's editing commands (undo, the selection, the clipboard in the steps' two forms,
+// a step's own dialog) are also in its context menu. Ok compiles the group into the program's
+// step table. Open and Save read and write the group as a keystroke file through the
+// application's KeyFileCommands, whose reads the editor shows also when the main window's Open
+// made them; Open asks first whether to save a changed group.
 #pragma once
 
 #include <windows.h>

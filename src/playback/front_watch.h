@@ -52,6 +52,7 @@ class FrontWatch : public PlaybackWatch {
   StopCause Begin(Hotkey hotkey1, Hotkey hotkey2) override;
   StopCause Cause() override;
   StopCause FinalCause() override;
+  ModifierKeys RepeatedModifiers() override { return inner_.RepeatedModifiers(); }
   ModifierKeys HeldModifiers() override { return inner_.HeldModifiers(); }
   void End() override;
   void StepBegins(bool movesFront) override;

@@ -38,6 +38,7 @@ class ModifierRelease : public PlaybackWatch {
   ModifierKeys RepeatedModifiers() override { return watch_.RepeatedModifiers(); }
   ModifierKeys HeldModifiers() override { return watch_.HeldModifiers(); }
   void End() override { watch_.End(); }
+  void StepBegins(bool movesFront) override { watch_.StepBegins(movesFront); }
 
  private:
   void Release(ModifierKeys keys);

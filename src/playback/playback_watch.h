@@ -43,7 +43,7 @@ class PlaybackWatch {
   // The modifier keys released for the group that the keyboard's auto-repeat has pressed
   // again since the last call (the user still holds them), for the group to release once more;
   // none where the watch cannot tell.
-  virtual ModifierKeys RepeatedModifiers() { return 0; }
+  virtual ModifierKeys RepeatedModifiers() = 0;
   // The group is over: the modifier keys that the user holds now, as far as the watch has
   // seen them (those held at its start, pressed since and not released), for the group to put
   // back down; from here to the next Begin the system sees them as the user holds them.
@@ -51,8 +51,9 @@ class PlaybackWatch {
   // Nothing plays and no group is due: nothing is watched until the next Begin.
   virtual void End() = 0;
   // A step of the group is about to play, before the question at its boundary; movesFront:
-  // it may bring another window to the front itself (a Windows key, a key with Alt).
-  virtual void StepBegins(bool /*movesFront*/) {}
+  // it may bring another window to the front itself (a Windows key, a key with Alt). Every
+  // call is one that a watch wrapping another must hand on: none has a default.
+  virtual void StepBegins(bool movesFront) = 0;
 };
 
 // The watch of a group that nobody may stop.
@@ -61,6 +62,8 @@ class NoWatch : public PlaybackWatch {
   StopCause Begin(Hotkey, Hotkey) override { return StopCause::kNone; }
   StopCause Cause() override { return StopCause::kNone; }
   StopCause FinalCause() override { return StopCause::kNone; }
+  ModifierKeys RepeatedModifiers() override { return 0; }
   ModifierKeys HeldModifiers() override { return 0; }
   void End() override {}
+  void StepBegins(bool) override {}
 };

@@ -59,6 +59,8 @@ class Win32PlaybackWatch : public PlaybackWatch, private MessageWindowOwner {
   StopCause FinalCause() override;
   ModifierKeys HeldModifiers() override;
   ModifierKeys RepeatedModifiers() override { return repeatedModifiers_.exchange(0); }
+  // The front is FrontWatch's business: this watch has none.
+  void StepBegins(bool) override {}
   void End() override;
 
  private:

@@ -28,6 +28,7 @@ class FakePlaybackWatch : public PlaybackWatch {
   StopCause Cause() override { return ++asked > stopAfter ? cause : StopCause::kNone; }
   StopCause FinalCause() override { return std::exchange(atEnd, StopCause::kNone); }
   ModifierKeys RepeatedModifiers() override { return std::exchange(repeated, 0); }
+  void StepBegins(bool) override { ++stepsBegun; }
   ModifierKeys HeldModifiers() override {
     ++heldAsked;
     return heldModifiers ? heldModifiers() : 0;
@@ -53,6 +54,8 @@ class FakePlaybackWatch : public PlaybackWatch {
   // What HeldModifiers answers (none when unset), and how often it was asked.
   std::function<ModifierKeys()> heldModifiers;
   int heldAsked = 0;
+  // How many steps the group told of.
+  int stepsBegun = 0;
   // What RepeatedModifiers answers once, as the raw input of an auto-repeat shows it.
   ModifierKeys repeated = 0;
 };

@@ -195,6 +195,9 @@ TEST_F(ModifierReleaseTest, NothingHeldAddsNoEvent) {
                             E::Key(VK_SHIFT, 0), E::Key('A', 0), E::Key('A', KEYEVENTF_KEYUP),
                             E::Key(VK_SHIFT, KEYEVENTF_KEYUP), E::Pause(0), E::Pause(0)}));
   EXPECT_EQ(watch.heldAsked, 0);
+  // The release stands between the group and the run's watch: each step played (each ends in
+  // its pause) still reaches the watch, which follows the front through them.
+  EXPECT_EQ(watch.stepsBegun, 2);
 }
 
 // What the user does during the group and how the group ends: a modifier that the user lets
