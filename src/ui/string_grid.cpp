@@ -693,8 +693,9 @@ void StringGrid::PaintContent(HDC dc, const RECT& client) {
   FillSolid(dc, {0, 0, last.right + 1, last.bottom + 1}, GridLineColor());
   const COLORREF oldBack = GetBkColor(dc);
   const COLORREF oldText = GetTextColor(dc);
-  PaintColumn(dc, 0, rows);
-  for (int col = left; col < end; ++col) PaintColumn(dc, col, rows);
+  const bool active = SelectionExtended() && Focused();
+  PaintColumn(dc, 0, rows, active);
+  for (int col = left; col < end; ++col) PaintColumn(dc, col, rows, active);
   SetBkColor(dc, oldBack);
   SetTextColor(dc, oldText);
 
@@ -711,13 +712,12 @@ void StringGrid::PaintContent(HDC dc, const RECT& client) {
 
 // The texts of the column's cells in the rows in view, each on its cell's background and clipped to
 // the cell, in the font of the control that OnColumnFont names for the column.
-void StringGrid::PaintColumn(HDC dc, int col, int rows) {
+void StringGrid::PaintColumn(HDC dc, int col, int rows, bool active) {
   const Control& fontOwner = OnColumnFont ? OnColumnFont(col) : *this;
   const FontInfo& font = fontOwner.Font();
   const SelectedObject selected(dc, fontOwner.FontHandle());
   const COLORREF fontColor = ToColorRef(font.color);
   const bool inSelection = col != 0 && SelectionExtended() && IsSelected(col);
-  const bool active = Focused();
   COLORREF textColor = fontColor;
   SetTextColor(dc, textColor);
   std::wstring text;

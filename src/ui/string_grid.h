@@ -158,7 +158,9 @@ class StringGrid : public CustomControl {
   bool IsCurrent(int col, int row) const;
   COLORREF CellBackground(int col, int row) const;
   CellColors ColorsOf(int col, int row, COLORREF fontColor, bool selected, bool active) const;
-  void PaintColumn(HDC dc, int col, int rows);
+  // active: the grid has the focus, asked once for the whole paint (each question is a round
+  // trip to the window system).
+  void PaintColumn(HDC dc, int col, int rows, bool active);
 
   GridModel& model_;
   GridGeometry geometry_;
