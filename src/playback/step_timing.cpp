@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-void StepTiming::Restart(uint64_t seed) {
-  state_ = seed;
+void StepTiming::Restart(uint64_t start) {
+  state_ = start;
   carry_ = 0;
 }
 
-// splitmix64: small, fast and even enough for pauses; every seed gives a full-length sequence.
+// splitmix64: small, fast and even enough for pauses; every starting state gives a full-length
+// sequence.
 uint64_t StepTiming::Next() {
   uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;

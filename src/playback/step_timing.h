@@ -16,10 +16,10 @@
 
 class StepTiming {
  public:
-  explicit StepTiming(uint64_t seed) { Restart(seed); }
+  explicit StepTiming(uint64_t start) { Restart(start); }
 
-  // Draws from seed from now on, with nothing carried.
-  void Restart(uint64_t seed);
+  // Draws from the starting state start from now on, with nothing carried.
+  void Restart(uint64_t start);
 
   // The milliseconds to wait for a pause or hold of ms. At the normal speed and without
   // variation that is ms itself; nothing is ever below 0, and a time that is not positive
@@ -35,8 +35,8 @@ class StepTiming {
 };
 
 // A KeyboardOutput whose pauses and holds take the time that the run's options ask, passing
-// everything else to out as it is. Each run (each compile) draws from a seed of its own, taken
-// from clock when the run first waits.
+// everything else to out as it is. Each run (each compile) draws from a starting state of its own,
+// taken from clock when the run first waits.
 class TimedKeyboardOutput : public KeyboardOutput {
  public:
   // The references must outlive this output.
@@ -54,7 +54,7 @@ class TimedKeyboardOutput : public KeyboardOutput {
   KeyboardOutput& out_;
   const RunState& state_;
   Clock& clock_;
-  // The run whose seed timing_ draws from; 0: none yet (a run's number is never 0).
+  // The run whose starting state timing_ draws from; 0: none yet (a run's number is never 0).
   uint32_t run_ = 0;
   StepTiming timing_{0};
 };

@@ -127,10 +127,10 @@ TEST(StepTimingTest, HoldsAndPausesAreVariedEachOnItsOwn) {
   EXPECT_GT(differing, 150);
 }
 
-// Each run draws from a seed of its own, taken from the clock when the run first waits: two
-// outputs at the same moment and run draw alike, and one that goes on into the next run draws
-// as a fresh output at that moment does, not as its first seed would go on.
-TEST(StepTimingTest, EachRunDrawsFromANewSeed) {
+// Each run draws from a starting state of its own, taken from the clock when the run first waits:
+// two outputs at the same moment and run draw alike, and one that goes on into the next run draws
+// as a fresh output at that moment does, not as its first starting state would go on.
+TEST(StepTimingTest, EachRunDrawsFromANewStartingState) {
   RunState state;
   state.Playback = Timed(100, 50);
   ManualClock clock;
