@@ -131,16 +131,6 @@ std::string ClipboardAs(UINT format) {
   return text;
 }
 
-// The text of a Unicode window, as UTF-8.
-std::string WideText(HWND hwnd) {
-  const int length = static_cast<int>(SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0));
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const int got = static_cast<int>(
-      SendMessageW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
-  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-  return Utf8(text);
-}
-
 const std::string kMixedText =
     "Gr\u00FC\u00DFe \u0395\u03BB\u03BB\u03AC\u03B4\u03B1 \u65E5\u672C\u8A9E \U0001F600 \u2713";
 
@@ -153,8 +143,8 @@ TEST(UnicodePasteTest, TextOfManyScriptsArrivesExactlyInNotepad) {
   TKeyInfos group = Group({TextStep(kMixedText), TextStep("|" + kMixedText)});
   PlayGroup(out, group);
   const std::string expected = kMixedText + "|" + kMixedText;
-  wt::WaitFor([&] { return WideText(notepad.Edit()) == expected; }, 10s);
-  EXPECT_EQ(WideText(notepad.Edit()), expected);
+  wt::WaitFor([&] { return wt::WindowText(notepad.Edit()) == expected; }, 10s);
+  EXPECT_EQ(wt::WindowText(notepad.Edit()), expected);
 }
 
 class ClipboardTest : public ::testing::Test {

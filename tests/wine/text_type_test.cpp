@@ -43,16 +43,6 @@ class CapsLockPressed {
   }
 };
 
-// The text of a Unicode window, as UTF-8.
-std::string WideText(HWND hwnd) {
-  const int length = static_cast<int>(SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0));
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const int got = static_cast<int>(
-      SendMessageW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
-  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-  return Utf8(text);
-}
-
 TKeyInfo Typed(const std::string& text) {
   TKeyInfo step = TextStep(text);
   step.Mode = TextMode::kType;
@@ -76,8 +66,8 @@ class TextTypeTest : public ::testing::TestWithParam<bool> {
   }
 
   std::string TextOnceItIs(const std::string& expected) {
-    wt::WaitFor([&] { return WideText(notepad_.Edit()) == expected; }, 10s);
-    return WideText(notepad_.Edit());
+    wt::WaitFor([&] { return wt::WindowText(notepad_.Edit()) == expected; }, 10s);
+    return wt::WindowText(notepad_.Edit());
   }
 
   wt::Notepad notepad_;
